@@ -1,0 +1,52 @@
+#pragma once
+// A picture described as a list of items drawn in order. Every item is opaque and drawn without
+// antialiasing, so drawing a list over a picture is idempotent: each pixel ends with the colour
+// of the last item that touches it. A canvas may use that to draw only what changed.
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "experiment/Canvas.h"
+
+namespace fazmer {
+
+// The transmitter's oscillation: point k (1..count) at x = k * span / 2000 + x0 and
+// y = sin(k * span * scale / 5 / 2000 / 1.592), the divisions done in that order.
+struct SineRun {
+  std::int32_t count = 0;
+  double span = 0, x0 = 0, scale = 0;
+  double X(std::int32_t k) const { return k * span / 2000 + x0; }
+  double Y(std::int32_t k) const { return std::sin(k * span * scale / 5 / 2000 / 1.592); }
+  friend bool operator==(const SineRun&, const SineRun&) = default;
+};
+
+struct DrawItem {
+  enum class Kind : std::uint8_t { Line, Circle, Point, Text, Sine };
+  Kind kind = Kind::Line;
+  Color color{};
+  // Line: x1, y1, x2, y2; Circle: cx, cy, radius; Point and Text: x, y.
+  double a = 0, b = 0, c = 0, d = 0;
+  std::string text;  // Text: printed with its top left at (a, b)
+  SineRun sine;      // Sine: drawn as single points in the item's colour
+  friend bool operator==(const DrawItem&, const DrawItem&) = default;
+
+  static DrawItem MakeLine(double x1, double y1, double x2, double y2, Color color) {
+    return {Kind::Line, color, x1, y1, x2, y2, {}, {}};
+  }
+  static DrawItem MakeCircle(double cx, double cy, double radius, Color color) {
+    return {Kind::Circle, color, cx, cy, radius, 0, {}, {}};
+  }
+  static DrawItem MakePoint(double x, double y, Color color) { return {Kind::Point, color, x, y, 0, 0, {}, {}}; }
+  static DrawItem MakeText(double x, double y, std::string text) {
+    return {Kind::Text, Color{}, x, y, 0, 0, std::move(text), {}};
+  }
+  static DrawItem MakeSine(const SineRun& sine, Color color) { return {Kind::Sine, color, 0, 0, 0, 0, {}, sine}; }
+};
+
+using DrawList = std::vector<DrawItem>;
+
+// The plain drawing of a list: every item in order through the canvas's primitives.
+void DrawItemsPlainly(const DrawList& items, Canvas& canvas);
+
+}  // namespace fazmer

@@ -1,0 +1,28 @@
+#pragma once
+// What an operation of the main window reaches of the toolkit.
+#include "experiment/Canvas.h"
+#include "model/Controls.h"
+#include "model/EventLoop.h"
+#include "model/Messages.h"
+#include "model/NumberText.h"
+
+namespace fazmer {
+
+// The report window Form4; its surface picMain exists only while the window does.
+class ReportWindow {
+ public:
+  virtual ~ReportWindow() = default;
+  // picMain, creating the window without showing it when it does not exist.
+  virtual Canvas& Surface() = 0;
+};
+
+struct MainWindowPorts {
+  Controls& form1;
+  Canvas& picture1;
+  ReportWindow& report;
+  Messages& messages;
+  EventLoop& loop;
+  const NumberFormat& numbers;
+};
+
+}  // namespace fazmer

@@ -1,0 +1,48 @@
+#pragma once
+// Arithmetic that fails loudly. The original platform trapped division by zero, square roots
+// of negative numbers and overflow; C++ silently yields inf/NaN, so every computed value that
+// is stored or shown passes through these helpers.
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "model/Failures.h"
+
+namespace fazmer {
+
+// The value itself, or a calculation failure when it is infinite or NaN.
+inline double Finite(double value) {
+  if (!std::isfinite(value)) throw CalculationFailure("overflow");
+  return value;
+}
+
+inline double Div(double numerator, double denominator) {
+  if (denominator == 0.0) throw CalculationFailure("division by zero");
+  return Finite(numerator / denominator);
+}
+
+inline double Sqrt(double radicand) {
+  if (!(radicand >= 0.0)) throw CalculationFailure("square root of a negative number");
+  return Finite(std::sqrt(radicand));
+}
+
+inline double Cos(double radians) { return Finite(std::cos(Finite(radians))); }
+inline double Sin(double radians) { return Finite(std::sin(Finite(radians))); }
+
+inline double Tan(double radians) { return Finite(std::tan(Finite(radians))); }
+
+inline double Atan(double value) { return Finite(std::atan(Finite(value))); }
+
+// Fix(x * 10^k) / 10^k with Fix cutting toward zero; the product is formed in double precision.
+inline double Truncate(double value, double factor) {
+  double cut = std::trunc(Finite(value * factor)) / factor;
+  return cut == 0.0 ? 0.0 : cut;  // no "-0"
+}
+
+// A 32-bit counter stepped by one; passing 2^31 - 1 is an overflow.
+inline std::int32_t Increment(std::int32_t counter) {
+  if (counter == std::numeric_limits<std::int32_t>::max()) throw CalculationFailure("counter overflow");
+  return counter + 1;
+}
+
+}  // namespace fazmer

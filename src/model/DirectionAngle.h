@@ -1,0 +1,8 @@
+#pragma once
+
+namespace fazmer {
+
+// The angle of the vector (x, y) in degrees, 0 to 360, with RadToDeg = 180 / 3.14159265359.
+double DirectionAngle(double x, double y, double radToDeg);
+
+}  // namespace fazmer

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace fazmer {
+
+// The toolkit's event loop as the engine meets it.
+class EventLoop {
+ public:
+  virtual ~EventLoop() = default;
+  virtual void EngineEntered() = 0;
+  virtual void EngineLeft() = 0;
+  // Processes pending user events (clicks made during a run run in here); false when no
+  // window of the program is open any more.
+  virtual bool Yield() = 0;
+};
+
+}  // namespace fazmer

@@ -1,0 +1,42 @@
+#pragma once
+// The two failure zones of every click handler: reading the fields, then computing. A failure
+// shows the zone's message; what was written before it stays written.
+#include <string>
+
+#include "model/Failures.h"
+#include "model/Messages.h"
+
+namespace fazmer {
+
+inline const std::string kBadInputText = "Введите правильно данные";
+inline const std::string kMainTitle = "Fazmer3";
+inline const std::string kPropagationText =
+    "Расчетный период не должен быть меньше времени распространения сигнала";
+
+// Runs the intake; on any failure shows "Введите правильно данные" and returns false.
+template <class Intake>
+bool RunIntake(Messages& messages, const std::string& title, Intake intake) {
+  try {
+    intake();
+    return true;
+  } catch (const InputFailure&) {
+  } catch (const CalculationFailure&) {
+  }
+  messages.Show(title, kBadInputText);
+  return false;
+}
+
+// Runs the computation; on a calculation failure shows the operation's own text and returns false.
+template <class Computation>
+bool RunComputation(Messages& messages, const std::string& title, const std::string& failureText,
+                    Computation computation) {
+  try {
+    computation();
+    return true;
+  } catch (const CalculationFailure&) {
+    messages.Show(title, failureText);
+    return false;
+  }
+}
+
+}  // namespace fazmer

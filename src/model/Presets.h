@@ -1,0 +1,12 @@
+#pragma once
+// The buttons "для звука" and "для света": they fill the fields, choose the unit and set v0.
+#include "model/Controls.h"
+#include "model/NumberText.h"
+#include "model/State.h"
+
+namespace fazmer {
+
+void ApplySoundPreset(State& state, Controls& form1, const NumberFormat& numbers);
+void ApplyLightPreset(State& state, Controls& form1, const NumberFormat& numbers);
+
+}  // namespace fazmer

@@ -1,0 +1,165 @@
+#pragma once
+// Stand-ins for the toolkit, so that the core's operations run and can be watched in tests.
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "experiment/MainWindowPorts.h"
+#include "model/MainWindowDefaults.h"
+#include "model/NumberText.h"
+
+namespace fazmer::test {
+
+// A window's controls: texts, check boxes and exclusive option groups.
+class FakeControls : public Controls {
+ public:
+  FakeControls() = default;
+  // Texts, ticked boxes and option groups (selected option first) at start.
+  FakeControls(std::map<int, std::string> texts, std::map<int, bool> checks,
+               std::vector<std::vector<int>> optionGroups)
+      : texts_(std::move(texts)), checks_(std::move(checks)), groups_(std::move(optionGroups)) {
+    for (auto& group : groups_) selected_[&group - groups_.data()] = group.front();
+  }
+
+  std::string Text(int field) const override { return texts_.at(field); }
+  void SetText(int field, const std::string& text) override { texts_.at(field) = text; }
+  void ShowNumber(int field, double value) override {
+    texts_.at(field) = NumberToText(value, numbers);
+    ++shownNumbers;
+  }
+  bool Check(int box) const override { return checks_.at(box); }
+  void SetCheck(int box, bool ticked) override { checks_.at(box) = ticked; }
+  bool Option(int option) const override { return selected_.at(GroupOf(option)) == option; }
+  void SelectOption(int option) override { selected_[GroupOf(option)] = option; }
+
+  NumberFormat numbers;  // the user's number format; ShowNumber writes with it
+  int shownNumbers = 0;
+
+ private:
+  long GroupOf(int option) const {
+    for (auto& group : groups_)
+      for (int member : group)
+        if (member == option) return &group - groups_.data();
+    throw std::out_of_range("no such option");
+  }
+  std::map<int, std::string> texts_;
+  std::map<int, bool> checks_;
+  std::vector<std::vector<int>> groups_;
+  std::map<long, int> selected_;
+};
+
+// The main window's controls with their start-up defaults.
+inline FakeControls MainWindowControls() {
+  std::map<int, std::string> texts;
+  for (auto& d : MainWindowTextDefaults()) texts[d.field] = d.text;
+  std::map<int, bool> checks;
+  for (auto& [box, ticked] : MainWindowCheckDefaults()) checks[box] = ticked;
+  return FakeControls(texts, checks, MainWindowOptionGroups());
+}
+
+// One call on a canvas, kept for inspection.
+struct CanvasCall {
+  std::string op;  // Clear, SetFrame, Line, Circle, Point, SetPosition, Print
+  std::vector<double> args;
+  Color color{};
+  std::string text;
+};
+
+// A canvas that records every call.
+class RecordingCanvas : public Canvas {
+ public:
+  void Clear() override { calls.push_back({"Clear", {}, {}, {}}); }
+  void SetFrame(double l, double t, double r, double b) override { calls.push_back({"SetFrame", {l, t, r, b}, {}, {}}); }
+  void Line(double x1, double y1, double x2, double y2, Color c) override {
+    calls.push_back({"Line", {x1, y1, x2, y2}, c, {}});
+  }
+  void Circle(double cx, double cy, double r, Color c) override { calls.push_back({"Circle", {cx, cy, r}, c, {}}); }
+  void Point(double x, double y, Color c) override { calls.push_back({"Point", {x, y}, c, {}}); }
+  void SetPosition(double x, double y) override { calls.push_back({"SetPosition", {x, y}, {}, {}}); }
+  void Print(const std::string& text) override { calls.push_back({"Print", {}, {}, text}); }
+
+  // The calls of one kind, in order.
+  std::vector<CanvasCall> Of(const std::string& op) const {
+    std::vector<CanvasCall> result;
+    for (auto& call : calls)
+      if (call.op == op) result.push_back(call);
+    return result;
+  }
+  // Each printed text with the position set before it.
+  struct PrintedText {
+    double x, y;
+    std::string text;
+  };
+  std::vector<PrintedText> Printed() const {
+    std::vector<PrintedText> result;
+    double x = 0, y = 0;
+    for (auto& call : calls) {
+      if (call.op == "SetPosition") x = call.args[0], y = call.args[1];
+      if (call.op == "Print") result.push_back({x, y, call.text});
+    }
+    return result;
+  }
+
+  std::vector<CanvasCall> calls;
+};
+
+// Message boxes that record what they show and answer questions from a queue (No when empty).
+class FakeMessages : public Messages {
+ public:
+  struct Shown {
+    std::string title, text;
+    bool question;
+  };
+  void Show(const std::string& title, const std::string& text) override { shown.push_back({title, text, false}); }
+  bool Ask(const std::string& title, const std::string& text) override {
+    shown.push_back({title, text, true});
+    if (answers.empty()) return false;
+    bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  std::vector<Shown> shown;
+  std::deque<bool> answers;
+};
+
+// An event loop whose yield runs a callback with the number of yields so far in this run.
+class FakeEventLoop : public EventLoop {
+ public:
+  void EngineEntered() override { ++entered, yieldsThisRun = 0; }
+  void EngineLeft() override { ++left; }
+  bool Yield() override {
+    ++yields;
+    ++yieldsThisRun;
+    if (onYield) onYield(yieldsThisRun);
+    return windowsOpen;
+  }
+  std::function<void(long)> onYield;
+  bool windowsOpen = true;
+  long yields = 0, yieldsThisRun = 0;
+  int entered = 0, left = 0;
+};
+
+// The report window: created on first use, its surface a recording canvas.
+class FakeReportWindow : public ReportWindow {
+ public:
+  Canvas& Surface() override {
+    created = true;
+    return surface;
+  }
+  bool created = false;
+  RecordingCanvas surface;
+};
+
+// Everything a main-window operation needs, wired together, with the defaults.
+struct FakeMainWindow {
+  FakeControls form1 = MainWindowControls();
+  RecordingCanvas picture1;
+  FakeReportWindow report;
+  FakeMessages messages;
+  FakeEventLoop loop;
+  MainWindowPorts ports{form1, picture1, report, messages, loop, form1.numbers};
+};
+
+}  // namespace fazmer::test
