@@ -13,7 +13,7 @@ class ReportWindow {
  public:
   virtual ~ReportWindow() = default;
   // picMain, creating the window without showing it when it does not exist.
-  virtual Canvas& Surface() = 0;
+  virtual TextSurface& Surface() = 0;
 };
 
 struct MainWindowPorts {

@@ -144,7 +144,7 @@ class FakeEventLoop : public EventLoop {
 // The report window: created on first use, its surface a recording canvas.
 class FakeReportWindow : public ReportWindow {
  public:
-  Canvas& Surface() override {
+  TextSurface& Surface() override {
     created = true;
     return surface;
   }

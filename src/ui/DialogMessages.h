@@ -1,0 +1,20 @@
+#pragma once
+// Message boxes as the user sees them: modal, with OK alone or Yes and No.
+#include <QWidget>
+
+#include "model/Messages.h"
+
+namespace fazmer::ui {
+
+class DialogMessages : public Messages {
+ public:
+  // Boxes are centred on the parent window while it is shown.
+  void SetParent(QWidget* parent) { parent_ = parent; }
+  void Show(const std::string& title, const std::string& text) override;
+  bool Ask(const std::string& title, const std::string& text) override;
+
+ private:
+  QWidget* parent_ = nullptr;
+};
+
+}  // namespace fazmer::ui

@@ -1,0 +1,59 @@
+#pragma once
+// Picture1: a persistent raster picture with a user frame. Lines and circles are one pixel wide
+// and, like text, not antialiased, so drawing an item twice leaves the same pixels.
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <functional>
+
+#include "experiment/Canvas.h"
+#include "ui/PrintTrace.h"
+
+namespace fazmer::ui {
+
+class RasterCanvas : public Canvas {
+ public:
+  RasterCanvas(QSize size, QColor background, QFont font);
+
+  void Clear() override;
+  void SetFrame(double left, double top, double right, double bottom) override;
+  void Line(double x1, double y1, double x2, double y2, Color color) override;
+  void Circle(double cx, double cy, double radius, Color color) override;
+  void Point(double x, double y, Color color) override;
+  void SetPosition(double x, double y) override;
+  void Print(const std::string& text) override;
+
+  const QImage& Image() const { return image_; }
+  QImage& MutableImage() { return image_; }
+  // Drawing is clipped to this rectangle of pixels (the whole picture unless narrowed).
+  void SetClip(const QRect& clip) { clip_ = clip & image_.rect(); }
+  QRect Clip() const { return clip_; }
+
+  // The user frame to pixels, in single precision as the canvas receives coordinates.
+  double PixelX(double x) const;
+  double PixelY(double y) const;
+
+  // The pixels a text printed at the current position would cover, line by line.
+  QRect TextBounds(double x, double y, const std::string& text) const;
+
+  PrintTrace trace;
+  // Called with each rectangle of pixels that changed, so that the screen can be updated.
+  std::function<void(const QRect&)> onChanged;
+
+ private:
+  void Plot(int x, int y, QRgb rgb);
+  void Changed(const QRect& rect);
+  void DrawPixelLine(double px1, double py1, double px2, double py2, QRgb rgb);
+  void DrawPixelCircle(double pcx, double pcy, double pr, QRgb rgb);
+
+  QImage image_;
+  QColor background_;
+  QFont font_;
+  int lineHeight_;
+  int ascent_;
+  QRect clip_;
+  float left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
+  double x_ = 0, y_ = 0;
+};
+
+}  // namespace fazmer::ui

@@ -1,0 +1,50 @@
+#pragma once
+// The core's view of a window's controls, over its Qt widgets. Numbers shown in display fields
+// are kept until the screen can show them (Flush) or something reads the field back.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <vector>
+
+#include "model/Controls.h"
+#include "model/NumberText.h"
+
+namespace fazmer::ui {
+
+class WidgetControls : public Controls {
+ public:
+  explicit WidgetControls(const NumberFormat& numbers) : numbers_(numbers) {}
+
+  void AddText(int field, QLineEdit* edit);
+  void AddCheck(int box, QCheckBox* check);
+  void AddOption(int option, QRadioButton* radio);
+
+  std::string Text(int field) const override;
+  void SetText(int field, const std::string& text) override;
+  void ShowNumber(int field, double value) override;
+  bool Check(int box) const override;
+  void SetCheck(int box, bool ticked) override;
+  bool Option(int option) const override;
+  void SelectOption(int option) override;
+
+  // Puts the numbers waiting for display fields into them.
+  void Flush() const;
+
+ private:
+  QLineEdit* Field(int field) const;
+  template <class T>
+  static T* At(const std::vector<T*>& widgets, int number);
+
+  struct PendingNumber {
+    double value = 0;
+    bool waiting = false;
+  };
+  const NumberFormat& numbers_;
+  std::vector<QLineEdit*> texts_;
+  std::vector<QCheckBox*> checks_;
+  std::vector<QRadioButton*> options_;
+  mutable std::vector<PendingNumber> pending_;
+  mutable bool anyPending_ = false;
+};
+
+}  // namespace fazmer::ui
