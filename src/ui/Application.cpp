@@ -1,0 +1,102 @@
+#include "ui/Application.h"
+
+#include "experiment/ConventionalPeriod.h"
+#include "experiment/PrepareCanvas.h"
+#include "model/FormulaChoice.h"
+#include "model/Presets.h"
+#include "ui/AppIcon.h"
+
+namespace fazmer::ui {
+
+Application::Application(Messages& messages)
+    : icon_(AppIcon()),
+      messages_(messages),
+      form1_(std::make_unique<MainWindowForm>(numbers, icon_)),
+      ports_{form1_->Controls(), form1_->Picture1(), *this, messages_, loop, numbers} {
+  SetLocale(QLocale());
+  InitialiseState(state);
+  PrepareCanvas(form1_->Picture1(), numbers);
+  loop.anyWindowOpen = [this] { return AnyWindowOpen(); };
+  loop.flushDisplays = [this] { form1_->Controls().Flush(); };
+  ConnectMainWindow();
+}
+
+Application::~Application() {
+  if (form4_) delete form4_.data();
+}
+
+void Application::SetLocale(const QLocale& locale) {
+  QLocale::setDefault(locale);
+  numbers.decimalSeparator = locale.decimalPoint() == QString(",") ? ',' : '.';
+}
+
+void Application::Start() {
+  form1Open_ = true;
+  form1_->show();
+}
+
+QWidget* Application::OpenWindow(const QString& name) const {
+  if (name == "Form1") return form1Open_ ? form1_.get() : nullptr;
+  if (name == "Form4") return form4_.data();
+  return nullptr;
+}
+
+bool Application::AnyWindowOpen() const { return form1Open_ || form4_; }
+
+ReportWindowForm& Application::EnsureReportWindow() {
+  if (!form4_) {
+    form4_ = new ReportWindowForm(icon_);
+    QObject::connect(form4_.data(), &QObject::destroyed, form1_.get(), [this] {
+      // A report window closed by its title bar no longer shows: the switch follows it.
+      if (form1Open_) form1_->CheckBox(5)->setChecked(false);
+    });
+    if (reportCreated) reportCreated(*form4_);
+  }
+  return *form4_;
+}
+
+TextSurface& Application::Surface() { return EnsureReportWindow().Surface(); }
+
+void Application::SwitchReport() {
+  if (form1_->CheckBox(5)->isChecked()) {
+    ReportWindowForm& form4 = EnsureReportWindow();
+    form4.show();
+    form4.raise();
+  } else if (form4_) {
+    form4_->close();
+  }
+}
+
+void Application::MainWindowClosing() {
+  loop.RequestEnd();
+  form1Open_ = false;
+  // A report window that exists without being shown would keep the program alive unseen.
+  if (form4_ && !form4_->isVisible()) form4_->close();
+}
+
+void Application::Exit() {
+  loop.RequestEnd();
+  form1_->close();
+  if (form4_) form4_->close();
+}
+
+void Application::ConnectMainWindow() {
+  MainWindowForm& f = *form1_;
+  auto on = [&f](int command, auto handler) { QObject::connect(f.Command(command), &QPushButton::clicked, &f, handler); };
+  on(13, [this] { SetConventionalPeriod(state, ports_); });
+  on(5, [this] { ClearPicture(form1_->Picture1(), numbers); });
+  on(10, [this] { ApplySoundPreset(state, form1_->Controls(), numbers); });
+  on(11, [this] { ApplyLightPreset(state, form1_->Controls(), numbers); });
+  on(16, [this] { Exit(); });
+  for (int unit : {4, 5})
+    QObject::connect(f.OptionButton(unit), &QRadioButton::toggled, &f, [this](bool) {
+      form1_->Label14()->setText(ScaleLabelCaption(form1_->OptionButton(5)->isChecked()));
+    });
+  for (int box : {2, 3, 6})
+    QObject::connect(f.CheckBox(box), &QCheckBox::clicked, &f,
+                     [this, box] { ExcludeOtherEinsteinVariants(form1_->Controls(), box); });
+  QObject::connect(f.CheckBox(5), &QCheckBox::clicked, &f, [this] { SwitchReport(); });
+  f.onClose = [this] { MainWindowClosing(); };
+}
+
+}  // namespace fazmer::ui

@@ -1,0 +1,62 @@
+#pragma once
+// The running program: the one shared state, its windows and the ports through which the
+// operations reach them. Form1 lives as long as the program; the other windows exist while open.
+#include <QIcon>
+#include <QLocale>
+#include <QPointer>
+#include <memory>
+
+#include "experiment/MainWindowPorts.h"
+#include "model/State.h"
+#include "ui/MainWindowForm.h"
+#include "ui/ReportWindowForm.h"
+#include "ui/UiEventLoop.h"
+
+namespace fazmer::ui {
+
+class Application : public ReportWindow {
+ public:
+  explicit Application(Messages& messages);
+  ~Application() override;
+
+  State state;
+  NumberFormat numbers;
+  UiEventLoop loop;
+
+  MainWindowForm& Form1() { return *form1_; }
+  ReportWindowForm* Form4() const { return form4_; }
+  MainWindowPorts& Ports() { return ports_; }
+  const QIcon& Icon() const { return icon_; }
+
+  // picMain, creating the report window without showing it when it does not exist.
+  TextSurface& Surface() override;
+
+  // The user's locale, for the numbers shown.
+  void SetLocale(const QLocale& locale);
+  // A window of the program by its name (Form1 to Form4), or null when it is not open.
+  QWidget* OpenWindow(const QString& name) const;
+  bool AnyWindowOpen() const;
+
+  // Shows the main window, as at start-up.
+  void Start();
+  // "Выход": a run ends first, then Form1, Form2, Form3 and Form4 close in this order.
+  void Exit();
+
+  // Called when the report window is created, so that a transcript can follow its prints.
+  std::function<void(ReportWindowForm&)> reportCreated;
+
+ private:
+  void ConnectMainWindow();
+  void SwitchReport();
+  ReportWindowForm& EnsureReportWindow();
+  void MainWindowClosing();
+
+  QIcon icon_;
+  Messages& messages_;
+  std::unique_ptr<MainWindowForm> form1_;
+  QPointer<ReportWindowForm> form4_;
+  bool form1Open_ = false;
+  MainWindowPorts ports_;
+};
+
+}  // namespace fazmer::ui
