@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "Fakes.h"
+#include "experiment/PrepareCanvas.h"
+#include "model/FormulaChoice.h"
+#include "model/ParameterIntake.h"
+#include "model/Presets.h"
+
+namespace fazmer {
+namespace {
+
+using test::FakeControls;
+using test::MainWindowControls;
+
+TEST(StartUpTest, InitialValues) {
+  State state;
+  state.T00 = 9;
+  InitialiseState(state);
+  EXPECT_EQ(state.RadToDeg, 180.0 / 3.14159265359);
+  EXPECT_EQ(state.ReportRounding, 1000000);
+  EXPECT_EQ(state.v0, 0.2);
+  EXPECT_EQ(state.T00, 0);
+  EXPECT_EQ(state.Tk1(100), 0);
+}
+
+// A velocity typed as 0 moves with the system.
+TEST(ParameterIntakeTest, SystemVelocityIsAdded) {
+  State state;
+  FakeControls form1 = MainWindowControls();
+  form1.SetText(3, "0");
+  form1.SetText(22, "3");
+  form1.SetText(23, "-2");
+  ReadBodies(state, form1);
+  EXPECT_EQ(state.VX(1), 3);
+  EXPECT_EQ(state.VY(1), -2);
+  EXPECT_EQ(state.VX(2), 13);
+}
+
+// Kilometres: Text1 = "1" is stored as 1000 m.
+TEST(ParameterIntakeTest, KilometresMultiplyByThousand) {
+  State state;
+  FakeControls form1 = MainWindowControls();
+  form1.SelectOption(5);
+  form1.SetText(1, "1");
+  ReadBodies(state, form1);
+  EXPECT_EQ(state.X(1), 1000);
+}
+
+// A value that overflows when scaled is bad input, not inf.
+TEST(ParameterIntakeTest, ScaledOverflowIsBadInput) {
+  State state;
+  FakeControls form1 = MainWindowControls();
+  form1.SelectOption(5);
+  form1.SetText(5, "1E307");
+  EXPECT_THROW(ReadBodies(state, form1), InputFailure);
+  EXPECT_NEAR(state.X(1), 86602.54, 1e-9);  // read before Y1n
+}
+
+// The presets write their table into the fields in the user's number format.
+TEST(PresetsTest, SoundAndLight) {
+  State state;
+  FakeControls form1 = MainWindowControls();
+  NumberFormat comma{','};
+  form1.SetText(6, "7");
+  ApplyLightPreset(state, form1, comma);
+  EXPECT_EQ(state.v0, 5e14);
+  EXPECT_TRUE(form1.Option(5));
+  EXPECT_EQ(form1.Text(12), "299792,5");
+  EXPECT_EQ(form1.Text(9), "1E-05");
+  EXPECT_EQ(form1.Text(18), "0,005");
+  EXPECT_EQ(form1.Text(1), "866,60254");
+  EXPECT_EQ(form1.Text(3), "60000");
+  EXPECT_EQ(form1.Text(4), "100000");
+  EXPECT_EQ(form1.Text(10), "2");
+  EXPECT_EQ(form1.Text(6), "7");  // kept
+  EXPECT_EQ(TextToNumber(form1.Text(9)), 0.00001);  // what is written reads back
+
+  ApplySoundPreset(state, form1, comma);
+  EXPECT_EQ(state.v0, 10000);
+  EXPECT_TRUE(form1.Option(4));
+  EXPECT_EQ(form1.Text(12), "331");
+  EXPECT_EQ(form1.Text(9), "0,001");
+  EXPECT_EQ(form1.Text(19), "50");
+  EXPECT_EQ(form1.Text(2), "500");
+  EXPECT_EQ(form1.Text(5), "500");
+}
+
+// The three Einstein boxes exclude one another; the clicked one keeps its state.
+TEST(FormulaChoiceTest, EinsteinBoxesExcludeOneAnother) {
+  FakeControls form1 = MainWindowControls();
+  form1.SetCheck(2, true);
+  ExcludeOtherEinsteinVariants(form1, 2);
+  form1.SetCheck(3, true);
+  ExcludeOtherEinsteinVariants(form1, 3);
+  EXPECT_FALSE(form1.Check(2));
+  EXPECT_TRUE(form1.Check(3));
+  form1.SetCheck(3, false);  // unticking clears the others too, which are clear
+  ExcludeOtherEinsteinVariants(form1, 3);
+  EXPECT_FALSE(form1.Check(2) || form1.Check(3) || form1.Check(6));
+}
+
+TEST(FormulaChoiceTest, ReadsTheControls) {
+  FakeControls form1 = MainWindowControls();
+  EXPECT_EQ(ReadFormulaChoice(form1).formula, Formula::Zelmin);
+  form1.SelectOption(3);
+  EXPECT_EQ(ReadFormulaChoice(form1).formula, Formula::Lorentz);
+  form1.SelectOption(1);
+  form1.SetCheck(6, true);
+  form1.SetCheck(8, true);
+  FormulaChoice choice = ReadFormulaChoice(form1);
+  EXPECT_EQ(choice.formula, Formula::Einstein);
+  EXPECT_EQ(choice.variant, EinsteinVariant::GOverOnePlus);
+  EXPECT_TRUE(choice.dilation);
+}
+
+// The animation frame: grid lines, labels padded as bare numbers, and the two axes.
+TEST(PrepareCanvasTest, FrameGridLabelsAxes) {
+  test::RecordingCanvas canvas;
+  NumberFormat comma{','};
+  PrepareCanvas(canvas, comma);
+  EXPECT_EQ(canvas.calls.front().op, "SetFrame");
+  EXPECT_EQ(canvas.calls.front().args, (std::vector<double>{-1, 14, 40, -4}));
+  auto lines = canvas.Of("Line");
+  ASSERT_EQ(lines.size(), 18u + 41u + 2u);
+  EXPECT_EQ(lines[0].args, (std::vector<double>{-3, -3, 40, -3}));
+  EXPECT_EQ(lines[18].args, (std::vector<double>{0, -3, 0, 14}));
+  EXPECT_EQ(lines[0].color, (Color{200, 200, 200}));
+  EXPECT_EQ(lines[59].color, (Color{1, 0, 0}));
+  EXPECT_EQ(lines[59].args, (std::vector<double>{0, 0, 40, 0}));
+  auto printed = canvas.Printed();
+  ASSERT_EQ(printed.size(), 41u + 18u);
+  EXPECT_EQ(printed[0].text, " 0 ");
+  EXPECT_NEAR(printed[20].x, 19.7, 1e-12);
+  EXPECT_EQ(printed[20].y, -3.3);
+  EXPECT_EQ(printed[41].text, "-3 ");
+  EXPECT_EQ(printed[41].x, -1);
+  EXPECT_EQ(printed[41].y, -2.5);
+}
+
+TEST(PrepareCanvasTest, ClearPictureClearsFirst) {
+  test::RecordingCanvas canvas;
+  ClearPicture(canvas, NumberFormat{});
+  EXPECT_EQ(canvas.calls.front().op, "Clear");
+  EXPECT_EQ(canvas.calls[1].op, "SetFrame");
+}
+
+}  // namespace
+}  // namespace fazmer
