@@ -8,6 +8,7 @@
 
 #include "ui/Application.h"
 #include "ui/DialogMessages.h"
+#include "ui/OffscreenEnvironment.h"
 #include "ui/ProgramFont.h"
 #include "ui/ScriptRunner.h"
 #include "ui/Transcript.h"
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
     }
   }
   // The scripted runner plays the real windows without any display.
-  if (script) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (script) fazmer::ui::UseOffscreenPlatform();
   QApplication application(argc, argv);
   std::setlocale(LC_NUMERIC, "C");  // the program formats numbers itself, in the user's form
   QApplication::setStyle(QStyleFactory::create("Fusion"));

@@ -5,10 +5,11 @@
 #include <QStyleFactory>
 #include <clocale>
 
+#include "ui/OffscreenEnvironment.h"
 #include "ui/ProgramFont.h"
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  fazmer::ui::UseOffscreenPlatform();
   QApplication application(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setStyle(QStyleFactory::create("Fusion"));

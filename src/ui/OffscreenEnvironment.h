@@ -1,0 +1,20 @@
+#pragma once
+// Runs the windows on Qt's offscreen platform, as the scripted runner and the GUI tests do.
+#include <QByteArray>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fazmer::ui {
+
+inline void UseOffscreenPlatform() {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Without a display session there is often no runtime folder; give Qt a private one.
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    std::string folder = "/tmp/fazmer3-runtime-" + std::to_string(getuid());
+    mkdir(folder.c_str(), 0700);
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(folder));
+  }
+}
+
+}  // namespace fazmer::ui

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "ScriptTestSupport.h"
+
+namespace fazmer {
+namespace {
+
+using test::RunScript;
+
+// The default scenario gives the same values whatever the user's locale; only the decimal
+// separator of the shown numbers follows it.
+TEST(ScriptRunnerTest, DefaultScenarioIsLocaleIndependent) {
+  const std::string scenario =
+      "click Form1.Command13\n"
+      "show Form1.Text17\nshow Form1.Text24\n"
+      "dump R12\ndump X(1)\ndump Y(1)\ndump X(2)\ndump G\ndump Nv0\ndump Tn2\n";
+  auto russian = RunScript("locale ru_RU\n" + scenario);
+  auto plain = RunScript("locale C\n" + scenario);
+  ASSERT_EQ(russian.exitCode, 0) << russian.errors;
+  ASSERT_EQ(plain.exitCode, 0) << plain.errors;
+  EXPECT_EQ(russian.ValueOf("field Form1.Text17"), "4,9999999841129");
+  EXPECT_EQ(plain.ValueOf("field Form1.Text17"), "4.9999999841129");
+  EXPECT_EQ(russian.ValueOf("field Form1.Text24"), "1");
+  EXPECT_EQ(russian.Starting("value "), plain.Starting("value "));
+  EXPECT_EQ(plain.ValueOf("value R12"), "99.999999682257993");
+  EXPECT_EQ(plain.ValueOf("value Y(1)"), "50");
+  EXPECT_EQ(plain.Starting("value Tn2(").size(), 101u);
+  EXPECT_EQ(plain.ValueOf("value Tn2(2)"), "5");
+}
+
+// Texts printed on Picture1 appear once its trace is on, with their places.
+TEST(ScriptRunnerTest, TracesPrintedLabels) {
+  auto result = RunScript("locale ru_RU\ntrace Picture1 on\nclick Form1.Command13\ntrace Picture1 off\n"
+                          "click Form1.Command13\n");
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  auto labels = result.Starting("print Picture1 ");
+  EXPECT_EQ(labels.size(), 41u + 18u + 8u);
+  EXPECT_NE(std::find(labels.begin(), labels.end(), "print Picture1 11.12051 10.9 0 | Xn1(0)= 56,6"), labels.end());
+  EXPECT_NE(std::find(labels.begin(), labels.end(), "print Picture1 -0.3 -3.3 0 |  0 "), labels.end());
+}
+
+// Messages are written with their title; a bad field stops the operation.
+TEST(ScriptRunnerTest, WritesMessages) {
+  auto result = RunScript("set Form1.Text12 \nclick Form1.Command13\nset Form1.Text12 20\n"
+                          "set Form1.Text18 4,9\nclick Form1.Command13\n");
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  EXPECT_EQ(result.Starting("message "),
+            (std::vector<std::string>{"message Fazmer3 | Введите правильно данные",
+                                      "message Fazmer3 | Расчетный период не должен быть меньше времени "
+                                      "распространения сигнала"}));
+}
+
+// Unit option, presets and the Einstein boxes act through real clicks.
+TEST(ScriptRunnerTest, ClicksOnOptionsAndBoxes) {
+  auto result = RunScript(
+      "locale ru_RU\nclick Form1.Option5\nshow Form1.Label14\nclick Form1.Option4\nshow Form1.Label14\n"
+      "click Form1.Command11\nshow Form1.Option5\nshow Form1.Label14\nshow Form1.Text12\ndump v0\n"
+      "click Form1.Check2\nclick Form1.Check3\nshow Form1.Check2\nshow Form1.Check3\n"
+      "click Form1.Command10\nshow Form1.Text9\nshow Form1.Option4\ndump v0\n");
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  EXPECT_EQ(result.Starting("field Form1.Label14"),
+            (std::vector<std::string>{"field Form1.Label14 = Масштаб для рисунка,км/см",
+                                      "field Form1.Label14 = Масштаб для рисунка,м/см",
+                                      "field Form1.Label14 = Масштаб для рисунка,км/см"}));
+  EXPECT_EQ(result.ValueOf("option Form1.Option5"), "1");
+  EXPECT_EQ(result.ValueOf("field Form1.Text12"), "299792,5");
+  EXPECT_EQ(result.Starting("value v0"), (std::vector<std::string>{"value v0 = 500000000000000", "value v0 = 10000"}));
+  EXPECT_EQ(result.ValueOf("check Form1.Check2"), "0");
+  EXPECT_EQ(result.ValueOf("check Form1.Check3"), "1");
+  EXPECT_EQ(result.ValueOf("field Form1.Text9"), "0,001");
+  EXPECT_EQ(result.ValueOf("option Form1.Option4"), "1");
+}
+
+struct BadLine {
+  const char* name;
+  const char* line;
+};
+
+class ScriptRunnerBadLineTest : public testing::TestWithParam<BadLine> {};
+
+// A line the runner cannot understand stops it with exit code 2 and names the line.
+TEST_P(ScriptRunnerBadLineTest, ExitsTwoNamingTheLine) {
+  auto result = RunScript(std::string("# a comment\n\nshow Form1.Text1\n") + GetParam().line + "\nshow Form1.Text2\n");
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_NE(result.errors.find("line 4"), std::string::npos) << result.errors;
+  EXPECT_EQ(result.lines.size(), 1u);  // nothing after the bad line ran
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ScriptRunnerBadLineTest,
+                         testing::Values(BadLine{"UnknownVerb", "press Form1.Command1"},
+                                         BadLine{"NoWindow", "click Command1"},
+                                         BadLine{"UnknownWindow", "click Form9.Command1"},
+                                         BadLine{"UnknownControl", "click Form1.Command99"},
+                                         BadLine{"NotAButton", "click Form1.Text1"},
+                                         BadLine{"NotAField", "set Form1.Command1 5"},
+                                         BadLine{"BadAnswer", "answer maybe"},
+                                         BadLine{"BadAfter", "after x click Form1.Command2"},
+                                         BadLine{"UnknownName", "dump Nothing"},
+                                         BadLine{"IndexOutOfRange", "dump Tk1(101)"},
+                                         BadLine{"BadTrace", "trace Picture1 maybe"}),
+                         [](const auto& info) { return info.param.name; });
+
+// An action on a window that is not open is reported and the scenario goes on.
+TEST(ScriptRunnerTest, WindowNotOpenGoesOn) {
+  auto result = RunScript("click Form3.Command1\nclick Form1.Command16\nshow Form1.Text1\ndump T00\n");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.lines, (std::vector<std::string>{"error Form3.Command1: window not open",
+                                                    "error Form1.Text1: window not open", "value T00 = 0"}));
+}
+
+// Escapes keep every transcript entry on one line.
+TEST(ScriptRunnerTest, EscapesLineBreaks) {
+  auto result = RunScript("set Form1.Text21 a\\b\nshow Form1.Text21\n");
+  EXPECT_EQ(result.ValueOf("field Form1.Text21"), "a\\\\b");
+}
+
+}  // namespace
+}  // namespace fazmer
