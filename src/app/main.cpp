@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");  // the program formats numbers itself, in the user's form
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   QApplication::setFont(fazmer::ui::ProgramFont());
+  application.setStyleSheet(fazmer::ui::kCompactStyle);
   if (script) return RunScript(script);
 
   fazmer::ui::DialogMessages messages;

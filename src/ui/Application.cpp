@@ -1,12 +1,32 @@
 #include "ui/Application.h"
 
+#include <QGuiApplication>
+
 #include "experiment/ConventionalPeriod.h"
 #include "experiment/PrepareCanvas.h"
 #include "model/FormulaChoice.h"
 #include "model/Presets.h"
 #include "ui/AppIcon.h"
+#include "ui/SavePicture.h"
 
 namespace fazmer::ui {
+namespace {
+
+void BringForward(QWidget& window) {
+  if (QGuiApplication::platformName() == "offscreen") return;  // no stacking to change there
+  window.raise();
+  window.activateWindow();
+}
+
+template <class Form>
+void ShowModeless(QPointer<Form>& form, const QIcon& icon) {
+  if (!form) form = new Form(icon);
+  form->show();
+  BringForward(*form);
+}
+
+}  // namespace
+
 
 Application::Application(Messages& messages)
     : icon_(AppIcon()),
@@ -22,7 +42,8 @@ Application::Application(Messages& messages)
 }
 
 Application::~Application() {
-  if (form4_) delete form4_.data();
+  delete form2_.data();
+  delete form4_.data();
 }
 
 void Application::SetLocale(const QLocale& locale) {
@@ -37,11 +58,12 @@ void Application::Start() {
 
 QWidget* Application::OpenWindow(const QString& name) const {
   if (name == "Form1") return form1Open_ ? form1_.get() : nullptr;
+  if (name == "Form2") return form2_.data();
   if (name == "Form4") return form4_.data();
   return nullptr;
 }
 
-bool Application::AnyWindowOpen() const { return form1Open_ || form4_; }
+bool Application::AnyWindowOpen() const { return form1Open_ || form2_ || form4_; }
 
 ReportWindowForm& Application::EnsureReportWindow() {
   if (!form4_) {
@@ -61,7 +83,7 @@ void Application::SwitchReport() {
   if (form1_->CheckBox(5)->isChecked()) {
     ReportWindowForm& form4 = EnsureReportWindow();
     form4.show();
-    form4.raise();
+    BringForward(form4);
   } else if (form4_) {
     form4_->close();
   }
@@ -74,9 +96,13 @@ void Application::MainWindowClosing() {
   if (form4_ && !form4_->isVisible()) form4_->close();
 }
 
+// A modeless window: created with its defaults when not open, brought forward when it is.
+void Application::OpenAbout() { ShowModeless(form2_, icon_); }
+
 void Application::Exit() {
   loop.RequestEnd();
   form1_->close();
+  if (form2_) form2_->close();
   if (form4_) form4_->close();
 }
 
@@ -87,6 +113,10 @@ void Application::ConnectMainWindow() {
   on(5, [this] { ClearPicture(form1_->Picture1(), numbers); });
   on(10, [this] { ApplySoundPreset(state, form1_->Controls(), numbers); });
   on(11, [this] { ApplyLightPreset(state, form1_->Controls(), numbers); });
+  on(6, [this] {
+    SavePicture(form1_->Picture1().Image(), form1_->findChild<QLineEdit*>("Text21")->text(), messages_);
+  });
+  on(8, [this] { OpenAbout(); });
   on(16, [this] { Exit(); });
   for (int unit : {4, 5})
     QObject::connect(f.OptionButton(unit), &QRadioButton::toggled, &f, [this](bool) {

@@ -8,6 +8,7 @@
 
 #include "experiment/MainWindowPorts.h"
 #include "model/State.h"
+#include "ui/AboutForm.h"
 #include "ui/MainWindowForm.h"
 #include "ui/ReportWindowForm.h"
 #include "ui/UiEventLoop.h"
@@ -50,10 +51,12 @@ class Application : public ReportWindow {
   void SwitchReport();
   ReportWindowForm& EnsureReportWindow();
   void MainWindowClosing();
+  void OpenAbout();
 
   QIcon icon_;
   Messages& messages_;
   std::unique_ptr<MainWindowForm> form1_;
+  QPointer<AboutForm> form2_;
   QPointer<ReportWindowForm> form4_;
   bool form1Open_ = false;
   MainWindowPorts ports_;

@@ -103,7 +103,7 @@ const Field kFields[] = {
 };
 
 QFont PictureFont() {
-  QFont font("DejaVu Sans");
+  QFont font("Liberation Sans");
   font.setPixelSize(10);
   return font;
 }
@@ -173,6 +173,9 @@ void MainWindowForm::AddChoices() {
   QCheckBox* check8 = checks_.at(8);
   check8Caption_ = new QLabel(check8->text(), this);
   check8Caption_->setWordWrap(true);
+  QFont smaller = check8Caption_->font();
+  smaller.setPixelSize(10);
+  check8Caption_->setFont(smaller);
   check8Caption_->setGeometry(check8->geometry().adjusted(18, 0, 0, 0));
   check8Caption_->installEventFilter(this);
   check8->setAccessibleName(check8->text());

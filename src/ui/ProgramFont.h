@@ -5,9 +5,13 @@ namespace fazmer::ui {
 
 // The small sans-serif font the windows are laid out for.
 inline QFont ProgramFont() {
-  QFont font("DejaVu Sans");
+  QFont font("Liberation Sans");
   font.setPixelSize(11);
   return font;
 }
+
+// The controls are as small as the window's layout gives them: no padding around captions.
+inline constexpr const char* kCompactStyle =
+    "QPushButton { padding: 0px 2px; } QLineEdit { padding: 0px 1px; } QGroupBox { padding-top: 8px; }";
 
 }  // namespace fazmer::ui

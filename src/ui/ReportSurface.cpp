@@ -22,7 +22,7 @@ QColor Background() { return QPalette().color(QPalette::HighlightedText); }
 
 QFont ReportFont(int pageWidth) {
   const double band = 10 * ReportSurface::kBaseHeight / 600.0;  // one period's 10 units, in pixels
-  QFont font("DejaVu Sans");
+  QFont font("Liberation Sans");
   font.setStyleStrategy(QFont::NoAntialias);
   for (int size = 12; size > 6; --size) {
     font.setPixelSize(size);

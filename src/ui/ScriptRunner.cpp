@@ -1,6 +1,7 @@
 #include "ui/ScriptRunner.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,6 +83,10 @@ int ScriptRunner::Run(std::istream& scenario) {
     if (trimmed.empty() || trimmed.front() == '#') continue;
     try {
       Play(line.substr(line.find_first_not_of(" \t")));
+      // What the user's action set going (a closed window's deletion, repaints) happens
+      // before the next action, as between two clicks.
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QCoreApplication::processEvents();
     } catch (const ScriptError& error) {
       std::cerr << "fazmer3: script line " << number << ": " << error.what << ": " << line << std::endl;
       return 2;

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   QApplication::setFont(fazmer::ui::ProgramFont());
+  application.setStyleSheet(fazmer::ui::kCompactStyle);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
