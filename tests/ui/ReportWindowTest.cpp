@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QScrollBar>
+#include <sstream>
+
+#include "ui/Application.h"
+#include "ui/Transcript.h"
+
+namespace fazmer {
+namespace {
+
+class ReportWindowTest : public testing::Test {
+ protected:
+  ReportWindowTest() : transcript(out), messages(transcript), app(messages) { app.Start(); }
+  void ClickReportSwitch() {
+    app.Form1().CheckBox(5)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  std::ostringstream out;
+  ui::Transcript transcript;
+  ui::TranscriptMessages messages;
+  ui::Application app;
+};
+
+// Printing on a report window that does not exist creates it without showing it; the switch
+// then shows what was printed.
+TEST_F(ReportWindowTest, PrintingCreatesTheWindowUnshown) {
+  EXPECT_EQ(app.Form4(), nullptr);
+  app.Surface().SetPosition(0, 599.3);
+  app.Surface().Print("строка\r\n");
+  ASSERT_NE(app.Form4(), nullptr);
+  EXPECT_FALSE(app.Form4()->isVisible());
+  ClickReportSwitch();
+  ASSERT_NE(app.Form4(), nullptr);
+  EXPECT_TRUE(app.Form4()->isVisible());
+  EXPECT_EQ(app.Form4()->windowTitle(), "Отчет Fazmer3");
+  ASSERT_EQ(app.Form4()->Surface().Lines().size(), 1u);
+}
+
+// Clearing the switch closes the window and discards the report; checking it again opens an
+// empty one with the scroll bar at 0.
+TEST_F(ReportWindowTest, SwitchOffDiscards) {
+  ClickReportSwitch();
+  app.Surface().Print("x");
+  app.Form4()->ScrollBar().setValue(40);
+  ClickReportSwitch();
+  EXPECT_EQ(app.Form4(), nullptr);
+  ClickReportSwitch();
+  ASSERT_NE(app.Form4(), nullptr);
+  EXPECT_TRUE(app.Form4()->Surface().Lines().empty());
+  EXPECT_EQ(app.Form4()->ScrollBar().value(), 0);
+  EXPECT_EQ(app.Form4()->ScrollBar().singleStep(), 2);
+  EXPECT_EQ(app.Form4()->ScrollBar().pageStep(), 20);
+}
+
+// The first line of the legend stands at the very top; lines go down one text line each.
+TEST_F(ReportWindowTest, LinesGoDownFromThePosition) {
+  ui::ReportSurface& surface = static_cast<ui::ReportSurface&>(app.Surface());
+  surface.SetPosition(0, 599.9);
+  surface.Print("a\r\nb\r\n\r\nc\r\n");
+  ASSERT_EQ(surface.Lines().size(), 4u);
+  double unitsPerLine = surface.LineHeight() / (ui::ReportSurface::kBaseHeight / 600.0);
+  EXPECT_FLOAT_EQ(surface.Lines()[0].y, 599.9f);
+  EXPECT_NEAR(surface.Lines()[3].y, 599.9 - 3 * unitsPerLine, 1e-4);
+  EXPECT_EQ(surface.Lines()[2].text, "");
+  // The print position ends below the last line.
+  surface.Print("d");
+  EXPECT_NEAR(surface.Lines()[4].y, 599.9 - 4 * unitsPerLine, 1e-4);
+}
+
+// A period's block of 20 lines fits in its band of 10 units, and the widest lines fit the page.
+TEST_F(ReportWindowTest, FontFitsTheBands) {
+  ui::ReportSurface& surface = static_cast<ui::ReportSurface&>(app.Surface());
+  EXPECT_LE(20 * surface.LineHeight(), 10 * ui::ReportSurface::kBaseHeight / 600);
+  EXPECT_GE(surface.LineHeight(), 9);  // still readable
+}
+
+// Whatever is printed, also below y = 0, can be scrolled into view.
+TEST_F(ReportWindowTest, EverythingPrintedIsInReach) {
+  ClickReportSwitch();
+  ui::ReportWindowForm& form4 = *app.Form4();
+  ui::ReportSurface& surface = form4.Surface();
+  for (int i = 1; i <= 101; ++i) {
+    surface.SetPosition(0, 591 - 10 * (i - 1));
+    surface.Print("блок " + std::to_string(i) + "\r\n");
+  }
+  double lowest = (600 - surface.Lines().back().y) * ui::ReportSurface::kBaseHeight / 600.0;
+  EXPECT_GT(lowest, ui::ReportSurface::kBaseHeight);
+  QScrollBar& bar = form4.ScrollBar();
+  EXPECT_GE(bar.maximum() + form4.height(), lowest + surface.LineHeight());
+  EXPECT_GE(surface.PageHeight(), lowest + surface.LineHeight());
+  // At the bottom the last block is painted in view.
+  bar.setValue(bar.maximum());
+  QImage page = surface.Render();
+  EXPECT_EQ(page.height(), surface.PageHeight());
+}
+
+}  // namespace
+}  // namespace fazmer
