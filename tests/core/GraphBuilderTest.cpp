@@ -159,7 +159,10 @@ TEST_F(GraphBuilderTest, ZelminAnglesComeFromThePointOfEmission) {
   auto table = Table();
   ASSERT_EQ(table.size(), 12u);
   EXPECT_EQ(table[0], kAngleHeader);
-  EXPECT_EQ(table[2].substr(0, 27), "  i= 0        Q(i) = 0,05  ");  // the angle at emission
+  // The angle at emission; the ratio (1 - 0.3 cos 0.05) / (1 - 0.5 cos 0.05) is just below 1.4.
+  EXPECT_EQ(table[2], "  i= 0        Q(i) = 0,05        v1(i)/v0 = 1,399999");
+  // Q = 18: placed 153.88 m left, 15.787 s of travel, the line of sight from 311.75 m left.
+  EXPECT_EQ(table[3], "  i= 500        Q(i) = 9,111708        v1(i)/v0 = 1,39003");
   EXPECT_EQ(table[7], "  i= 2500        Q(i) = 60        v1(i)/v0 = 1,133333");
 }
 
