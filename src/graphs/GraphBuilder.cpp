@@ -1,0 +1,171 @@
+#include "graphs/GraphBuilder.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "graphs/GraphFrame.h"
+#include "graphs/PlotCoordinate.h"
+#include "model/Checked.h"
+#include "model/DirectionAngle.h"
+#include "model/FailureZones.h"
+#include "model/FormulaChoice.h"
+#include "model/Formulas.h"
+#include "model/ParameterIntake.h"
+
+namespace fazmer {
+namespace {
+
+enum class SweptQuantity { ReceiverVelocity, SourceVelocity, Angle };
+
+constexpr std::int32_t kPoints = 5000;
+constexpr std::int32_t kRowPeriod = 500;
+constexpr double kMinimumG = 0.00001;
+// The tangent of the Zelmin construction must not be 0.
+constexpr double kMinimumZelminAngle = 0.1;
+
+SweptQuantity ReadSweptQuantity(const Controls& form1) {
+  if (form1.Option(7)) return SweptQuantity::SourceVelocity;
+  if (form1.Option(8)) return SweptQuantity::Angle;
+  return SweptQuantity::ReceiverVelocity;
+}
+
+Color CurveColor(Formula formula) {
+  switch (formula) {
+    case Formula::Einstein: return kEinsteinCurve;
+    case Formula::Lorentz: return kLorentzCurve;
+    case Formula::Zelmin: break;
+  }
+  return kZelminCurve;
+}
+
+// Positions, X velocities and the signal speed; the graphs take no Y velocities at all.
+void ReadFields(State& s, const Controls& form1) {
+  s.UnitFactor = ReadUnitFactor(form1);
+  s.VXsys = ReadScaled(form1, 22, s.UnitFactor);
+  s.VYsys = 0;
+  s.Vs = ReadScaled(form1, 12, s.UnitFactor);
+  s.SweepLimit = Finite(s.Vs - std::fabs(s.VXsys));
+  s.X(1) = ReadScaled(form1, 1, s.UnitFactor);
+  s.Y(1) = ReadScaled(form1, 5, s.UnitFactor);
+  s.VX(1) = Finite(ReadScaled(form1, 3, s.UnitFactor) + s.VXsys);
+  s.VY(1) = 0;
+  s.X(2) = ReadScaled(form1, 2, s.UnitFactor);
+  s.Y(2) = ReadScaled(form1, 6, s.UnitFactor);
+  s.VX(2) = Finite(ReadScaled(form1, 4, s.UnitFactor) + s.VXsys);
+  s.VY(2) = 0;
+}
+
+std::string TableHeader(SweptQuantity swept) {
+  const char* column = swept == SweptQuantity::Angle ? "Q(i)" : "VX(i)";
+  return std::string("         №                                 ") + column +
+         "                              v1/v0  \r\n\r\n";
+}
+
+// From -SweepLimit up to just under +SweepLimit.
+double SweptVelocity(std::int32_t i, double sweepLimit) {
+  return Finite(Div(Finite(i * sweepLimit), 2500) - sweepLimit);
+}
+
+// The source is put, at the moment of reception, on the line through the receiver at the angle
+// Q to the X axis, keeping its typed Y; then it is taken back to where it emitted the signal
+// that arrives now, and the line of sight runs from there.
+void PlaceSourceAtEmission(State& s) {
+  if (s.Q(1) < kMinimumZelminAngle) s.Q(1) = kMinimumZelminAngle;
+  s.X(2) = Finite(s.X(1) - Div(Finite(s.Y(1) - s.Y(2)), Tan(Div(s.Q(1), s.RadToDeg))));
+  s.dX = Finite(s.X(1) - s.X(2));
+  s.dY = Finite(s.Y(1) - s.Y(2));
+  RetardedSourceResult retarded = RetardedSource(s.X(1), s.Y(1), s.X(2), s.Y(2), s.VX(2), 0, s.Vs);
+  // A negative root is a signal received before it was sent: no signal reaches the receiver.
+  if (retarded.TravelTime < 0) throw CalculationFailure("no signal reaches the receiver");
+  s.T00 = retarded.TravelTime;
+  s.X(2) = Finite(s.X(2) - Finite(s.T00 * s.VX(2)));
+  s.Qn1(1) = DirectionAngle(Finite(s.X(1) - s.X(2)), Finite(s.Y(1) - s.Y(2)), s.RadToDeg);
+  s.Qn2(1) = s.Qn1(1);
+}
+
+// In the velocity modes Q is 0, so the signed X velocities stand for V1 cos Qn1 and V2 cos Qn2.
+double PointFrequency(const State& s, const FormulaChoice& choice) {
+  if (choice.formula == Formula::Einstein)
+    return EinsteinFrequency(s.v0, s.Vs, s.V, s.Qe(1), s.G, choice.variant, s.RadToDeg);
+  double v1 = LorentzFrequency(s.v0, s.Vs, s.VX(1), s.Qn1(1), s.VX(2), s.Qn2(1), s.RadToDeg);
+  return choice.dilation ? Finite(v1 * s.G) : v1;
+}
+
+// Fix(v1 * ReportRounding / v0) / ReportRounding.
+double TruncatedFrequencyRatio(const State& s) {
+  return Div(std::trunc(Div(Finite(s.v1Point * s.ReportRounding), s.v0)), s.ReportRounding);
+}
+
+std::string TableRow(std::int32_t i, SweptQuantity swept, const State& s, const NumberFormat& numbers) {
+  std::string row = "  i= " + std::to_string(i);
+  if (swept == SweptQuantity::Angle) {
+    row += "        Q(i) = " + NumberToText(Truncate(s.Qn1(1), s.ReportRounding), numbers);
+  } else {
+    // Always the receiver's velocity, also when the source's is swept.
+    double ratio = Div(Div(std::trunc(Finite(s.VX(1) * s.ReportRounding)), s.Vs), s.ReportRounding);
+    row += "      V(i)/Vs = " + NumberToText(ratio, numbers);
+  }
+  return row + "        v1(i)/v0 = " + NumberToText(TruncatedFrequencyRatio(s), numbers) + "\r\n";
+}
+
+void Compute(State& s, MainWindowPorts& w) {
+  const SweptQuantity swept = ReadSweptQuantity(w.form1);
+  const FormulaChoice choice = ReadFormulaChoice(w.form1);
+  const bool zelminAngles = swept == SweptQuantity::Angle && choice.formula == Formula::Zelmin;
+  const Color color = CurveColor(choice.formula);
+
+  s.StepCount = kRowPeriod - 1;  // so that the first point gives a row
+  s.NC0 = kRowPeriod;
+  if (w.form1.Check(5)) w.report.Surface().Clear();
+  std::string table = TableHeader(swept);
+  if (swept != SweptQuantity::Angle) {
+    // The longitudinal case: the other body moves with the system only.
+    s.VX(1) = s.VXsys;
+    s.VX(2) = s.VXsys;
+  }
+  s.Q(1) = 0;
+
+  for (std::int32_t i = 0; i < kPoints; ++i) {
+    if (swept == SweptQuantity::ReceiverVelocity) s.VX(1) = SweptVelocity(i, s.SweepLimit);
+    if (swept == SweptQuantity::SourceVelocity) s.VX(2) = SweptVelocity(i, s.SweepLimit);
+    if (swept == SweptQuantity::Angle) s.Q(1) = (i * 90) / 2500.0;
+    s.V = Finite(s.VX(1) - s.VX(2));
+    s.G = DilationFactor(s.V, s.Vs);
+    if (s.G < kMinimumG) s.G = kMinimumG;
+    s.Qn1(1) = s.Qn2(1) = s.Qe(1) = s.Q(1);
+    if (zelminAngles) PlaceSourceAtEmission(s);
+    s.v1Point = PointFrequency(s, choice);
+
+    double x = 0;
+    switch (swept) {
+      case SweptQuantity::ReceiverVelocity: x = VelocityRatioToX(Div(s.VX(1), s.Vs)); break;
+      case SweptQuantity::SourceVelocity: x = VelocityRatioToX(Div(s.VX(2), s.Vs)); break;
+      case SweptQuantity::Angle: x = AngleToX(s.Q(1)); break;
+    }
+    double y = FrequencyRatioToY(Div(s.v1Point, s.v0));
+    w.picture1.Point(SinglePrecision(x), SinglePrecision(y), color);
+
+    s.StepCount = Increment(s.StepCount);
+    if (s.StepCount == s.NC0) {
+      table += TableRow(i, swept, s, w.numbers);
+      s.StepCount = 0;
+    }
+  }
+
+  Canvas& picMain = w.report.Surface();
+  picMain.SetPosition(0, 599.3);
+  picMain.Print(table);
+}
+
+}  // namespace
+
+void BuildGraph(State& state, MainWindowPorts& window) {
+  if (!RunIntake(window.messages, kMainTitle, [&] { ReadFields(state, window.form1); })) return;
+  if (state.VX(2) >= state.Vs) {
+    window.messages.Show(kMainTitle, kGraphSpeedText);
+    return;
+  }
+  RunComputation(window.messages, kMainTitle, kGraphFailureText, [&] { Compute(state, window); });
+}
+
+}  // namespace fazmer

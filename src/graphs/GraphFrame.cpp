@@ -1,0 +1,40 @@
+#include "graphs/GraphFrame.h"
+
+#include "experiment/PrepareCanvas.h"
+#include "model/FailureZones.h"
+#include "model/ParameterIntake.h"
+
+namespace fazmer {
+
+void ClearGraph(MainWindowPorts& w) {
+  Canvas& c = w.picture1;
+  const bool angleScale = w.form1.Option(8);
+  c.Clear();
+  c.SetFrame(-21, 17, 20, -1);
+  // Every line and label is drawn once per pair of the two loops, as the picture always was.
+  for (int xg = -20; xg <= 20; xg += 4) {
+    for (int yg = 0; yg <= 18; yg += 2) {
+      c.Line(-20, yg, 20, yg, kGridGrey);
+      c.Line(xg, 0, xg, 18, kGridGrey);
+      c.SetPosition(-21, yg + 0.5);
+      c.Print(PrintedNumber(yg / 4.0, w.numbers));
+      c.SetPosition(xg - 0.3, -0.3);
+      c.Print(PrintedNumber(angleScale ? xg * 90 / 20.0 + 90 : xg / 20.0, w.numbers));
+    }
+  }
+  c.Line(0, 17, 0, 0, kAxisColor);
+  c.Line(-20, 0, 20, 0, kAxisColor);
+}
+
+void PutPoint(MainWindowPorts& w) {
+  double x = 0, y = 0;
+  bool placed = RunIntake(w.messages, kMainTitle, [&] {
+    double typedX = ReadNumber(w.form1, 25);
+    double typedY = ReadNumber(w.form1, 26);
+    x = w.form1.Option(8) ? AngleToX(typedX) : VelocityRatioToX(typedX);
+    y = FrequencyRatioToY(typedY);
+  });
+  if (placed) w.picture1.Circle(x, y, kGraphPointRadius, kAxisColor);
+}
+
+}  // namespace fazmer
