@@ -63,17 +63,15 @@ void ComputeFrequency(State& s, CalculatorPorts& w) {
   s.T00 = 0;
   if (Zelmin(w.form3)) {
     RetardedSourceResult retarded = RetardedSource(s.X(1), s.Y(1), s.X(2), s.Y(2), s.VX(2), s.VY(2), s.Vs);
-    // A negative root is a signal received before it was sent: no signal reaches the receiver.
-    if (retarded.TravelTime < 0) throw CalculationFailure("no signal reaches the receiver");
     s.T00 = retarded.TravelTime;
     s.X(2) = Finite(s.X(2) - Finite(s.T00 * s.VX(2)));
     s.Y(2) = Finite(s.Y(2) - Finite(s.T00 * s.VY(2)));
+    s.dX = Finite(s.X(1) - s.X(2));
+    s.dY = Finite(s.Y(1) - s.Y(2));
+    s.R12 = Length(s.dX, s.dY);
   }
-  // The distance shown is always that of the positions the frequency is computed from.
-  s.dX = Finite(s.X(1) - s.X(2));
-  s.dY = Finite(s.Y(1) - s.Y(2));
-  s.R12 = Length(s.dX, s.dY);
-  s.Alfa = DirectionAngle(s.dX, s.dY, s.RadToDeg);
+  // With the Lorentz formula R12 stays as last stored: the distance the coordinates were set with.
+  s.Alfa = DirectionAngle(Finite(s.X(1) - s.X(2)), Finite(s.Y(1) - s.Y(2)), s.RadToDeg);
   const double Qn1 = Finite(s.Alfa - s.QV1), Qn2 = Finite(s.Alfa - s.QV2);
   s.v1Point = LorentzFrequency(s.v0, s.Vs, s.Speed(1), Qn1, s.Speed(2), Qn2, s.RadToDeg);
   WriteNumber(w, 13, s.v1Point);

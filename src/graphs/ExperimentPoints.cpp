@@ -72,7 +72,7 @@ void PutExperimentPoints(State& s, MainWindowPorts& w) {
                "    v1/v0 = " + (shownRatio ? NumberToText(*shownRatio, numbers) : kUnavailableValue) + "\r\n";
   }
   if (w.form1.Check(5)) {
-    Canvas& picMain = w.report.Surface();
+    TextSurface& picMain = w.report.Surface();
     picMain.SetPosition(0, 599.3);
     picMain.Print(listing);
   }

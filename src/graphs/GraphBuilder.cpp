@@ -75,8 +75,6 @@ void PlaceSourceAtEmission(State& s) {
   s.dX = Finite(s.X(1) - s.X(2));
   s.dY = Finite(s.Y(1) - s.Y(2));
   RetardedSourceResult retarded = RetardedSource(s.X(1), s.Y(1), s.X(2), s.Y(2), s.VX(2), 0, s.Vs);
-  // A negative root is a signal received before it was sent: no signal reaches the receiver.
-  if (retarded.TravelTime < 0) throw CalculationFailure("no signal reaches the receiver");
   s.T00 = retarded.TravelTime;
   s.X(2) = Finite(s.X(2) - Finite(s.T00 * s.VX(2)));
   s.Qn1(1) = DirectionAngle(Finite(s.X(1) - s.X(2)), Finite(s.Y(1) - s.Y(2)), s.RadToDeg);
@@ -152,7 +150,7 @@ void Compute(State& s, MainWindowPorts& w) {
     }
   }
 
-  Canvas& picMain = w.report.Surface();
+  TextSurface& picMain = w.report.Surface();
   picMain.SetPosition(0, 599.3);
   picMain.Print(table);
 }

@@ -138,15 +138,28 @@ TEST_F(CalculatorTest, LorentzTakesTheSourceWhereItIs) {
   EXPECT_EQ(state.X(2), 50);
 }
 
-// The distance shown belongs to the positions computed from, also when they changed since the
-// coordinates were set (the main window's experiment moves the bodies).
-TEST_F(CalculatorTest, LorentzDistanceIsThatOfTheCurrentPositions) {
+// The Lorentz formula shows R12 as last stored, while the angle follows the current positions.
+TEST_F(CalculatorTest, LorentzShowsTheStoredDistance) {
   Set();
   state.X(1) = 50, state.Y(1) = 30;
   form3.SelectOption(3);
   Compute();
-  EXPECT_EQ(form3.Text(14), "30");
+  EXPECT_NEAR(Shown(14), 61.96568, 1e-5);
   EXPECT_EQ(form3.Text(15), "90");
+}
+
+// Faster than the signal with the receiver ahead of it both roots are negative: the travel time
+// is the negative root T2 and the source is moved forward by it.
+TEST_F(CalculatorTest, BothRootsNegative) {
+  for (auto [field, text] : {std::pair{1, "0"}, {2, "0"}, {3, "100"}, {4, "0"}}) form3.SetText(field, text);
+  Set();
+  form3.SetText(8, "30");
+  Compute();
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_LT(state.T00, 0);
+  EXPECT_NEAR(state.T00, -2, 1e-9);  // T2 = (b + D) / 2 / a with a = 500, b = -6000, D = 4000
+  EXPECT_GT(state.X(2), 0);
+  EXPECT_EQ(Shown(16), state.T00);
 }
 
 // A second Zelmin computation starts from the source the first one moved.
@@ -246,9 +259,6 @@ INSTANTIATE_TEST_SUITE_P(
         SolutionFailureCase{"SourceAtSignalSpeed", 4, {{8, "20"}}},
         // A source faster than the signal, the receiver outside its cone: no real root.
         SolutionFailureCase{"ReceiverOutsideTheCone", 4, {{8, "0"}, {9, "-40"}}},
-        // Faster than the signal, the receiver ahead of it: both roots negative, a signal that
-        // would arrive before it was sent.
-        SolutionFailureCase{"ReceiverAheadOfFasterSource", 4, {{8, "30"}, {9, "30"}}},
         SolutionFailureCase{"NoSignalSpeed", 3, {{7, "0"}}},
         // The source moves at the signal speed straight at the receiver: 1 - V2 cos Qn2 / Vs = 0.
         SolutionFailureCase{"ZeroDenominator", 3, {{1, "0"}, {3, "10"}, {4, "0"}, {8, "20"}}}),

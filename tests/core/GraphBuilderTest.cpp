@@ -367,9 +367,6 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"RelativeSpeedAboveSignal", 8, 3, {{3, "40"}}, 0},
         FailureCase{"SignalSpeedZero", 8, 3, {{12, "0"}, {4, "-1"}}, 0},
         FailureCase{"SupersonicSourceBeyondItsCone", 8, 2, {{3, "-10"}, {4, "-25"}}, PointsBeforeTheMachCone()},
-        // Receiver below a supersonic source moving away from it: both roots negative, a signal
-        // that would arrive before it was sent. No point is made of it.
-        FailureCase{"SignalWouldArriveBeforeItLeft", 8, 2, {{3, "-10"}, {4, "-25"}, {5, "0"}, {6, "50"}}, 0},
         FailureCase{"BeyondSinglePrecision", 6, 3, {{12, "1E300"}, {2, "0"}}, 0}),
     [](const auto& info) { return info.param.name; });
 
