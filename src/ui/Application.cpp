@@ -18,9 +18,10 @@ void BringForward(QWidget& window) {
   window.activateWindow();
 }
 
-template <class Form>
-void ShowModeless(QPointer<Form>& form, const QIcon& icon) {
-  if (!form) form = new Form(icon);
+// A modeless window: created with its defaults when not open, brought forward when it is.
+template <class Form, class Create>
+void ShowModeless(QPointer<Form>& form, Create create) {
+  if (!form) form = create();
   form->show();
   BringForward(*form);
 }
@@ -43,6 +44,7 @@ Application::Application(Messages& messages)
 
 Application::~Application() {
   delete form2_.data();
+  delete form3_.data();
   delete form4_.data();
 }
 
@@ -59,11 +61,12 @@ void Application::Start() {
 QWidget* Application::OpenWindow(const QString& name) const {
   if (name == "Form1") return form1Open_ ? form1_.get() : nullptr;
   if (name == "Form2") return form2_.data();
+  if (name == "Form3") return form3_.data();
   if (name == "Form4") return form4_.data();
   return nullptr;
 }
 
-bool Application::AnyWindowOpen() const { return form1Open_ || form2_ || form4_; }
+bool Application::AnyWindowOpen() const { return form1Open_ || form2_ || form3_ || form4_; }
 
 ReportWindowForm& Application::EnsureReportWindow() {
   if (!form4_) {
@@ -96,13 +99,19 @@ void Application::MainWindowClosing() {
   if (form4_ && !form4_->isVisible()) form4_->close();
 }
 
-// A modeless window: created with its defaults when not open, brought forward when it is.
-void Application::OpenAbout() { ShowModeless(form2_, icon_); }
+void Application::OpenAbout() {
+  ShowModeless(form2_, [this] { return new AboutForm(icon_); });
+}
+
+void Application::OpenCalculator() {
+  ShowModeless(form3_, [this] { return new CalculatorForm(state, messages_, numbers, icon_); });
+}
 
 void Application::Exit() {
   loop.RequestEnd();
   form1_->close();
   if (form2_) form2_->close();
+  if (form3_) form3_->close();
   if (form4_) form4_->close();
 }
 
@@ -117,6 +126,7 @@ void Application::ConnectMainWindow() {
     SavePicture(form1_->Picture1().Image(), form1_->findChild<QLineEdit*>("Text21")->text(), messages_);
   });
   on(8, [this] { OpenAbout(); });
+  on(9, [this] { OpenCalculator(); });
   on(16, [this] { Exit(); });
   for (int unit : {4, 5})
     QObject::connect(f.OptionButton(unit), &QRadioButton::toggled, &f, [this](bool) {

@@ -9,6 +9,7 @@
 #include "experiment/MainWindowPorts.h"
 #include "model/State.h"
 #include "ui/AboutForm.h"
+#include "ui/CalculatorForm.h"
 #include "ui/MainWindowForm.h"
 #include "ui/ReportWindowForm.h"
 #include "ui/UiEventLoop.h"
@@ -52,11 +53,13 @@ class Application : public ReportWindow {
   ReportWindowForm& EnsureReportWindow();
   void MainWindowClosing();
   void OpenAbout();
+  void OpenCalculator();
 
   QIcon icon_;
   Messages& messages_;
   std::unique_ptr<MainWindowForm> form1_;
   QPointer<AboutForm> form2_;
+  QPointer<CalculatorForm> form3_;
   QPointer<ReportWindowForm> form4_;
   bool form1Open_ = false;
   MainWindowPorts ports_;
