@@ -34,7 +34,7 @@ Application::Application(Messages& messages)
       messages_(messages),
       form1_(std::make_unique<MainWindowForm>(numbers, icon_)),
       ports_{form1_->Controls(), form1_->Picture1(), *this, messages_, loop, numbers} {
-  SetLocale(QLocale());
+  SetLocale(QLocale::system());
   InitialiseState(state);
   PrepareCanvas(form1_->Picture1(), numbers);
   loop.anyWindowOpen = [this] { return AnyWindowOpen(); };
