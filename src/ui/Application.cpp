@@ -4,6 +4,9 @@
 
 #include "experiment/ConventionalPeriod.h"
 #include "experiment/PrepareCanvas.h"
+#include "graphs/ExperimentPoints.h"
+#include "graphs/GraphBuilder.h"
+#include "graphs/GraphFrame.h"
 #include "model/FormulaChoice.h"
 #include "model/Presets.h"
 #include "ui/AppIcon.h"
@@ -125,6 +128,10 @@ void Application::ConnectMainWindow() {
   on(6, [this] {
     SavePicture(form1_->Picture1().Image(), form1_->findChild<QLineEdit*>("Text21")->text(), messages_);
   });
+  on(7, [this] { PutExperimentPoints(state, ports_); });
+  on(12, [this] { BuildGraph(state, ports_); });
+  on(14, [this] { ClearGraph(ports_); });
+  on(15, [this] { PutPoint(ports_); });
   on(8, [this] { OpenAbout(); });
   on(9, [this] { OpenCalculator(); });
   on(16, [this] { Exit(); });

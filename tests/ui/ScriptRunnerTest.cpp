@@ -116,3 +116,24 @@ TEST(ScriptRunnerTest, EscapesLineBreaks) {
 
 }  // namespace
 }  // namespace fazmer
+
+namespace fazmer {
+namespace {
+
+// A graph built with the report switch clear prints its table on a report window created
+// without being shown; checking the switch then shows it.
+TEST(ScriptRunnerGraphTest, GraphTableReachesAnUnshownReport) {
+  auto result = RunScript(
+      "locale ru_RU\nclick Form1.Command14\nclick Form1.Command12\nshow Form1.Check5\n"
+      "click Form1.Check5\nclick Form1.Option8\nclick Form1.Option3\nclick Form1.Command14\n"
+      "click Form1.Command12\n");
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  auto rows = result.Starting("print picMain 0 599.3 ");
+  ASSERT_EQ(rows.size(), 24u);  // two tables of a header, an empty line and ten rows
+  EXPECT_EQ(rows[11], "print picMain 0 599.3 11 |   i= 4500      V(i)/Vs = 0,8        v1(i)/v0 = 0,199999");
+  EXPECT_EQ(rows[2 + 12], "print picMain 0 599.3 2 |   i= 0        Q(i) = 0        v1(i)/v0 = 1,4");
+  EXPECT_EQ(result.Starting("clear picMain").size(), 1u);  // cleared only with the switch on
+}
+
+}  // namespace
+}  // namespace fazmer
