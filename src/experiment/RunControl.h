@@ -1,4 +1,7 @@
 #pragma once
+// The buttons that act on a run. Continue and step are refused (do nothing) while a run is
+// active; a Text10 that is not a number gets "Введите правильно данные" and leaves the run
+// untouched.
 #include "experiment/MainWindowPorts.h"
 #include "model/State.h"
 
@@ -12,8 +15,5 @@ void ContinueRun(State& state, MainWindowPorts& window);
 
 // "Сделать NC0 шагов": NC0 from Text10 afresh, then exactly one step.
 void StepRun(State& state, MainWindowPorts& window);
-
-// Continue and step are refused (do nothing) while a run is active. A Text10 that is not a
-// number gets "Введите правильно данные" and leaves the run untouched.
 
 }  // namespace fazmer
