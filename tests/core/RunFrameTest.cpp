@@ -34,7 +34,9 @@ void ExpectItem(const DrawItem& item, Kind kind, Color color, double a, double b
   EXPECT_EQ(item.color, color);
   EXPECT_NEAR(item.a, a, 1e-9);
   EXPECT_NEAR(item.b, b, 1e-9);
-  if (kind == Kind::Circle) EXPECT_NEAR(item.c, c, 1e-9);
+  if (kind == Kind::Circle) {
+    EXPECT_NEAR(item.c, c, 1e-9);
+  }
 }
 
 void ExpectText(const DrawItem& item, double x, double y, const std::string& text) {
