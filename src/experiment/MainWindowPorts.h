@@ -8,6 +8,8 @@
 
 namespace fazmer {
 
+class RunFrameCache;
+
 // The report window Form4; its surface picMain exists only while the window does.
 class ReportWindow {
  public:
@@ -23,6 +25,8 @@ struct MainWindowPorts {
   Messages& messages;
   EventLoop& loop;
   const NumberFormat& numbers;
+  // The run's animation frames, kept from one refresh to the next; lives as long as Picture1.
+  RunFrameCache& frameCache;
 };
 
 }  // namespace fazmer

@@ -1,10 +1,17 @@
 #pragma once
+#include "experiment/DrawList.h"
 #include "experiment/MainWindowPorts.h"
 
 namespace fazmer {
 
 inline constexpr Color kGridGrey{200, 200, 200};
 inline constexpr Color kAxisColor{1, 0, 0};  // colour number 1
+
+// The animation frame of Picture1: x from -1 to 40, y from 14 at the top down to -4.
+void SetAnimationFrame(Canvas& picture1);
+
+// The grey grid, its number labels and the axes of the animation frame, in drawing order.
+DrawList CanvasGridItems(const NumberFormat& numbers);
 
 // The animation frame of Picture1 with its grey grid, number labels and axes; does not clear.
 void PrepareCanvas(Canvas& picture1, const NumberFormat& numbers);

@@ -22,6 +22,10 @@ struct State {
   double T = 0, R = 0, FrontRadius = 0, DrawnFrontRadius = 0, ManualTime = 0;
   std::int16_t SignVX1 = 0, SignVX2 = 0, SignVY2 = 0;
   double PeriodSpan = 0, ReportRounding = 0;
+  // The last period whose start has reached the receiver in this run, its arrival fully
+  // recorded (0 after a start). While it is below PeriodNo, the end of period PeriodNo - 1 has
+  // not been received, and the report leaves that period out.
+  std::int32_t ReceivedPeriodNo = 0;
 
   // Working values of the legend, the graph builder and the calculator.
   // v1Point is the frequency of the current graph point or calculator result (a scalar `v1`).

@@ -31,6 +31,7 @@ std::optional<double> Scalar(const State& s, std::string_view name) {
       {"VYsys", s.VYsys}, {"V", s.V}, {"G", s.G}, {"dX", s.dX}, {"dY", s.dY}, {"R12", s.R12},
       {"RadToDeg", s.RadToDeg}, {"UnitFactor", s.UnitFactor}, {"PictureScale", s.PictureScale},
       {"dt", s.dt}, {"NC0", s.NC0}, {"StepCount", s.StepCount}, {"PeriodNo", s.PeriodNo},
+      {"ReceivedPeriodNo", s.ReceivedPeriodNo},
       {"StopFlag", s.StopFlag}, {"ArrivalFlag", s.ArrivalFlag}, {"T", s.T}, {"R", s.R},
       {"FrontRadius", s.FrontRadius}, {"DrawnFrontRadius", s.DrawnFrontRadius},
       {"ManualTime", s.ManualTime}, {"SignVX1", s.SignVX1}, {"SignVX2", s.SignVX2},

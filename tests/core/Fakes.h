@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "experiment/MainWindowPorts.h"
+#include "experiment/RunFrame.h"
 #include "model/MainWindowDefaults.h"
 #include "model/NumberText.h"
 
@@ -159,7 +160,8 @@ struct FakeMainWindow {
   FakeReportWindow report;
   FakeMessages messages;
   FakeEventLoop loop;
-  MainWindowPorts ports{form1, picture1, report, messages, loop, form1.numbers};
+  RunFrameCache frameCache;
+  MainWindowPorts ports{form1, picture1, report, messages, loop, form1.numbers, frameCache};
 };
 
 }  // namespace fazmer::test

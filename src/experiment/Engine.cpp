@@ -1,0 +1,133 @@
+#include "experiment/Engine.h"
+
+#include "experiment/ExperimentMessages.h"
+#include "experiment/PeriodReport.h"
+#include "experiment/RunFrame.h"
+#include "model/Checked.h"
+#include "model/DirectionAngle.h"
+#include "model/FailureZones.h"
+
+namespace fazmer {
+namespace {
+
+// Marks the engine active and tells the event loop, for every way out of the loop.
+class EngineSession {
+ public:
+  EngineSession(State& state, EventLoop& loop) : state_(state), loop_(loop) {
+    state_.EngineActive = true;
+    loop_.EngineEntered();
+  }
+  ~EngineSession() {
+    state_.EngineActive = false;
+    loop_.EngineLeft();
+  }
+  EngineSession(const EngineSession&) = delete;
+  EngineSession& operator=(const EngineSession&) = delete;
+
+ private:
+  State& state_;
+  EventLoop& loop_;
+};
+
+// Time, both bodies, and the distance from the start point of the followed period to the receiver.
+void AdvanceBodies(State& s) {
+  s.T = Finite(s.T + s.dt);
+  s.StepCount = Increment(s.StepCount);
+  s.X(1) = Finite(s.X(1) + s.VX(1) * s.dt);
+  s.Y(1) = Finite(s.Y(1) + s.VY(1) * s.dt);
+  s.X(2) = Finite(s.X(2) + s.VX(2) * s.dt);
+  s.Y(2) = Finite(s.Y(2) + s.VY(2) * s.dt);
+  int p = s.PeriodNo;
+  s.dX = Finite(s.X(1) - s.Xn2(p));
+  s.dY = Finite(s.Y(1) - s.Yn2(p));
+  s.R = Sqrt(Finite(s.dX * s.dX + s.dY * s.dY));
+}
+
+// The front of the followed period exists only once the source has reached its start point:
+// along x, or along y for a source without x velocity.
+void GrowFront(State& s) {
+  int p = s.PeriodNo;
+  if (s.VX(2) != 0 && s.SignVX2 * s.Xn2(p) > s.SignVX2 * s.X(2)) s.FrontRadius = 0;
+  if (s.VX(2) == 0 && s.SignVY2 * s.Yn2(p) > s.SignVY2 * s.Y(2)) s.FrontRadius = 0;
+  s.FrontRadius = Finite(s.FrontRadius + s.Vs * s.dt);
+  if (s.FrontRadius > s.R) s.ArrivalFlag = 1;
+}
+
+// The line of sight of period p: from where the source began it to where the receiver got its
+// start (Zelmin), or between source and receiver at the moment p * T00 (the other formulas).
+double LineOfSight(const State& s, int p, bool zelmin) {
+  if (zelmin) return DirectionAngle(Finite(s.Xk1(p - 1) - s.Xn2(p)), Finite(s.Yk1(p - 1) - s.Yn2(p)), s.RadToDeg);
+  return DirectionAngle(Finite(s.Xn1(p) - s.Xn2(p + 1)), Finite(s.Yn1(p) - s.Yn2(p + 1)), s.RadToDeg);
+}
+
+// The start of period p has reached the receiver: record the end of period p - 1 and the
+// angles of period p, then follow the next period unless the run is to stop.
+void ReceivePeriod(State& s, MainWindowPorts& w) {
+  int p = s.PeriodNo;
+  s.Tk1(p - 1) = s.T;
+  s.Xk1(p - 1) = s.X(1);
+  s.Yk1(p - 1) = s.Y(1);
+  s.Xk2(p) = s.X(2);
+  s.Yk2(p) = s.Y(2);
+  s.Q(p) = LineOfSight(s, p, w.form1.Option(2));
+  s.Qn1(p) = Finite(s.Q(p) - s.Qn1(p));
+  s.Qn2(p) = Finite(s.Q(p) - s.Qn2(p));
+  s.Qe(p) = Finite(s.Qe(p) + s.Q(p));
+  s.ReceivedPeriodNo = p;
+
+  if (!w.form1.Check(1)) {
+    // Manual mode skips the idle time up to the start of the next period and asks.
+    s.T = Finite(s.T00 + s.T - (s.T - s.ManualTime));
+    s.ManualTime = s.T;
+    s.X(1) = s.Xn1(p);
+    s.Y(1) = s.Yn1(p);
+    s.X(2) = s.Xn2(p + 1);
+    s.Y(2) = s.Yn2(p + 1);
+    if (!w.messages.Ask(kQuestionTitle, kContinueQuestion)) s.StopFlag = 1;
+  }
+  // A run that stops keeps PeriodNo, so that the report covers the periods whose ends are known.
+  if (s.StopFlag == 0) s.PeriodNo = Increment(p);
+  w.form1.ShowNumber(20, s.PeriodNo);
+  s.ArrivalFlag = 0;
+  s.FrontRadius = 0;
+  s.DrawnFrontRadius = 0;
+}
+
+void Refresh(State& s, MainWindowPorts& w) {
+  w.form1.ShowNumber(13, s.X(1));
+  w.form1.ShowNumber(15, s.Y(1));
+  w.form1.ShowNumber(14, s.X(2));
+  w.form1.ShowNumber(16, s.Y(2));
+  w.form1.ShowNumber(17, s.T);
+  s.StepCount = 0;
+  DrawRunFrame(s, w);
+}
+
+void Loop(State& s, MainWindowPorts& w) {
+  for (;;) {
+    AdvanceBodies(s);
+    w.form1.ShowNumber(11, s.R);
+    GrowFront(s);
+    if (Div(s.R, s.Vs) > s.T00) {
+      w.messages.Show(kMainTitle, kPropagationText);
+      return;
+    }
+    if (s.ArrivalFlag == 1) ReceivePeriod(s, w);
+    if (s.StepCount == s.NC0) Refresh(s, w);
+    if (s.StopFlag == 1) {
+      if (w.form1.Check(5)) WritePeriodReport(s, w);
+      return;
+    }
+    // No window is open any more: leave without a message, a report or a window call.
+    if (!w.loop.Yield()) return;
+  }
+}
+
+}  // namespace
+
+void RunEngine(State& state, MainWindowPorts& window) {
+  EngineSession session(state, window.loop);
+  RunComputation(window.messages, kMainTitle, kSolveFailureText, [&] { Loop(state, window); });
+}
+
+}  // namespace fazmer

@@ -1,0 +1,13 @@
+#pragma once
+// The legend printed at the top of the report window when a run starts.
+#include "experiment/Canvas.h"
+#include "model/NumberText.h"
+#include "model/State.h"
+
+namespace fazmer {
+
+// Clears picMain and prints the legend's heading line and its explanation of the names, with
+// the run's QV1, QV2, T00, v0 and Nv0.
+void PrintReportLegend(const State& state, Canvas& picMain, const NumberFormat& numbers);
+
+}  // namespace fazmer

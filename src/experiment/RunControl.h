@@ -1,0 +1,19 @@
+#pragma once
+// The buttons that act on a run. Continue and step are refused (do nothing) while a run is
+// active; a Text10 that is not a number gets "Введите правильно данные" and leaves the run
+// untouched.
+#include "experiment/MainWindowPorts.h"
+#include "model/State.h"
+
+namespace fazmer {
+
+// "Остановить": the run stops at the end of its current step.
+void StopRun(State& state);
+
+// "Продолжить": NC0 from Text10 afresh, then the run goes on where it stopped.
+void ContinueRun(State& state, MainWindowPorts& window);
+
+// "Сделать NC0 шагов": NC0 from Text10 afresh, then exactly one step.
+void StepRun(State& state, MainWindowPorts& window);
+
+}  // namespace fazmer

@@ -1,0 +1,246 @@
+#include "experiment/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+
+#include "RunFixture.h"
+#include "experiment/RunControl.h"
+
+namespace fazmer::test {
+namespace {
+
+const std::string kPropagation = "Расчетный период не должен быть меньше времени распространения сигнала";
+const std::string kSolveFailure = "Ошибка решения";
+const std::string kQuestion = "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ";
+
+struct EngineFixture : RunFixture, testing::Test {};
+
+struct ManualCase {
+  const char* name;
+  int formulaOption;
+  double Q, v1n, v1k, v1, tolerance;
+};
+
+class ManualRunTest : public RunFixture, public testing::TestWithParam<ManualCase> {};
+
+// Default fields in manual mode, Yes after the first received period and No after the second:
+// one complete period with its observed and predicted frequencies.
+TEST_P(ManualRunTest, ReportsFirstPeriod) {
+  const ManualCase& c = GetParam();
+  w.form1.SetCheck(1, false);
+  w.form1.SetCheck(5, true);
+  w.form1.SelectOption(c.formulaOption);
+  w.messages.answers = {true, false};
+  SetPeriodAndStart();
+
+  ASSERT_EQ(MessageTexts(), (std::vector<std::string>{kQuestion, kQuestion}));
+  EXPECT_EQ(w.messages.shown[0].title, "Fazmer2");
+  EXPECT_TRUE(w.messages.shown[0].question);
+  EXPECT_EQ(s.PeriodNo, 2);
+  EXPECT_NEAR(s.Tk1(0), 5, 0.003);
+  EXPECT_NEAR(s.Tk1(1), 8.907, 0.003);
+  EXPECT_NEAR(s.dT(1), 3.907, 0.003);
+  EXPECT_NEAR(s.Nv0 / s.dT(1), 0.2560, 0.0001);
+  EXPECT_NEAR(s.Q(1), c.Q, c.tolerance * 100);
+  EXPECT_NEAR(s.v1n(1), c.v1n, c.tolerance);
+  EXPECT_NEAR(s.v1k(1), c.v1k, c.tolerance);
+  EXPECT_NEAR(s.v1(1), c.v1, c.tolerance);
+  // The manual mode skipped to the start of period 3: T = 2 T00.
+  EXPECT_DOUBLE_EQ(s.T, 10);
+
+  auto printed = w.report.surface.Printed();
+  ASSERT_EQ(printed.size(), 4u);  // the legend's two texts, one block, the table
+  EXPECT_EQ(printed[2].y, 591);
+  EXPECT_EQ(PrintedLines(printed[2].text).at(0), "             обрабатываем сигналы условного периода № 1");
+  EXPECT_EQ(printed[3].y, 581);
+  EXPECT_EQ(PrintedLines(printed[3].text).size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formulas, ManualRunTest,
+                         testing::Values(ManualCase{"Zelmin", 2, 30, 0.2611, 0.2499, 0.2555, 0.00005},
+                                         ManualCase{"Lorentz", 3, 53.793977, 0.2335308, 0.2149629, 0.2242469,
+                                                    0.0000005}),
+                         [](const auto& info) { return info.param.name; });
+
+// Manual mode with Yes every time: after the k-th arrival T is k T00 and the source stands on
+// the start point of the next period.
+TEST_F(EngineFixture, ManualModeSkipsToNextStart) {
+  w.form1.SetCheck(1, false);
+  w.messages.answers = {true, true, false};
+  SetPeriodAndStart();
+  ASSERT_EQ(MessageTexts(), (std::vector<std::string>{kQuestion, kQuestion, kQuestion}));
+  EXPECT_EQ(s.PeriodNo, 3);
+  EXPECT_DOUBLE_EQ(s.T, 15);
+  EXPECT_DOUBLE_EQ(s.X(2), s.Xn2(4));
+  EXPECT_DOUBLE_EQ(s.X(1), s.Xn1(3));
+  EXPECT_EQ(s.ReceivedPeriodNo, 3);
+}
+
+// The default run in automatic mode receives seven period starts, then the signal of period 8
+// would need longer than T00: the run ends with the propagation message and no report.
+TEST_F(EngineFixture, DefaultRunEndsAtPeriodEight) {
+  w.form1.SetCheck(5, true);
+  SetPeriodAndStart();
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{kPropagation});
+  EXPECT_EQ(w.messages.shown[0].title, "Fazmer3");
+  EXPECT_EQ(s.PeriodNo, 8);
+  EXPECT_NEAR(s.Tk1(6), 33.314, 0.003);
+  EXPECT_EQ(s.Tk1(7), 0);
+  EXPECT_EQ(w.report.surface.Printed().size(), 2u);  // the legend alone
+  EXPECT_FALSE(s.EngineActive);
+}
+
+// Receiver and source at the same speed keep their distance: the run goes through all 100
+// periods and ends with "Ошибка решения" when it first needs a table entry beyond 100.
+TEST_F(EngineFixture, LongRunEndsAtEndOfTables) {
+  w.form1.SetText(3, "10");
+  w.form1.SetText(19, "150");
+  picture1.keepFrames = false;
+  SetPeriodAndStart();
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{kSolveFailure});
+  EXPECT_EQ(w.messages.shown[0].title, "Fazmer3");
+  EXPECT_EQ(s.PeriodNo, 101);
+  EXPECT_EQ(s.ReceivedPeriodNo, 100);
+  EXPECT_NEAR(s.Tk1(99), 500, 0.003);
+  EXPECT_NEAR(w.loop.yields, 500000, 10);
+  EXPECT_EQ(picture1.frames, (w.loop.yields + 1) / 20);  // the last step fails before its yield
+}
+
+// The refresh comes when the step counter equals NC0, and only then.
+TEST_F(EngineFixture, RefreshesWhenCounterEqualsNC0) {
+  w.form1.SetText(10, "3");
+  StopAtYield(10);  // eleven steps: refreshes after steps 3, 6 and 9
+  SetPeriodAndStart();
+  EXPECT_EQ(picture1.frames, 3);
+  EXPECT_EQ(s.StepCount, 2);
+  EXPECT_EQ(w.form1.Text(17), NumberToText(0.009, w.form1.numbers));
+
+  // NC0 below the counter: the counter never equals it again.
+  w.form1.SetText(10, "1");
+  w.loop.onYield = [this](long yields) {
+    if (yields == 100) StopRun(s);
+  };
+  ContinueRun(s, ports);
+  EXPECT_EQ(picture1.frames, 3);
+  EXPECT_EQ(s.StepCount, 103);
+}
+
+// A step counter that would pass 2^31 - 1 ends the run with "Ошибка решения".
+TEST_F(EngineFixture, CounterOverflowIsSolveFailure) {
+  StopAtYield(1);
+  SetPeriodAndStart();
+  s.StepCount = INT_MAX;
+  double t = s.T;
+  ContinueRun(s, ports);
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{kSolveFailure});
+  EXPECT_EQ(s.StepCount, INT_MAX);
+  EXPECT_DOUBLE_EQ(s.T, t + 0.001);  // time was advanced before the counter failed
+}
+
+// Text11 follows R in every step, the coordinate displays only at a refresh.
+TEST_F(EngineFixture, ShowsDistanceEveryStep) {
+  w.form1.SetText(10, "1000");
+  StopAtYield(5);
+  SetPeriodAndStart();
+  EXPECT_EQ(w.form1.Text(11), NumberToText(s.R, w.form1.numbers));
+  EXPECT_EQ(w.form1.Text(13), "Text13");
+}
+
+// With dt = 0 nothing moves and no front grows; the run goes on until it is stopped.
+TEST_F(EngineFixture, ZeroStepStandsStill) {
+  w.form1.SetText(9, "0");
+  StopAtYield(1000);
+  SetPeriodAndStart();
+  EXPECT_TRUE(w.messages.shown.empty());
+  EXPECT_EQ(s.T, 0);
+  EXPECT_EQ(s.FrontRadius, 0);
+  EXPECT_EQ(s.X(2), 0);
+  EXPECT_EQ(s.PeriodNo, 1);
+}
+
+// A stop with Check5 ticked makes the report; without it the report window stays untouched.
+TEST_F(EngineFixture, StopReportsOnlyWithCheck5) {
+  StopAtYield(7000);
+  SetPeriodAndStart();
+  EXPECT_FALSE(w.report.created);
+
+  w.form1.SetCheck(5, true);
+  StopAtYield(7000);
+  StartExperiment(s, ports);
+  EXPECT_EQ(w.report.surface.Printed().size(), 3u);  // legend, and the table header alone
+}
+
+// When the yield reports no open window the engine leaves at once: no message, no report, and
+// no window is touched after the yield.
+TEST_F(EngineFixture, LeavesSilentlyWhenNoWindowIsOpen) {
+  w.form1.SetCheck(5, true);
+  int shownBefore = 0;
+  std::size_t reportCallsBefore = 0;
+  w.loop.onYield = [&](long yields) {
+    if (yields < 50) return;
+    StopRun(s);  // would bring a report if the engine went on
+    w.loop.windowsOpen = false;
+    shownBefore = w.form1.shownNumbers;
+    reportCallsBefore = w.report.surface.calls.size();
+  };
+  SetPeriodAndStart();
+  EXPECT_TRUE(w.messages.shown.empty());
+  EXPECT_EQ(w.form1.shownNumbers, shownBefore);
+  EXPECT_EQ(w.report.surface.calls.size(), reportCallsBefore);
+  EXPECT_EQ(w.loop.yields, 50);
+  EXPECT_EQ(w.loop.left, 1);
+}
+
+struct EndCase {
+  const char* name;
+  std::function<void(RunFixture&)> arrange;
+  std::vector<std::string> messages;
+};
+
+class EngineEndTest : public RunFixture, public testing::TestWithParam<EndCase> {};
+
+// Every end of the loop leaves the engine inactive and tells the event loop once; the engine is
+// active in every yield.
+TEST_P(EngineEndTest, LeavesEngineOnce) {
+  bool activeInEveryYield = true;
+  SetPeriod();
+  GetParam().arrange(*this);
+  auto inner = w.loop.onYield;
+  w.loop.onYield = [&](long yields) {
+    activeInEveryYield = activeInEveryYield && s.EngineActive && w.loop.entered == 1 && w.loop.left == 0;
+    if (inner) inner(yields);
+  };
+  StartExperiment(s, ports);
+  EXPECT_EQ(MessageTexts(), GetParam().messages);
+  EXPECT_TRUE(activeInEveryYield);
+  EXPECT_EQ(w.loop.entered, 1);
+  EXPECT_EQ(w.loop.left, 1);
+  EXPECT_FALSE(s.EngineActive);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, EngineEndTest,
+    testing::Values(EndCase{"Stop", [](RunFixture& f) { f.StopAtYield(30); }, {}},
+                    EndCase{"Propagation", [](RunFixture& f) { f.s.T00 = 0; }, {kPropagation}},
+                    EndCase{"SignalSpeedZero", [](RunFixture& f) { f.w.form1.SetText(12, "0"); }, {kSolveFailure}},
+                    EndCase{"PictureScaleZero", [](RunFixture& f) { f.w.form1.SetText(19, "0"); }, {kSolveFailure}},
+                    EndCase{"NoWindow", [](RunFixture& f) { f.w.loop.windowsOpen = false; }, {}},
+                    EndCase{"ManualNo", [](RunFixture& f) { f.w.form1.SetCheck(1, false); }, {kQuestion}}),
+    [](const auto& info) { return info.param.name; });
+
+// A failing refresh ends the run with "Ошибка решения" and no report, even with Check5.
+TEST_F(EngineFixture, FailingRefreshMakesNoReport) {
+  w.form1.SetCheck(5, true);
+  SetPeriod();
+  w.form1.SetText(19, "0");
+  StartExperiment(s, ports);
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{kSolveFailure});
+  EXPECT_EQ(w.report.surface.Printed().size(), 2u);
+  EXPECT_EQ(s.StepCount, 0);  // the refresh had reset the counter before drawing
+  EXPECT_EQ(w.loop.yields, 19);
+}
+
+}  // namespace
+}  // namespace fazmer::test
