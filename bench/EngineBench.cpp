@@ -140,4 +140,3 @@ BENCHMARK(BM_EngineFrameCached)->Unit(benchmark::kMicrosecond);
 }  // namespace
 }  // namespace fazmer
 
-BENCHMARK_MAIN();

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "../tests/core/Fakes.h"
+#include "experiment/RunFrame.h"
 #include "graphs/GraphBuilder.h"
 
 namespace fazmer {
@@ -34,7 +35,8 @@ void BM_Graph(benchmark::State& bench, int sweepOption, int formulaOption) {
   NullReportWindow report;
   test::FakeMessages messages;
   test::FakeEventLoop loop;
-  MainWindowPorts ports{form1, picture1, report, messages, loop, form1.numbers};
+  RunFrameCache frameCache;
+  MainWindowPorts ports{form1, picture1, report, messages, loop, form1.numbers, frameCache};
   State state;
   InitialiseState(state);
   for (auto _ : bench) BuildGraph(state, ports);
@@ -51,4 +53,3 @@ BENCHMARK_CAPTURE(BM_Graph, AngleZelmin, 8, 2)->Unit(benchmark::kMicrosecond);
 }  // namespace
 }  // namespace fazmer
 
-BENCHMARK_MAIN();

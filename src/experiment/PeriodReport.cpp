@@ -110,7 +110,7 @@ std::string SummaryTable(const State& s, const ReportNumbers& f, int last) {
 }
 
 // The place of band i of the surface, one band of 10 units per period from the top.
-void PrintInBand(Canvas& picMain, int band, const std::string& text) {
+void PrintInBand(TextSurface& picMain, int band, const std::string& text) {
   int y = 591 - 10 * (band - 1);
   picMain.SetPosition(0, static_cast<float>(y));
   picMain.Print(text);

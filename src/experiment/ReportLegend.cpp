@@ -39,7 +39,7 @@ std::string Explanation(const State& s, const NumberFormat& n) {
 
 }  // namespace
 
-void PrintReportLegend(const State& state, Canvas& picMain, const NumberFormat& numbers) {
+void PrintReportLegend(const State& state, TextSurface& picMain, const NumberFormat& numbers) {
   std::string heading = Heading(), explanation = Explanation(state, numbers);
   picMain.Clear();
   picMain.SetPosition(0, 599.9);

@@ -8,6 +8,6 @@ namespace fazmer {
 
 // Clears picMain and prints the legend's heading line and its explanation of the names, with
 // the run's QV1, QV2, T00, v0 and Nv0.
-void PrintReportLegend(const State& state, Canvas& picMain, const NumberFormat& numbers);
+void PrintReportLegend(const State& state, TextSurface& picMain, const NumberFormat& numbers);
 
 }  // namespace fazmer

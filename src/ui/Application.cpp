@@ -3,7 +3,9 @@
 #include <QGuiApplication>
 
 #include "experiment/ConventionalPeriod.h"
+#include "experiment/ExperimentStart.h"
 #include "experiment/PrepareCanvas.h"
+#include "experiment/RunControl.h"
 #include "graphs/ExperimentPoints.h"
 #include "graphs/GraphBuilder.h"
 #include "graphs/GraphFrame.h"
@@ -36,7 +38,7 @@ Application::Application(Messages& messages)
     : icon_(AppIcon()),
       messages_(messages),
       form1_(std::make_unique<MainWindowForm>(numbers, icon_)),
-      ports_{form1_->Controls(), form1_->Picture1(), *this, messages_, loop, numbers} {
+      ports_{form1_->Controls(), form1_->Picture1(), *this, messages_, loop, numbers, frameCache_} {
   SetLocale(QLocale::system());
   InitialiseState(state);
   PrepareCanvas(form1_->Picture1(), numbers);
@@ -122,6 +124,10 @@ void Application::ConnectMainWindow() {
   MainWindowForm& f = *form1_;
   auto on = [&f](int command, auto handler) { QObject::connect(f.Command(command), &QPushButton::clicked, &f, handler); };
   on(13, [this] { SetConventionalPeriod(state, ports_); });
+  on(1, [this] { StartExperiment(state, ports_); });
+  on(2, [this] { StopRun(state); });
+  on(3, [this] { ContinueRun(state, ports_); });
+  on(4, [this] { StepRun(state, ports_); });
   on(5, [this] { ClearPicture(form1_->Picture1(), numbers); });
   on(10, [this] { ApplySoundPreset(state, form1_->Controls(), numbers); });
   on(11, [this] { ApplyLightPreset(state, form1_->Controls(), numbers); });

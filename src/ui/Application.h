@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "experiment/MainWindowPorts.h"
+#include "experiment/RunFrame.h"
 #include "model/State.h"
 #include "ui/AboutForm.h"
 #include "ui/CalculatorForm.h"
@@ -62,6 +63,7 @@ class Application : public ReportWindow {
   QPointer<CalculatorForm> form3_;
   QPointer<ReportWindowForm> form4_;
   bool form1Open_ = false;
+  RunFrameCache frameCache_;
   MainWindowPorts ports_;
 };
 

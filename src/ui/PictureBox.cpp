@@ -9,7 +9,10 @@ PictureBox::PictureBox(RasterCanvas& canvas, QWidget* parent) : QWidget(parent),
   setAttribute(Qt::WA_StaticContents);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFixedSize(canvas.Image().size());
-  canvas_.onChanged = [this](const QRect& rect) { update(rect); };
+  // One repaint request for all the drawing until the event loop next runs.
+  canvas_.onChanged = [this] {
+    QMetaObject::invokeMethod(this, [this] { update(canvas_.TakeChanged()); }, Qt::QueuedConnection);
+  };
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {

@@ -63,11 +63,26 @@ double RasterCanvas::PixelY(double y) const {
 }
 
 void RasterCanvas::Changed(const QRect& rect) {
-  if (onChanged && !rect.isEmpty()) onChanged(rect);
+  if (rect.isEmpty()) return;
+  bool first = changed_.isEmpty();
+  changed_ |= rect;
+  if (first && onChanged) onChanged();
+}
+
+QRect RasterCanvas::TakeChanged() {
+  QRect changed = changed_ & image_.rect();
+  changed_ = QRect();
+  return changed;
 }
 
 void RasterCanvas::Plot(int x, int y, QRgb rgb) {
-  if (clip_.contains(x, y)) reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = rgb;
+  if (x >= clip_.left() && x <= clip_.right() && y >= clip_.top() && y <= clip_.bottom())
+    pixels_[static_cast<std::ptrdiff_t>(y) * stride_ + x] = rgb;
+}
+
+void RasterCanvas::BeginPixels() {
+  pixels_ = reinterpret_cast<QRgb*>(image_.bits());  // detaches the picture once, not per pixel
+  stride_ = image_.bytesPerLine() / static_cast<int>(sizeof(QRgb));
 }
 
 void RasterCanvas::Clear() {
@@ -87,6 +102,7 @@ void RasterCanvas::SetFrame(double left, double top, double right, double bottom
 void RasterCanvas::DrawPixelLine(double px1, double py1, double px2, double py2, QRgb rgb) {
   if (!Usable(px1) || !Usable(py1) || !Usable(px2) || !Usable(py2)) return;
   if (!ClipSegment(px1, py1, px2, py2, -1, -1, image_.width(), image_.height())) return;
+  BeginPixels();
   const int x1 = Round(px1), y1 = Round(py1), x2 = Round(px2), y2 = Round(py2);
   int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
   int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1, err = dx + dy;
@@ -115,6 +131,7 @@ void RasterCanvas::DrawPixelCircle(double pcx, double pcy, double pr, QRgb rgb) 
   if (nearest > r + 1 || farthest < r - 1) return;
   if (std::fabs(pcx) > kFar || std::fabs(pcy) > kFar || r > kFar) return;
   int cx = Round(pcx), cy = Round(pcy);
+  BeginPixels();
   // Midpoint circle, eight octants at once.
   int x = r, y = 0, err = 1 - r;
   while (x >= y) {
@@ -140,6 +157,7 @@ void RasterCanvas::Point(double x, double y, Color color) {
   double px = PixelX(x), py = PixelY(y);
   if (!Usable(px) || !Usable(py) || std::fabs(px) > kFar || std::fabs(py) > kFar) return;
   int ix = Round(px), iy = Round(py);
+  BeginPixels();
   Plot(ix, iy, Rgb(color));
   Changed(QRect(ix, iy, 1, 1));
 }

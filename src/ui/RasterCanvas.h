@@ -37,10 +37,14 @@ class RasterCanvas : public Canvas {
   QRect TextBounds(double x, double y, const std::string& text) const;
 
   PrintTrace trace;
-  // Called with each rectangle of pixels that changed, so that the screen can be updated.
-  std::function<void(const QRect&)> onChanged;
+  // Called when the picture changes after the last TakeChanged, so that the screen can ask for
+  // the changed pixels once instead of at every primitive.
+  std::function<void()> onChanged;
+  // The pixels changed since the last call, as one rectangle.
+  QRect TakeChanged();
 
  private:
+  void BeginPixels();
   void Plot(int x, int y, QRgb rgb);
   void Changed(const QRect& rect);
   void DrawPixelLine(double px1, double py1, double px2, double py2, QRgb rgb);
@@ -52,6 +56,9 @@ class RasterCanvas : public Canvas {
   int lineHeight_;
   int ascent_;
   QRect clip_;
+  QRect changed_;
+  QRgb* pixels_ = nullptr;
+  int stride_ = 0;
   float left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
   double x_ = 0, y_ = 0;
 };

@@ -134,7 +134,7 @@ TEST_F(GraphBuilderTest, ZelminAnglesComeFromThePointOfEmission) {
   Select(8, 2);
   ProbingCanvas picture;
   FakeMainWindow& w = window;
-  MainWindowPorts ports{w.form1, picture, w.report, w.messages, w.loop, w.form1.numbers};
+  MainWindowPorts ports{w.form1, picture, w.report, w.messages, w.loop, w.form1.numbers, w.frameCache};
   double travelAtStart = 0, placedAtStart = 0, travelAt90 = 0, emittedAt90 = 0;
   picture.probedPoint = 0;
   picture.probe = [&] {
