@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "ScriptTestSupport.h"
+
+namespace fazmer {
+namespace {
+
+using test::RunScript;
+
+bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+// The manual run of the defaults, answered Yes then No, in a Russian locale: the legend, one
+// block and the table as the user reads them in the report window.
+TEST(ExperimentScriptTest, ManualRunReport) {
+  auto result = RunScript(
+      "locale ru_RU\nclick Form1.Check5\nclick Form1.Check1\nclick Form1.Command13\n"
+      "answer yes\nanswer no\nclick Form1.Command1\ndump PeriodNo\nshow Form1.Text20\n");
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  auto legend = result.Starting("print picMain 0 599.");
+  ASSERT_EQ(legend.size(), 17u);
+  EXPECT_EQ(legend[0], "print picMain 0 599.9 0 |         1- приемник  2- источник  i - нимер условного периода");
+  EXPECT_EQ(legend[10], "print picMain 0 599.3 9 |  QV1= 0 - угол между скоростью приемника и осью X");
+  EXPECT_EQ(legend[14], "print picMain 0 599.3 13 |  T00=  5    - условный период колебаний");
+  EXPECT_EQ(legend[15], "print picMain 0 599.3 14 |  v0=  0,2     - частота передатчика ");
+  EXPECT_EQ(legend[16], "print picMain 0 599.3 15 |  Nv0=  1  - периодов передатчика в условном периоде ");
+  EXPECT_EQ(result.Starting("question "),
+            (std::vector<std::string>{"question Fazmer2 | ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ -> yes",
+                                      "question Fazmer2 | ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ -> no"}));
+  auto block = result.Starting("print picMain 0 591 ");
+  ASSERT_EQ(block.size(), 20u);
+  EXPECT_EQ(block[0], "print picMain 0 591 0 |              обрабатываем сигналы условного периода № 1");
+  EXPECT_EQ(block[4], "print picMain 0 591 4 |  Tk1(0) = 5        Xk1(0) = 86,60254        Yk1(0) = 50");
+  EXPECT_TRUE(StartsWith(block[5], "print picMain 0 591 5 |  Tk1(1) = 8,9")) << block[5];
+  EXPECT_TRUE(StartsWith(block[12], "print picMain 0 591 12 |  dT= Tk1(1) - Tk1(0) = 3,907")) << block[12];
+  auto table = result.Starting("print picMain 0 581 ");
+  ASSERT_EQ(table.size(), 2u);
+  EXPECT_EQ(table[0], "print picMain 0 581 0 | № периода      угол       наблюдаемая частота     расчетная частота ");
+  EXPECT_TRUE(StartsWith(table[1], "print picMain 0 581 1 |    1         30         0,25595")) << table[1];
+  EXPECT_EQ(result.ValueOf("value PeriodNo"), "2");
+  EXPECT_EQ(result.ValueOf("field Form1.Text20"), "2");
+}
+
+// The default automatic run ends at period 8 with the propagation message; the displays show
+// where it stopped.
+TEST(ExperimentScriptTest, DefaultRunEndsOnPropagation) {
+  auto result = RunScript("click Form1.Command13\nclick Form1.Command1\ndump PeriodNo\ndump R\nshow Form1.Text11\n");
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  EXPECT_EQ(result.Starting("message "),
+            (std::vector<std::string>{"message Fazmer3 | Расчетный период не должен быть меньше времени "
+                                      "распространения сигнала"}));
+  EXPECT_EQ(result.ValueOf("value PeriodNo"), "8");
+  EXPECT_NE(result.ValueOf("field Form1.Text11"), "Text11");
+}
+
+// While a run is active a second start, continue or single step does nothing; Stop works.
+TEST(ExperimentScriptTest, ClicksDuringARun) {
+  auto result = RunScript(
+      "click Form1.Command13\n"
+      "after 100 click Form1.Command1\nafter 200 click Form1.Command3\nafter 300 click Form1.Command4\n"
+      "after 400 click Form1.Command2\nclick Form1.Command1\ndump T\ndump PeriodNo\ndump StopFlag\n");
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  // One more full step runs after the press of Stop.
+  EXPECT_TRUE(StartsWith(result.ValueOf("value T"), "0.401")) << result.ValueOf("value T");
+  EXPECT_EQ(result.ValueOf("value PeriodNo"), "1");
+  EXPECT_TRUE(result.Starting("message ").empty());
+}
+
+// Stop, then Continue: the run goes on from where it stopped and ends as an unbroken run would.
+TEST(ExperimentScriptTest, StopThenContinue) {
+  auto whole = RunScript("click Form1.Command13\nclick Form1.Command1\ndump PeriodNo\ndump T\ndump Tk1\n");
+  auto parted = RunScript(
+      "click Form1.Command13\nafter 7000 click Form1.Command2\nclick Form1.Command1\ndump T\n"
+      "click Form1.Command3\ndump PeriodNo\ndump T\ndump Tk1\n");
+  ASSERT_EQ(parted.exitCode, 0) << parted.errors;
+  EXPECT_TRUE(StartsWith(parted.Starting("value T = ")[0], "value T = 7.00")) << parted.Starting("value T = ")[0];
+  EXPECT_EQ(whole.Starting("value Tk1("), parted.Starting("value Tk1("));
+  EXPECT_EQ(whole.ValueOf("value PeriodNo"), parted.ValueOf("value PeriodNo"));
+  EXPECT_EQ(whole.Starting("value T = ").back(), parted.Starting("value T = ").back());
+}
+
+// Exit during a run stops the run and closes every window; the scenario goes on to its end.
+TEST(ExperimentScriptTest, ExitDuringARun) {
+  auto result = RunScript(
+      "click Form1.Check5\nclick Form1.Command9\nclick Form1.Command13\nafter 50 click Form1.Command16\n"
+      "click Form1.Command1\ndump T\nclick Form1.Command3\nshow Form4.vsbScroll\n");
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  EXPECT_TRUE(StartsWith(result.ValueOf("value T"), "0.05")) << result.ValueOf("value T");
+  EXPECT_TRUE(result.Starting("message ").empty());
+  EXPECT_EQ(result.Starting("error "),
+            (std::vector<std::string>{"error Form1.Command3: window not open", "error Form4.vsbScroll: window not open"}));
+}
+
+// A single step with NC0 = 1 refreshes the displays at every press.
+TEST(ExperimentScriptTest, SingleStepsRefresh) {
+  auto result = RunScript(
+      "click Form1.Command13\nset Form1.Text10 1\nafter 1 click Form1.Command2\nclick Form1.Command1\n"
+      "show Form1.Text17\nclick Form1.Command4\nshow Form1.Text17\nclick Form1.Command4\nshow Form1.Text17\n"
+      "set Form1.Text10 x\nclick Form1.Command4\nshow Form1.Text17\n");
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  EXPECT_EQ(result.Starting("field Form1.Text17"),
+            (std::vector<std::string>{"field Form1.Text17 = 0.002", "field Form1.Text17 = 0.003",
+                                      "field Form1.Text17 = 0.004", "field Form1.Text17 = 0.004"}));
+  EXPECT_EQ(result.Starting("message "), (std::vector<std::string>{"message Fazmer3 | Введите правильно данные"}));
+}
+
+}  // namespace
+}  // namespace fazmer
