@@ -31,6 +31,15 @@ void ShowModeless(QPointer<Form>& form, Create create) {
   BringForward(*form);
 }
 
+// Closes a window of the program and discards it at once, so that nothing can reach it while
+// its deletion would still be pending (a click during a run runs inside the engine's yield).
+template <class Form>
+void CloseNow(QPointer<Form>& form) {
+  if (!form) return;
+  form->close();
+  delete form.data();
+}
+
 }  // namespace
 
 
@@ -92,8 +101,8 @@ void Application::SwitchReport() {
     ReportWindowForm& form4 = EnsureReportWindow();
     form4.show();
     BringForward(form4);
-  } else if (form4_) {
-    form4_->close();
+  } else {
+    CloseNow(form4_);
   }
 }
 
@@ -101,7 +110,7 @@ void Application::MainWindowClosing() {
   loop.RequestEnd();
   form1Open_ = false;
   // A report window that exists without being shown would keep the program alive unseen.
-  if (form4_ && !form4_->isVisible()) form4_->close();
+  if (form4_ && !form4_->isVisible()) CloseNow(form4_);
 }
 
 void Application::OpenAbout() {
@@ -115,9 +124,9 @@ void Application::OpenCalculator() {
 void Application::Exit() {
   loop.RequestEnd();
   form1_->close();
-  if (form2_) form2_->close();
-  if (form3_) form3_->close();
-  if (form4_) form4_->close();
+  CloseNow(form2_);
+  CloseNow(form3_);
+  CloseNow(form4_);
 }
 
 void Application::ConnectMainWindow() {
