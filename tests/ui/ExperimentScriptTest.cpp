@@ -114,7 +114,7 @@ namespace {
 TEST(ExperimentScriptTest, ReportSwitchDuringARun) {
   auto result = test::RunScript(
       "click Form1.Check5\nclick Form1.Command13\nafter 10 click Form1.Check5\nafter 20 click Form1.Check5\n"
-      "after 6000 click Form1.Command2\nclick Form1.Command1\nshow Form1.Check5\n");
+      "after 9500 click Form1.Command2\nclick Form1.Command1\nshow Form1.Check5\n");
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_EQ(result.ValueOf("check Form1.Check5"), "1");
   EXPECT_EQ(result.Starting("print picMain 0 591 ").size(), 20u);  // the block of period 1
