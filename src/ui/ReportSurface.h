@@ -39,6 +39,7 @@ class ReportSurface : public QWidget, public TextSurface {
   // The whole page as a picture.
   QImage Render() const;
   int LineHeight() const { return lineHeight_; }
+  const QFont& Font() const { return font_; }
 
   PrintTrace trace;
 

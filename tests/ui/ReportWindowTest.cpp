@@ -77,6 +77,21 @@ TEST_F(ReportWindowTest, FontFitsTheBands) {
   EXPECT_GE(surface.LineHeight(), 9);  // still readable
 }
 
+// The lines of a real report, legend, blocks and table, are not cut at the surface's right edge.
+TEST_F(ReportWindowTest, RealReportLinesFitTheWidth) {
+  app.SetLocale(QLocale("ru_RU"));
+  app.Form1().CheckBox(5)->click();
+  app.Form1().CheckBox(1)->click();  // manual mode
+  for (int i = 0; i < 3; ++i) messages.QueueAnswer(true);
+  app.Form1().Command(13)->click();
+  app.Form1().Command(1)->click();
+  ui::ReportSurface& surface = app.Form4()->Surface();
+  QFontMetrics metrics(surface.Font());
+  ASSERT_GT(surface.Lines().size(), 17u + 3 * 20u);
+  for (const auto& line : surface.Lines())
+    EXPECT_LT(metrics.horizontalAdvance(QString::fromStdString(line.text)), surface.width()) << line.text;
+}
+
 // Whatever is printed, also below y = 0, can be scrolled into view.
 TEST_F(ReportWindowTest, EverythingPrintedIsInReach) {
   ClickReportSwitch();
