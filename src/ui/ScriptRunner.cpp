@@ -34,15 +34,7 @@ std::string Trimmed(const std::string& text) {
 
 ScriptRunner::ScriptRunner(Application& app, Transcript& transcript, TranscriptMessages& messages)
     : app_(app), transcript_(transcript), messages_(messages) {
-  RasterCanvas& picture1 = app_.Form1().Picture1();
-  picture1.trace.onPrint = [this](double x, double y, int k, const std::string& line) {
-    if (tracePicture1_)
-      transcript_.Write("print Picture1 " + Transcript::Position(x) + " " + Transcript::Position(y) + " " +
-                        std::to_string(k) + " | " + Transcript::Escape(line));
-  };
-  picture1.trace.onClear = [this] {
-    if (tracePicture1_) transcript_.Write("clear Picture1");
-  };
+  Follow(app_.Form1().Picture1().trace, "Picture1", tracePicture1_);
   app_.reportCreated = [this](ReportWindowForm& form4) { AttachReportTrace(form4); };
   if (app_.Form4()) AttachReportTrace(*app_.Form4());
   app_.loop.afterStep = [this](long step) {
@@ -61,15 +53,16 @@ ScriptRunner::ScriptRunner(Application& app, Transcript& transcript, TranscriptM
   app_.loop.engineLeft = [this] { queued_.clear(); };
 }
 
-void ScriptRunner::AttachReportTrace(ReportWindowForm& form4) {
-  ReportSurface& picMain = form4.Surface();
-  picMain.trace.onPrint = [this](double x, double y, int k, const std::string& line) {
-    if (tracePicMain_)
-      transcript_.Write("print picMain " + Transcript::Position(x) + " " + Transcript::Position(y) + " " +
+void ScriptRunner::AttachReportTrace(ReportWindowForm& form4) { Follow(form4.Surface().trace, "picMain", tracePicMain_); }
+
+void ScriptRunner::Follow(PrintTrace& trace, const std::string& canvas, const bool& traced) {
+  trace.onPrint = [this, canvas, &traced](double x, double y, int k, const std::string& line) {
+    if (traced)
+      transcript_.Write("print " + canvas + " " + Transcript::Position(x) + " " + Transcript::Position(y) + " " +
                         std::to_string(k) + " | " + Transcript::Escape(line));
   };
-  picMain.trace.onClear = [this] {
-    if (tracePicMain_) transcript_.Write("clear picMain");
+  trace.onClear = [this, canvas, &traced] {
+    if (traced) transcript_.Write("clear " + canvas);
   };
 }
 
