@@ -18,7 +18,7 @@ bool SameShape(const DrawItem& x, const DrawItem& y) {
 
 // The new sine run is the old one with more points.
 bool GrownSine(const DrawItem& before, const DrawItem& after) {
-  if (before.kind != DrawItem::Kind::Sine || after.kind != DrawItem::Kind::Sine || before.color != after.color) return false;
+  if (before.kind != DrawItem::Kind::Sine || after.kind != DrawItem::Kind::Sine) return false;
   SineRun shorter = after.sine;
   shorter.count = before.sine.count;
   return shorter == before.sine && after.sine.count > before.sine.count;
