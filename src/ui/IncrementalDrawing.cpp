@@ -1,6 +1,7 @@
 #include "ui/IncrementalDrawing.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "ui/ListAlignment.h"
 
@@ -12,16 +13,33 @@ QRgb PaintColour(const DrawItem& item) {
   return qRgb(item.color.r, item.color.g, item.color.b);
 }
 
-bool SameShape(const DrawItem& x, const DrawItem& y) {
-  return x.kind == y.kind && x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.text == y.text && x.sine == y.sine;
+std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+// Items are compared bit for bit: the same bits cover the same pixels (also with a NaN, which
+// == would never pair), and short texts need no call to memcmp, which dominated the comparison.
+bool SameText(const std::string& x, const std::string& y) {
+  if (x.size() != y.size()) return false;
+  for (std::size_t k = 0; k < x.size(); ++k)
+    if (x[k] != y[k]) return false;
+  return true;
 }
+
+bool SameSineBesidesCount(const SineRun& x, const SineRun& y) {
+  return ((Bits(x.span) ^ Bits(y.span)) | (Bits(x.x0) ^ Bits(y.x0)) | (Bits(x.scale) ^ Bits(y.scale))) == 0;
+}
+
+bool SameShape(const DrawItem& x, const DrawItem& y) {
+  return x.kind == y.kind &&
+         ((Bits(x.a) ^ Bits(y.a)) | (Bits(x.b) ^ Bits(y.b)) | (Bits(x.c) ^ Bits(y.c)) | (Bits(x.d) ^ Bits(y.d))) == 0 &&
+         x.sine.count == y.sine.count && SameSineBesidesCount(x.sine, y.sine) && SameText(x.text, y.text);
+}
+
+bool SameItem(const DrawItem& x, const DrawItem& y) { return x.color == y.color && SameShape(x, y); }
 
 // The new sine run is the old one with more points.
 bool GrownSine(const DrawItem& before, const DrawItem& after) {
-  if (before.kind != DrawItem::Kind::Sine || after.kind != DrawItem::Kind::Sine) return false;
-  SineRun shorter = after.sine;
-  shorter.count = before.sine.count;
-  return shorter == before.sine && after.sine.count > before.sine.count;
+  return before.kind == DrawItem::Kind::Sine && after.kind == DrawItem::Kind::Sine &&
+         SameSineBesidesCount(before.sine, after.sine) && after.sine.count > before.sine.count;
 }
 
 }  // namespace
@@ -29,13 +47,40 @@ bool GrownSine(const DrawItem& before, const DrawItem& after) {
 void IncrementalDrawing::Forget() {
   known_ = false;
   entries_.clear();
+  for (auto& covers : covers_) covers.clear();
 }
 
 void IncrementalDrawing::Remember(const DrawList& items) {
   entries_.clear();
   entries_.reserve(items.size());
   for (const DrawItem& item : items) entries_.push_back({item, std::make_shared<const TileFootprint>(pixels_.Of(item))});
+  IndexAll();
   known_ = true;
+}
+
+void IncrementalDrawing::IndexAll() {
+  for (auto& covers : covers_) covers.clear();
+  for (std::uint32_t entry = 0; entry < entries_.size(); ++entry) {
+    const QRgb rgb = PaintColour(entries_[entry].item);
+    for (const TileMask& mask : entries_[entry].pixels->tiles) covers_[mask.tile].push_back({entry, rgb, &mask});
+  }
+}
+
+void IncrementalDrawing::Index(std::uint32_t entry) {
+  const QRgb rgb = PaintColour(entries_[entry].item);
+  for (const TileMask& mask : entries_[entry].pixels->tiles) {
+    auto& covers = covers_[mask.tile];
+    auto at = std::lower_bound(covers.begin(), covers.end(), entry, [](const Cover& c, std::uint32_t e) { return c.entry < e; });
+    covers.insert(at, {entry, rgb, &mask});
+  }
+}
+
+void IncrementalDrawing::Unindex(std::uint32_t entry) {
+  for (const TileMask& mask : entries_[entry].pixels->tiles) {
+    auto& covers = covers_[mask.tile];
+    auto at = std::lower_bound(covers.begin(), covers.end(), entry, [](const Cover& c, std::uint32_t e) { return c.entry < e; });
+    covers.erase(at);
+  }
 }
 
 void IncrementalDrawing::Mark(std::uint32_t tile) {
@@ -56,7 +101,7 @@ void IncrementalDrawing::MarkDifferences(const TileFootprint& before, const Tile
     } else if (b == before.tiles.end() || a->tile < b->tile) {
       Mark((a++)->tile);
     } else {
-      if (a->bits != b->bits) Mark(a->tile);
+      if (!SameBits(a->bits, b->bits)) Mark(a->tile);
       ++a, ++b;
     }
   }
@@ -72,7 +117,7 @@ std::shared_ptr<const TileFootprint> IncrementalDrawing::PixelsOf(const DrawItem
 
 std::vector<QRect> IncrementalDrawing::Draw(const DrawList& items, QImage& image) {
   const std::vector<ListSegment> segments =
-      AlignLists(entries_.size(), items.size(), [&](std::size_t i, std::size_t j) { return entries_[i].item == items[j]; });
+      AlignLists(entries_.size(), items.size(), [&](std::size_t i, std::size_t j) { return SameItem(entries_[i].item, items[j]); });
 
   std::vector<const Entry*> outgoing;
   bool sameLength = true;
@@ -111,10 +156,15 @@ std::vector<QRect> IncrementalDrawing::Draw(const DrawList& items, QImage& image
 
   // The new list, keeping the unchanged items where they are.
   if (sameLength) {
-    for (const ListSegment& s : segments)
-      if (!s.same)
-        for (std::size_t k = 0; k < s.newCount; ++k)
-          entries_[s.oldBegin + k] = {items[s.newBegin + k], std::move(incoming[s.newBegin + k])};
+    for (const ListSegment& s : segments) {
+      if (s.same) continue;
+      for (std::size_t k = 0; k < s.newCount; ++k) {
+        const auto entry = static_cast<std::uint32_t>(s.oldBegin + k);
+        Unindex(entry);
+        entries_[entry] = {items[s.newBegin + k], std::move(incoming[s.newBegin + k])};
+        Index(entry);
+      }
+    }
   } else {
     std::vector<Entry> next;
     next.reserve(items.size());
@@ -126,15 +176,14 @@ std::vector<QRect> IncrementalDrawing::Draw(const DrawList& items, QImage& image
       }
     }
     entries_ = std::move(next);
+    IndexAll();
   }
 
   if (markedTiles_.empty()) return {};
   const TileGrid& grid = pixels_.Grid();
-  for (const Entry& entry : entries_) {
-    const QRgb rgb = PaintColour(entry.item);
-    for (const TileMask& mask : entry.pixels->tiles)
-      if (marked_[mask.tile]) PaintTileMask(grid, mask, rgb, image);
-  }
+  const TilePixels target(image);
+  for (std::uint32_t tile : markedTiles_)
+    for (const Cover& cover : covers_[tile]) PaintTileMask(grid, *cover.mask, cover.rgb, target);
   std::vector<QRect> changed = ChangedRows();
   for (std::uint32_t tile : markedTiles_) marked_[tile] = 0;
   markedTiles_.clear();

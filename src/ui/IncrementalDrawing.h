@@ -4,6 +4,7 @@
 // covers it: a pixel that no new, changed or gone item covers keeps its colour. The 16 × 16 tiles
 // such items cover are marked, and there every item of the new list that covers the tile is
 // painted again, in list order, from its exact pixels, over the tile as the previous list left it.
+// An index from each tile to the items that cover it, kept up to date as items change, finds them.
 #include <QImage>
 #include <QRect>
 #include <memory>
@@ -16,7 +17,8 @@ namespace fazmer::ui {
 
 class IncrementalDrawing {
  public:
-  explicit IncrementalDrawing(const RasterCanvas& canvas) : pixels_(canvas), marked_(pixels_.Grid().Count()) {}
+  explicit IncrementalDrawing(const RasterCanvas& canvas)
+      : pixels_(canvas), marked_(pixels_.Grid().Count()), covers_(pixels_.Grid().Count()) {}
 
   // Whether the picture is still as the remembered list left it.
   bool Knows() const { return known_; }
@@ -39,12 +41,22 @@ class IncrementalDrawing {
   void MarkDifferences(const TileFootprint& before, const TileFootprint& after);
   void Mark(std::uint32_t tile);
   std::vector<QRect> ChangedRows() const;
+  void IndexAll();
+  void Index(std::uint32_t entry);
+  void Unindex(std::uint32_t entry);
 
   ItemPixels pixels_;
   bool known_ = false;
   std::vector<Entry> entries_;
   std::vector<std::uint8_t> marked_;  // per tile
   std::vector<std::uint32_t> markedTiles_;
+  // An item's pixels in one tile, with the colour it paints them.
+  struct Cover {
+    std::uint32_t entry;
+    QRgb rgb;
+    const TileMask* mask;
+  };
+  std::vector<std::vector<Cover>> covers_;  // per tile, in list order
 };
 
 }  // namespace fazmer::ui

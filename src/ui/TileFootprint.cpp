@@ -9,7 +9,7 @@ namespace fazmer::ui {
 void FootprintBuilder::Load(const TileFootprint& footprint) {
   for (const TileMask& mask : footprint.tiles) {
     TileBits& bits = dense_[mask.tile];
-    if (bits == TileBits{}) touched_.push_back(mask.tile);
+    if (NoBits(bits)) touched_.push_back(mask.tile);
     for (std::size_t w = 0; w < bits.size(); ++w) bits[w] |= mask.bits[w];
   }
 }
@@ -26,13 +26,15 @@ TileFootprint FootprintBuilder::Take() {
   return footprint;
 }
 
-void PaintTileMask(const TileGrid& grid, const TileMask& mask, QRgb rgb, QImage& image) {
+TilePixels::TilePixels(QImage& image) : bits(image.bits()), bytesPerLine(image.bytesPerLine()) {}
+
+void PaintTileMask(const TileGrid& grid, const TileMask& mask, QRgb rgb, const TilePixels& pixels) {
   const int left = grid.Left(mask.tile), top = grid.Top(mask.tile);
   for (int word = 0; word < 4; ++word) {
     for (std::uint64_t bits = mask.bits[word]; bits != 0; bits &= bits - 1) {
       const int bit = std::countr_zero(bits);
       const int y = top + word * 4 + bit / kTileSide, x = left + bit % kTileSide;
-      reinterpret_cast<QRgb*>(image.scanLine(y))[x] = rgb;
+      reinterpret_cast<QRgb*>(pixels.bits + y * pixels.bytesPerLine)[x] = rgb;
     }
   }
 }

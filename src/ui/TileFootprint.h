@@ -14,6 +14,12 @@ namespace fazmer::ui {
 inline constexpr int kTileSide = 16;
 using TileBits = std::array<std::uint64_t, 4>;  // four pixel rows of sixteen per word
 
+// Word by word: comparing the arrays whole would call memcmp for every pixel added.
+inline bool NoBits(const TileBits& b) { return (b[0] | b[1] | b[2] | b[3]) == 0; }
+inline bool SameBits(const TileBits& a, const TileBits& b) {
+  return ((a[0] ^ b[0]) | (a[1] ^ b[1]) | (a[2] ^ b[2]) | (a[3] ^ b[3])) == 0;
+}
+
 struct TileMask {
   std::uint32_t tile = 0;  // row-major index of the tile in the picture
   TileBits bits{};
@@ -55,7 +61,7 @@ class FootprintBuilder {
     const std::uint32_t tile = grid_.TileOf(x, y);
     const int row = y % kTileSide, column = x % kTileSide;
     TileBits& bits = dense_[tile];
-    if (bits == TileBits{}) touched_.push_back(tile);
+    if (NoBits(bits)) touched_.push_back(tile);
     bits[row / 4] |= std::uint64_t{1} << ((row % 4) * kTileSide + column);
   }
   // The footprint of the pixels added since the last Take; the builder is empty again.
@@ -67,7 +73,15 @@ class FootprintBuilder {
   std::vector<std::uint32_t> touched_;
 };
 
+// The picture's pixels, taken once for many tile masks (taking them from the image each time
+// costs more than painting a mask).
+struct TilePixels {
+  explicit TilePixels(QImage& image);
+  unsigned char* bits;
+  long long bytesPerLine;
+};
+
 // Sets the pixels of one tile mask in the picture to a colour.
-void PaintTileMask(const TileGrid& grid, const TileMask& mask, QRgb rgb, QImage& image);
+void PaintTileMask(const TileGrid& grid, const TileMask& mask, QRgb rgb, const TilePixels& pixels);
 
 }  // namespace fazmer::ui

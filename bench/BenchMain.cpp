@@ -1,0 +1,16 @@
+// The benchmarks that draw need a Qt application: text is painted through the toolkit.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "ui/OffscreenEnvironment.h"
+
+int main(int argc, char** argv) {
+  fazmer::ui::UseOffscreenPlatform();
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
