@@ -1,4 +1,4 @@
-// The benchmarks' entry: the drawing benchmarks need the toolkit, on the offscreen platform.
+// The benchmarks that draw need a Qt application: text is painted through the toolkit.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

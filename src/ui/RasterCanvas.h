@@ -1,12 +1,14 @@
 #pragma once
 // Picture1: a persistent raster picture with a user frame. Lines and circles are one pixel wide
-// and, like text, not antialiased, so drawing an item twice leaves the same pixels.
+// and, like text, not antialiased, so drawing an item twice leaves the same pixels. A list drawn
+// right after the previous list is drawn only where the two differ, with the same result.
 #include <QFont>
 #include <QImage>
 #include <QRect>
 #include <functional>
 
 #include "experiment/Canvas.h"
+#include "ui/IncrementalDrawing.h"
 #include "ui/PrintTrace.h"
 
 namespace fazmer::ui {
@@ -22,9 +24,16 @@ class RasterCanvas : public Canvas {
   void Point(double x, double y, Color color) override;
   void SetPosition(double x, double y) override;
   void Print(const std::string& text) override;
+  // The texts of a list are not reported to the trace: most of them were drawn by earlier
+  // lists and are not drawn again. Drawing with the clip narrowed draws the whole list.
+  void DrawItems(const DrawList& items) override;
 
   const QImage& Image() const { return image_; }
-  QImage& MutableImage() { return image_; }
+  // Whoever changes the picture directly makes the next list be drawn whole.
+  QImage& MutableImage() {
+    incremental_.Forget();
+    return image_;
+  }
   // Drawing is clipped to this rectangle of pixels (the whole picture unless narrowed).
   void SetClip(const QRect& clip) { clip_ = clip & image_.rect(); }
   QRect Clip() const { return clip_; }
@@ -32,9 +41,14 @@ class RasterCanvas : public Canvas {
   // The user frame to pixels, in single precision as the canvas receives coordinates.
   double PixelX(double x) const;
   double PixelY(double y) const;
+  // A radius in units of the user x axis, in pixels.
+  double PixelRadius(double radius) const;
+  int LineHeight() const { return lineHeight_; }
 
   // The pixels a text printed at the current position would cover, line by line.
   QRect TextBounds(double x, double y, const std::string& text) const;
+  // Paints a text as Print does, with its top left at (x, y), on any image of the picture's size.
+  void PaintText(QImage& target, const QRect& clip, double x, double y, const std::string& text) const;
 
   PrintTrace trace;
   // Called when the picture changes after the last TakeChanged, so that the screen can ask for
@@ -47,8 +61,9 @@ class RasterCanvas : public Canvas {
   void BeginPixels();
   void Plot(int x, int y, QRgb rgb);
   void Changed(const QRect& rect);
-  void DrawPixelLine(double px1, double py1, double px2, double py2, QRgb rgb);
-  void DrawPixelCircle(double pcx, double pcy, double pr, QRgb rgb);
+  // After a drawing operation outside a list: the picture under the next list has changed.
+  void DrewOutsideList(const QRect& rect);
+  void MoveBelow(std::size_t lineCount);
 
   QImage image_;
   QColor background_;
@@ -61,6 +76,8 @@ class RasterCanvas : public Canvas {
   int stride_ = 0;
   float left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
   double x_ = 0, y_ = 0;
+  bool drawingList_ = false;
+  IncrementalDrawing incremental_{*this};
 };
 
 }  // namespace fazmer::ui

@@ -1,0 +1,62 @@
+#pragma once
+// Lines up two consecutive lists that share long runs of equal items: a cheap, order-keeping
+// alignment into runs of equal items and runs that differ (not necessarily the shortest edit).
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+namespace fazmer::ui {
+
+struct ListSegment {
+  std::size_t oldBegin = 0, oldCount = 0, newBegin = 0, newCount = 0;
+  bool same = false;  // then both counts are equal and the items are pairwise equal
+  friend bool operator==(const ListSegment&, const ListSegment&) = default;
+};
+
+// How far ahead a differing run looks for the lists to agree again.
+inline constexpr std::size_t kAlignmentReach = 24;
+
+// equal(i, j): old item i equals new item j. The segments cover both lists in order.
+template <class Equal>
+std::vector<ListSegment> AlignLists(std::size_t oldCount, std::size_t newCount, Equal&& equal) {
+  std::vector<ListSegment> segments;
+  auto differ = [&](std::size_t i, std::size_t di, std::size_t j, std::size_t dj) {
+    if (!segments.empty() && !segments.back().same) {
+      segments.back().oldCount += di, segments.back().newCount += dj;
+    } else {
+      segments.push_back({i, di, j, dj, false});
+    }
+  };
+  // Two agreeing items in a row (or one at the end of a list) count as agreement, so that a
+  // repeated item does not pull the lists out of line.
+  auto agree = [&](std::size_t i, std::size_t j) {
+    return equal(i, j) && (i + 1 >= oldCount || j + 1 >= newCount || equal(i + 1, j + 1));
+  };
+  std::size_t i = 0, j = 0;
+  while (i < oldCount && j < newCount) {
+    if (equal(i, j)) {
+      const std::size_t start = i, newStart = j;
+      while (i < oldCount && j < newCount && equal(i, j)) ++i, ++j;
+      segments.push_back({start, i - start, newStart, j - newStart, true});
+      continue;
+    }
+    std::size_t skipOld = 0, skipNew = 0;
+    bool found = false;
+    for (std::size_t d = 1; d <= 2 * kAlignmentReach && !found; ++d) {
+      for (std::size_t di = d > kAlignmentReach ? d - kAlignmentReach : 0; di <= std::min(d, kAlignmentReach); ++di) {
+        const std::size_t dj = d - di;
+        if (i + di < oldCount && j + dj < newCount && agree(i + di, j + dj)) {
+          skipOld = di, skipNew = dj, found = true;
+          break;
+        }
+      }
+    }
+    if (!found) skipOld = std::min(kAlignmentReach, oldCount - i), skipNew = std::min(kAlignmentReach, newCount - j);
+    differ(i, skipOld, j, skipNew);
+    i += skipOld, j += skipNew;
+  }
+  if (i < oldCount || j < newCount) differ(i, oldCount - i, j, newCount - j);
+  return segments;
+}
+
+}  // namespace fazmer::ui
