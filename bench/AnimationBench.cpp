@@ -7,16 +7,11 @@
 
 #include "../tests/ui/AnimationRun.h"
 #include "experiment/DrawList.h"
+#include "ui/ProgramFont.h"
 #include "ui/RasterCanvas.h"
 
 namespace fazmer {
 namespace {
-
-QFont PictureFont() {
-  QFont font("Liberation Sans");
-  font.setPixelSize(10);
-  return font;
-}
 
 test::AnimationRun LongRun(double soundSpeed) {
   test::AnimationRun run;
@@ -35,7 +30,7 @@ std::vector<DrawList> Refreshes(double soundSpeed) {
 }
 
 ui::RasterCanvas Picture() {
-  ui::RasterCanvas canvas(QSize(787, 342), Qt::white, PictureFont());
+  ui::RasterCanvas canvas(QSize(787, 342), Qt::white, ui::PictureFont());
   canvas.SetFrame(-1, 14, 40, -4);
   return canvas;
 }

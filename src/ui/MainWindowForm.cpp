@@ -5,6 +5,7 @@
 
 #include "model/MainWindowDefaults.h"
 #include "ui/PictureBox.h"
+#include "ui/ProgramFont.h"
 #include "ui/Twips.h"
 
 namespace fazmer::ui {
@@ -101,12 +102,6 @@ const Field kFields[] = {
     {25, 9960, 7680, 615, 285, "X", 9720, 7680},
     {26, 11160, 7680, 615, 285, "Y", 10800, 7680},
 };
-
-QFont PictureFont() {
-  QFont font("Liberation Sans");
-  font.setPixelSize(10);
-  return font;
-}
 
 }  // namespace
 

@@ -10,16 +10,11 @@
 
 #include "AnimationRun.h"
 #include "experiment/DrawList.h"
+#include "ui/ProgramFont.h"
 #include "ui/RasterCanvas.h"
 
 namespace fazmer {
 namespace {
-
-QFont PictureFont() {
-  QFont font("Liberation Sans");
-  font.setPixelSize(10);
-  return font;
-}
 
 // Two pictures given the same operations; lists go to the incremental one through DrawItems and
 // to the other one through the plain drawing.
@@ -62,8 +57,8 @@ class TwoPictures {
   }
   const std::vector<QRect>& Changed() const { return changed_; }
 
-  ui::RasterCanvas incremental{QSize(787, 342), Qt::white, PictureFont()};
-  ui::RasterCanvas plain{QSize(787, 342), Qt::white, PictureFont()};
+  ui::RasterCanvas incremental{QSize(787, 342), Qt::white, ui::PictureFont()};
+  ui::RasterCanvas plain{QSize(787, 342), Qt::white, ui::PictureFont()};
 
  private:
   QImage before_;

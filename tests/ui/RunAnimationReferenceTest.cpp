@@ -9,16 +9,11 @@
 #include "experiment/ConventionalPeriod.h"
 #include "experiment/ExperimentStart.h"
 #include "experiment/RunFrame.h"
+#include "ui/ProgramFont.h"
 #include "ui/RasterCanvas.h"
 
 namespace fazmer {
 namespace {
-
-QFont PictureFont() {
-  QFont font("Liberation Sans");
-  font.setPixelSize(10);
-  return font;
-}
 
 // Hands every operation to two pictures; lists go to one through DrawItems and to the other
 // through the plain drawing, and the two are compared after every refresh.
@@ -40,8 +35,8 @@ class ComparingCanvas : public Canvas {
     if (incremental.Image() != plain.Image()) ++differingRefreshes;
   }
 
-  ui::RasterCanvas incremental{QSize(787, 342), Qt::white, PictureFont()};
-  ui::RasterCanvas plain{QSize(787, 342), Qt::white, PictureFont()};
+  ui::RasterCanvas incremental{QSize(787, 342), Qt::white, ui::PictureFont()};
+  ui::RasterCanvas plain{QSize(787, 342), Qt::white, ui::PictureFont()};
   int refreshes = 0, differingRefreshes = 0;
 
  private:
