@@ -162,6 +162,13 @@ void RasterCanvas::Print(const std::string& text) {
 }
 
 void RasterCanvas::DrawItems(const DrawList& items) {
+  // A transcript sees every text of the list, as the plain drawing prints them.
+  if (trace.onPrint)
+    for (const DrawItem& item : items)
+      if (item.kind == DrawItem::Kind::Text) {
+        std::vector<std::string> lines = SplitPrintedLines(item.text);
+        for (std::size_t k = 0; k < lines.size(); ++k) trace.onPrint(item.a, item.b, static_cast<int>(k), lines[k]);
+      }
   if (!incremental_.Knows() || clip_ != image_.rect()) {
     drawingList_ = true;
     DrawItemsPlainly(items, *this);

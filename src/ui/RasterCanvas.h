@@ -24,8 +24,8 @@ class RasterCanvas : public Canvas {
   void Point(double x, double y, Color color) override;
   void SetPosition(double x, double y) override;
   void Print(const std::string& text) override;
-  // The texts of a list are not reported to the trace: most of them were drawn by earlier
-  // lists and are not drawn again. Drawing with the clip narrowed draws the whole list.
+  // Every text of the list is reported to the trace, whether or not its pixels had to be drawn
+  // again. Drawing with the clip narrowed draws the whole list.
   void DrawItems(const DrawList& items) override;
 
   const QImage& Image() const { return image_; }
@@ -50,6 +50,7 @@ class RasterCanvas : public Canvas {
   // Paints a text as Print does, with its top left at (x, y), on any image of the picture's size.
   void PaintText(QImage& target, const QRect& clip, double x, double y, const std::string& text) const;
 
+  // Set only while a transcript follows the canvas, so that a list's texts cost nothing otherwise.
   PrintTrace trace;
   // Called when the picture changes after the last TakeChanged, so that the screen can ask for
   // the changed pixels once instead of at every primitive.

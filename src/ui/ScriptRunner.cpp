@@ -55,15 +55,16 @@ ScriptRunner::ScriptRunner(Application& app, Transcript& transcript, TranscriptM
 
 void ScriptRunner::AttachReportTrace(ReportWindowForm& form4) { Follow(form4.Surface().trace, "picMain", tracePicMain_); }
 
-void ScriptRunner::Follow(PrintTrace& trace, const std::string& canvas, const bool& traced) {
-  trace.onPrint = [this, canvas, &traced](double x, double y, int k, const std::string& line) {
-    if (traced)
-      transcript_.Write("print " + canvas + " " + Transcript::Position(x) + " " + Transcript::Position(y) + " " +
-                        std::to_string(k) + " | " + Transcript::Escape(line));
+void ScriptRunner::Follow(PrintTrace& trace, const std::string& canvas, bool traced) {
+  if (!traced) {
+    trace = PrintTrace{};
+    return;
+  }
+  trace.onPrint = [this, canvas](double x, double y, int k, const std::string& line) {
+    transcript_.Write("print " + canvas + " " + Transcript::Position(x) + " " + Transcript::Position(y) + " " +
+                      std::to_string(k) + " | " + Transcript::Escape(line));
   };
-  trace.onClear = [this, canvas, &traced] {
-    if (traced) transcript_.Write("clear " + canvas);
-  };
+  trace.onClear = [this, canvas] { transcript_.Write("clear " + canvas); };
 }
 
 int ScriptRunner::Run(std::istream& scenario) {
@@ -199,9 +200,15 @@ void ScriptRunner::Dump(const std::string& name) {
 }
 
 void ScriptRunner::Trace(const std::string& canvas, bool on) {
-  if (canvas == "Picture1") tracePicture1_ = on;
-  else if (canvas == "picMain") tracePicMain_ = on;
-  else throw ScriptError{"unknown canvas"};
+  if (canvas == "Picture1") {
+    tracePicture1_ = on;
+    Follow(app_.Form1().Picture1().trace, canvas, on);
+  } else if (canvas == "picMain") {
+    tracePicMain_ = on;
+    if (app_.Form4()) AttachReportTrace(*app_.Form4());
+  } else {
+    throw ScriptError{"unknown canvas"};
+  }
 }
 
 void ScriptRunner::Save(const std::string& canvas, const std::string& file) {

@@ -44,8 +44,8 @@ class ScriptRunner {
   void Save(const std::string& canvas, const std::string& file);
   void Close(const std::string& window);
   void AttachReportTrace(ReportWindowForm& form4);
-  // Writes a canvas's printed lines and clearings to the transcript while `traced` holds.
-  void Follow(PrintTrace& trace, const std::string& canvas, const bool& traced);
+  // Writes a canvas's printed lines and clearings to the transcript, or stops doing so.
+  void Follow(PrintTrace& trace, const std::string& canvas, bool traced);
   void NotOpen(const Target& target);
 
   Application& app_;

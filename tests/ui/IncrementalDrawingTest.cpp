@@ -338,15 +338,23 @@ TEST(IncrementalDrawingTest, AGrowingFrontRedrawsLittleOfThePicture) {
   EXPECT_TRUE(pictures.Same());
 }
 
-TEST(IncrementalDrawingTest, TextsOfListsAreNotTracedButPrintsAre) {
+// A transcript sees every text of every list, also those whose pixels were not drawn again,
+// and nothing twice.
+TEST(IncrementalDrawingTest, EveryTextOfAListIsTraced) {
   TwoPictures pictures;
   std::vector<std::string> traced;
   pictures.incremental.trace.onPrint = [&](double, double, int, const std::string& line) { traced.push_back(line); };
-  pictures.List(RunAt(2.5));
-  pictures.List(RunAt(2.6));
-  EXPECT_TRUE(traced.empty());
+  std::vector<std::string> expected;
+  for (double time : {2.5, 2.6}) {
+    DrawList list = RunAt(time);
+    for (const DrawItem& item : list)
+      if (item.kind == DrawItem::Kind::Text) expected.push_back(item.text);
+    pictures.List(list);
+  }
+  EXPECT_EQ(traced, expected);
   pictures.incremental.Print("printed");
-  EXPECT_EQ(traced, std::vector<std::string>{"printed"});
+  EXPECT_EQ(traced.back(), "printed");
+  EXPECT_EQ(traced.size(), expected.size() + 1);
 }
 
 }  // namespace
