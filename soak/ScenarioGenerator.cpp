@@ -63,6 +63,7 @@ class Writer {
     if (random_.Percent(30)) Line(std::string("click Form1.Command") + random_.Pick({"10", "11"}));
     if (random_.Percent(40)) Line("click Form1.Command13");
     if (random_.Percent(50)) Line("click Form1.Command9");
+    if (random_.Percent(30)) Lesson();
     while (scenario_.actions < actions) RandomAction();
     for (const std::string& field : kMainFields) Line("show " + field);
     for (const std::string& field : kCalculatorFields) Line("show " + field);
@@ -101,6 +102,18 @@ class Writer {
     } else {
       Line(std::string("click Form1.Command") + random_.Pick({"10", "11"}));
     }
+  }
+
+  // A coarse step and the report, so that runs pass many periods (up to the end of the tables)
+  // and stops write reports; sometimes the manual mode with a run of Yes answers.
+  void Lesson() {
+    Line(std::string("set Form1.Text9 ") + random_.Pick({"0,01", "0,05", "0.1", "0,5", "1", "2,5"}));
+    Line("click Form1.Check5");
+    if (random_.Percent(50)) {
+      Line("click Form1.Check1");
+      for (int n = random_.Between(1, 120); n > 0; --n) Line("answer yes");
+    }
+    Line("click Form1.Command13");
   }
 
   // How many engine steps the run lasts before its Stop: mostly short, sometimes long.
