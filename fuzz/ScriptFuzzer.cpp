@@ -1,0 +1,70 @@
+// Fuzzes the scenario language of the scripted runner on the real windows: whatever lines
+// come, the program neither crashes nor shows anything but its own messages and numbers.
+// Runs are bounded as a student would bound them (Stop after a number of steps), and the
+// runner's own "save" lines are left out, so that the fuzzer writes nowhere but the program's
+// picture files in its working folder.
+#include <QApplication>
+#include <QStyleFactory>
+#include <clocale>
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "FuzzCheck.h"
+#include "TranscriptCheck.h"
+#include "ui/Application.h"
+#include "ui/OffscreenEnvironment.h"
+#include "ui/ProgramFont.h"
+#include "ui/ScriptRunner.h"
+#include "ui/Transcript.h"
+
+namespace {
+
+constexpr long kStepsBeforeStop = 3000;
+
+// The scenario without the runner's "save" lines.
+std::string Playable(const std::uint8_t* data, std::size_t size) {
+  std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+  std::string playable;
+  for (std::string line; std::getline(in, line);) {
+    const auto verb = line.find_first_not_of(" \t");
+    if (verb == std::string::npos || line.compare(verb, 4, "save") != 0) playable += line + "\n";
+  }
+  return playable;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fazmer::ui::UseOffscreenPlatform();
+  static QApplication application(*argc, *argv);
+  std::setlocale(LC_NUMERIC, "C");
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  QApplication::setFont(fazmer::ui::ProgramFont());
+  application.setStyleSheet(fazmer::ui::kCompactStyle);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string scenario = Playable(data, size);
+  std::ostringstream out;
+  {
+    fazmer::ui::Transcript transcript(out);
+    fazmer::ui::TranscriptMessages messages(transcript);
+    fazmer::ui::Application app(messages);
+    app.Start();
+    fazmer::ui::ScriptRunner runner(app, transcript, messages);
+    auto queuedClicks = app.loop.afterStep;
+    app.loop.afterStep = [&app, queuedClicks](long step) {
+      queuedClicks(step);
+      if (step >= kStepsBeforeStop) app.state.StopFlag = 1;
+    };
+    std::istringstream in(scenario);
+    runner.Run(in);
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  for (const std::string& fault : fazmer::soak::TranscriptFaults(scenario, out.str()))
+    fazmer::fuzz::Require(false, fault);
+  return 0;
+}
