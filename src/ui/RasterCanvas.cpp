@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ui/PixelRaster.h"
+#include "ui/SinglePrecision.h"
 
 namespace fazmer::ui {
 namespace {
@@ -25,17 +26,17 @@ RasterCanvas::RasterCanvas(QSize size, QColor background, QFont font)
 }
 
 double RasterCanvas::PixelX(double x) const {
-  float fx = static_cast<float>(x);
+  float fx = ToSingle(x);
   return (static_cast<double>(fx) - left_) * image_.width() / (static_cast<double>(right_) - left_);
 }
 
 double RasterCanvas::PixelY(double y) const {
-  float fy = static_cast<float>(y);
+  float fy = ToSingle(y);
   return (static_cast<double>(fy) - top_) * image_.height() / (static_cast<double>(bottom_) - top_);
 }
 
 double RasterCanvas::PixelRadius(double radius) const {
-  return static_cast<float>(radius) * std::fabs(image_.width() / (static_cast<double>(right_) - left_));
+  return ToSingle(radius) * std::fabs(image_.width() / (static_cast<double>(right_) - left_));
 }
 
 void RasterCanvas::Changed(const QRect& rect) {

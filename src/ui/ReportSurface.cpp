@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <cmath>
 
+#include "ui/SinglePrecision.h"
+
 namespace fazmer::ui {
 namespace {
 
@@ -66,7 +68,7 @@ void ReportSurface::SetPosition(double x, double y) {
 void ReportSurface::Print(const std::string& text) {
   std::vector<std::string> lines = SplitPrintedLines(text);
   const double lineUnits = lineHeight_ / PixelsPerUnit();
-  float x = static_cast<float>(x_), y = static_cast<float>(y_);  // the surface takes single precision
+  float x = ToSingle(x_), y = ToSingle(y_);  // the surface takes single precision
   for (std::size_t k = 0; k < lines.size(); ++k) {
     if (trace.onPrint) trace.onPrint(x_, y_, static_cast<int>(k), lines[k]);
     PrintedLine line{k == 0 ? x : 0.0, y - k * lineUnits, lines[k]};
