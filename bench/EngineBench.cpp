@@ -15,17 +15,22 @@ using bench::NullWindow;
 
 // Receiver and source at one speed: the run goes through all 100 periods, about 500 000 steps,
 // and ends when the tables end. NC0 is never reached, so nothing is drawn.
+State PlayLongRun() {
+  NullWindow w;
+  w.form1.SetText(3, "10");
+  w.form1.SetText(19, "150");
+  w.form1.SetText(10, "2000000000");
+  State s;
+  InitialiseState(s);
+  SetConventionalPeriod(s, w.ports);
+  StartExperiment(s, w.ports);  // ends at PeriodNo 101
+  return s;
+}
+
 void BM_EngineLongRun(benchmark::State& bench) {
   long steps = 0;
   for (auto _ : bench) {
-    NullWindow w;
-    w.form1.SetText(3, "10");
-    w.form1.SetText(19, "150");
-    w.form1.SetText(10, "2000000000");
-    State s;
-    InitialiseState(s);
-    SetConventionalPeriod(s, w.ports);
-    StartExperiment(s, w.ports);
+    State s = PlayLongRun();
     steps += static_cast<long>(s.T / s.dt + 0.5);
   }
   bench.counters["steps/s"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
@@ -37,14 +42,7 @@ BENCHMARK(BM_EngineLongRun)->Unit(benchmark::kMillisecond);
 // The long run stopped at period 100: 99 completed periods, the most a frame can show
 // (period 100's lilac line needs the start of period 101).
 State StateAtLastPeriod() {
-  NullWindow w;
-  w.form1.SetText(3, "10");
-  w.form1.SetText(19, "150");
-  w.form1.SetText(10, "2000000000");
-  State s;
-  InitialiseState(s);
-  SetConventionalPeriod(s, w.ports);
-  StartExperiment(s, w.ports);  // ends at PeriodNo 101
+  State s = PlayLongRun();
   s.PeriodNo = 100;
   return s;
 }

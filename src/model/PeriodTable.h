@@ -29,7 +29,7 @@ class PeriodTable {
   std::array<double, kLast + 1> values_{};
 };
 
-// One of the two bodies, addressed as the specification's arrays are: 1 the receiver, 2 the source.
+// A value for each of the two bodies, addressed by number: 1 the receiver, 2 the source.
 class BodyPair {
  public:
   double& operator()(int body) { return values_[Index(body)]; }
