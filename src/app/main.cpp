@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
   fazmer::ui::DialogMessages messages;
   fazmer::ui::Application app(messages);
   messages.SetParent(&app.Form1());
+  messages.beforeShowing = [&app] { app.Form1().Controls().Flush(); };
   app.Start();
   return application.exec();
 }

@@ -1,6 +1,7 @@
 #include "ui/DialogMessages.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace fazmer::ui {
 namespace {
@@ -10,13 +11,20 @@ QWidget* Visible(QWidget* widget) { return widget && widget->isVisible() ? widge
 }  // namespace
 
 void DialogMessages::Show(const std::string& title, const std::string& text) {
+  if (beforeShowing) beforeShowing();
   QMessageBox::information(Visible(parent_), QString::fromStdString(title), QString::fromStdString(text),
                            QMessageBox::Ok);
 }
 
 bool DialogMessages::Ask(const std::string& title, const std::string& text) {
-  return QMessageBox::question(Visible(parent_), QString::fromStdString(title), QString::fromStdString(text),
-                               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+  if (beforeShowing) beforeShowing();
+  QMessageBox box(QMessageBox::Question, QString::fromStdString(title), QString::fromStdString(text),
+                  QMessageBox::Yes | QMessageBox::No, Visible(parent_));
+  // The interface is Russian whatever translations the toolkit has.
+  box.button(QMessageBox::Yes)->setText("Да");
+  box.button(QMessageBox::No)->setText("Нет");
+  box.setDefaultButton(QMessageBox::Yes);
+  return box.exec() == QMessageBox::Yes;
 }
 
 }  // namespace fazmer::ui

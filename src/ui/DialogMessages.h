@@ -1,6 +1,7 @@
 #pragma once
 // Message boxes as the user sees them: modal, with OK alone or Yes and No.
 #include <QWidget>
+#include <functional>
 
 #include "model/Messages.h"
 
@@ -10,6 +11,8 @@ class DialogMessages : public Messages {
  public:
   // Boxes are centred on the parent window while it is shown.
   void SetParent(QWidget* parent) { parent_ = parent; }
+  // Runs before a box appears, so that the windows behind it show what is current.
+  std::function<void()> beforeShowing;
   void Show(const std::string& title, const std::string& text) override;
   bool Ask(const std::string& title, const std::string& text) override;
 
