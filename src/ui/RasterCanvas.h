@@ -36,7 +36,6 @@ class RasterCanvas : public Canvas {
   }
   // Drawing is clipped to this rectangle of pixels (the whole picture unless narrowed).
   void SetClip(const QRect& clip) { clip_ = clip & image_.rect(); }
-  QRect Clip() const { return clip_; }
 
   // The user frame to pixels, in single precision as the canvas receives coordinates.
   double PixelX(double x) const;

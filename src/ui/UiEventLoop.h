@@ -17,7 +17,6 @@ class UiEventLoop : public EventLoop {
 
   // The program is closing: a running engine ends at its next yield.
   void RequestEnd() { endRequested_ = true; }
-  bool EndRequested() const { return endRequested_; }
 
   std::function<bool()> anyWindowOpen;
   std::function<void()> flushDisplays;
