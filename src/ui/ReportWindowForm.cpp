@@ -32,6 +32,17 @@ ReportWindowForm::ReportWindowForm(const QIcon& icon) {
   connect(vsbScroll_, &QScrollBar::valueChanged, picMain_, &ReportSurface::SetScrollOffset);
   connect(vsbScroll_, &QScrollBar::sliderMoved, picMain_, &ReportSurface::SetScrollOffset);
   connect(picMain_, &ReportSurface::PageHeightChanged, this, [this] { FitScrollRange(); });
+  // The wheel scrolls at one pace, over the text or over the bar.
+  vsbScroll_->installEventFilter(this);
+  picMain_->installEventFilter(this);
+}
+
+bool ReportWindowForm::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == vsbScroll_ || watched == picMain_) && event->type() == QEvent::Wheel) {
+    wheelEvent(static_cast<QWheelEvent*>(event));
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void ReportWindowForm::FitScrollRange() {

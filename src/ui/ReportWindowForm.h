@@ -16,6 +16,7 @@ class ReportWindowForm : public QWidget {
 
  protected:
   void wheelEvent(QWheelEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FitScrollRange();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QWheelEvent>
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <sstream>
@@ -110,6 +112,24 @@ TEST_F(ReportWindowTest, EverythingPrintedIsInReach) {
   bar.setValue(bar.maximum());
   QImage page = surface.Render();
   EXPECT_EQ(page.height(), surface.PageHeight());
+}
+
+// A notch of the mouse wheel scrolls three text lines, over the text and over the bar alike.
+TEST_F(ReportWindowTest, WheelScrollsThreeLines) {
+  ClickReportSwitch();
+  ui::ReportWindowForm& form4 = *app.Form4();
+  int lines = 3 * form4.Surface().LineHeight();
+  auto turn = [](QWidget& target, int delta) {
+    QWheelEvent wheel(QPointF(5, 5), target.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&target, &wheel);
+  };
+  turn(form4.Surface(), -120);
+  EXPECT_EQ(form4.ScrollBar().value(), lines);
+  turn(form4.ScrollBar(), -120);
+  EXPECT_EQ(form4.ScrollBar().value(), 2 * lines);
+  turn(form4.Surface(), 120);
+  EXPECT_EQ(form4.ScrollBar().value(), lines);
 }
 
 }  // namespace
