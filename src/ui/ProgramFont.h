@@ -19,6 +19,8 @@ inline QFont PictureFont() {
 
 // The controls are as small as the window's layout gives them: no padding around captions.
 inline constexpr const char* kCompactStyle =
-    "QPushButton { padding: 0px 2px; } QLineEdit { padding: 0px 1px; } QGroupBox { padding-top: 8px; }";
+    "QPushButton { padding: 0px 2px; } QLineEdit { padding: 0px 1px; } QGroupBox { padding-top: 8px; }"
+    "QRadioButton, QCheckBox { spacing: 2px; }"
+    "QRadioButton::indicator, QCheckBox::indicator { width: 11px; height: 11px; }";
 
 }  // namespace fazmer::ui
