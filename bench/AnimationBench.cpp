@@ -5,10 +5,10 @@
 #include <QFont>
 #include <chrono>
 
-#include "../tests/ui/AnimationRun.h"
+#include "AnimationRun.h"
 #include "experiment/DrawList.h"
-#include "ui/ProgramFont.h"
-#include "ui/RasterCanvas.h"
+#include "ui/picture/PictureFont.h"
+#include "ui/picture/RasterCanvas.h"
 
 namespace fazmer {
 namespace {

@@ -3,11 +3,13 @@
 
 #include <QApplication>
 
-#include "ui/OffscreenEnvironment.h"
+#include "ui/ProgramLook.h"
+#include "ui/script/OffscreenEnvironment.h"
 
 int main(int argc, char** argv) {
   fazmer::ui::UseOffscreenPlatform();
   QApplication application(argc, argv);
+  fazmer::ui::ApplyProgramLook(application);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

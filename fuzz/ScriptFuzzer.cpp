@@ -4,8 +4,6 @@
 // runner's own "save" lines are left out, so that the fuzzer writes nowhere but the program's
 // picture files in its working folder.
 #include <QApplication>
-#include <QStyleFactory>
-#include <clocale>
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -13,11 +11,9 @@
 
 #include "FuzzCheck.h"
 #include "TranscriptCheck.h"
-#include "ui/Application.h"
-#include "ui/OffscreenEnvironment.h"
-#include "ui/ProgramFont.h"
-#include "ui/ScriptRunner.h"
-#include "ui/Transcript.h"
+#include "ui/ProgramLook.h"
+#include "ui/script/OffscreenEnvironment.h"
+#include "ui/script/ScriptSession.h"
 
 namespace {
 
@@ -39,10 +35,7 @@ std::string Playable(const std::uint8_t* data, std::size_t size) {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   fazmer::ui::UseOffscreenPlatform();
   static QApplication application(*argc, *argv);
-  std::setlocale(LC_NUMERIC, "C");
-  QApplication::setStyle(QStyleFactory::create("Fusion"));
-  QApplication::setFont(fazmer::ui::ProgramFont());
-  application.setStyleSheet(fazmer::ui::kCompactStyle);
+  fazmer::ui::ApplyProgramLook(application);
   return 0;
 }
 
@@ -50,18 +43,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string scenario = Playable(data, size);
   std::ostringstream out;
   {
-    fazmer::ui::Transcript transcript(out);
-    fazmer::ui::TranscriptMessages messages(transcript);
-    fazmer::ui::Application app(messages);
-    app.Start();
-    fazmer::ui::ScriptRunner runner(app, transcript, messages);
+    fazmer::ui::ScriptSession session(out);
+    fazmer::ui::Application& app = session.App();
+    session.Runner();  // its own per-step hook comes first; the stop is added after it
     auto queuedClicks = app.loop.afterStep;
     app.loop.afterStep = [&app, queuedClicks](long step) {
       queuedClicks(step);
       if (step >= kStepsBeforeStop) app.state.StopFlag = 1;
     };
     std::istringstream in(scenario);
-    runner.Run(in);
+    session.Play(in);
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   for (const std::string& fault : fazmer::soak::TranscriptFaults(scenario, out.str()))

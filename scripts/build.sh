@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (or the folder given).
+# Configures and builds one of the builds of CMakePresets.json, named by the preset or by its
+# folder: ordinary (build/, the default), sanitize (build-sanitize/) or fuzz (build-fuzz/).
+# Further arguments go to the configuration (-DNAME=VALUE).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-dir=${1:-build}
+case ${1:-ordinary} in
+  ordinary | build) preset=ordinary ;;
+  sanitize | build-sanitize) preset=sanitize ;;
+  fuzz | build-fuzz) preset=fuzz ;;
+  *) echo "usage: $0 [ordinary|sanitize|fuzz] [-DNAME=VALUE ...]" >&2; exit 2 ;;
+esac
 shift || true
-cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$dir" -j"$(nproc)"
+cmake --preset "$preset" "$@" >/dev/null
+cmake --build --preset "$preset" -j"$(nproc)"

@@ -8,8 +8,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 root=$(pwd)
 scripts/setup.sh
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DFAZMER_FUZZ=ON -DFAZMER_BENCH=OFF \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --preset fuzz >/dev/null
 cmake --build build-fuzz -j"$(nproc)" --target fuzz_numbertext fuzz_script >/dev/null
 export QT_QPA_PLATFORM=offscreen
 # Qt keeps caches for the whole process; only the fuzz targets' own faults count.

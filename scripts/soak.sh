@@ -10,7 +10,7 @@ scenarios=${1:-700}
 actions=${2:-150}
 seed=${3:-1}
 scripts/setup.sh
-scripts/build.sh build-sanitize -DFAZMER_SANITIZE=ON -DFAZMER_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null
+scripts/build.sh sanitize -DCMAKE_BUILD_TYPE=Debug >/dev/null
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

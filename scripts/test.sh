@@ -13,7 +13,7 @@ jobs=$(nproc)
 scripts/build.sh build
 ctest --test-dir build --output-on-failure -j"$jobs"
 
-scripts/build.sh build-sanitize -DFAZMER_SANITIZE=ON -DFAZMER_BENCH=OFF
+scripts/build.sh sanitize
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"

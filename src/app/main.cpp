@@ -1,60 +1,68 @@
 // fazmer3: the program, or with --script FILE the scripted runner on the offscreen platform.
 #include <QApplication>
-#include <QStyleFactory>
-#include <clocale>
-#include <cstring>
+#include <QCommandLineParser>
+#include <QStringList>
 #include <fstream>
 #include <iostream>
 
 #include "ui/Application.h"
-#include "ui/DialogMessages.h"
-#include "ui/OffscreenEnvironment.h"
-#include "ui/ProgramFont.h"
-#include "ui/ScriptRunner.h"
-#include "ui/Transcript.h"
+#include "ui/ProgramLook.h"
+#include "ui/script/OffscreenEnvironment.h"
+#include "ui/script/ScriptSession.h"
+#include "ui/windows/DialogMessages.h"
 
 namespace {
 
-int RunScript(const char* file) {
+int RunScript(const QString& file) {
   std::ifstream stream;
   std::istream* scenario = &std::cin;
-  if (std::strcmp(file, "-") != 0) {
-    stream.open(file);
+  if (file != "-") {
+    stream.open(file.toStdString());
     if (!stream) {
-      std::cerr << "fazmer3: cannot read " << file << std::endl;
+      std::cerr << "fazmer3: cannot read " << file.toStdString() << std::endl;
       return 2;
     }
     scenario = &stream;
   }
-  fazmer::ui::Transcript transcript(std::cout);
-  fazmer::ui::TranscriptMessages messages(transcript);
-  fazmer::ui::Application app(messages);
-  app.Start();
-  fazmer::ui::ScriptRunner runner(app, transcript, messages);
-  return runner.Run(*scenario);
+  fazmer::ui::ScriptSession session(std::cout);
+  return session.Play(*scenario);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const char* script = nullptr;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--script") == 0) {
-      if (i + 1 >= argc) {
-        std::cerr << "usage: fazmer3 [--script FILE|-]" << std::endl;
-        return 2;
-      }
-      script = argv[++i];
-    }
+  // The arguments are read before the application exists: --script chooses the platform.
+  QCoreApplication::setApplicationName("fazmer3");
+  QCoreApplication::setApplicationVersion(FAZMER3_VERSION);
+  QCommandLineParser parser;
+  parser.setApplicationDescription("Эффект Доплера на плоскости: эксперимент, графики, калькулятор.");
+  const QCommandLineOption help({"h", "help"}, "Показать эту справку.");
+  const QCommandLineOption version({"v", "version"}, "Показать версию программы.");
+  const QCommandLineOption script("script", "Сыграть сценарий из FILE (- для стандартного ввода) без экрана.", "FILE");
+  parser.addOptions({help, version, script});
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
+    const QString error = parser.errorText().isEmpty()
+                              ? "Unexpected argument '" + parser.positionalArguments().first() + "'."
+                              : parser.errorText();
+    std::cerr << "fazmer3: " << error.toStdString() << "\n" << parser.helpText().toStdString();
+    return 2;
   }
+  if (parser.isSet(help)) {
+    std::cout << parser.helpText().toStdString();
+    return 0;
+  }
+  if (parser.isSet(version)) {
+    std::cout << "fazmer3 " << FAZMER3_VERSION << std::endl;
+    return 0;
+  }
+
   // The scripted runner plays the real windows without any display.
-  if (script) fazmer::ui::UseOffscreenPlatform();
+  if (parser.isSet(script)) fazmer::ui::UseOffscreenPlatform();
   QApplication application(argc, argv);
-  std::setlocale(LC_NUMERIC, "C");  // the program formats numbers itself, in the user's form
-  QApplication::setStyle(QStyleFactory::create("Fusion"));
-  QApplication::setFont(fazmer::ui::ProgramFont());
-  application.setStyleSheet(fazmer::ui::kCompactStyle);
-  if (script) return RunScript(script);
+  fazmer::ui::ApplyProgramLook(application);
+  if (parser.isSet(script)) return RunScript(parser.value(script));
 
   fazmer::ui::DialogMessages messages;
   fazmer::ui::Application app(messages);

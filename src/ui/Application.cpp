@@ -11,8 +11,8 @@
 #include "graphs/GraphFrame.h"
 #include "model/FormulaChoice.h"
 #include "model/Presets.h"
-#include "ui/AppIcon.h"
-#include "ui/SavePicture.h"
+#include "ui/windows/AppIcon.h"
+#include "ui/picture/SavePicture.h"
 
 namespace fazmer::ui {
 namespace {

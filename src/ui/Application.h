@@ -9,10 +9,10 @@
 #include "experiment/MainWindowPorts.h"
 #include "experiment/RunFrame.h"
 #include "model/State.h"
-#include "ui/AboutForm.h"
-#include "ui/CalculatorForm.h"
-#include "ui/MainWindowForm.h"
-#include "ui/ReportWindowForm.h"
+#include "ui/windows/AboutForm.h"
+#include "ui/windows/CalculatorForm.h"
+#include "ui/windows/MainWindowForm.h"
+#include "ui/windows/ReportWindowForm.h"
 #include "ui/UiEventLoop.h"
 
 namespace fazmer::ui {

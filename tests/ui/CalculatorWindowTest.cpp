@@ -6,17 +6,16 @@
 #include <QRadioButton>
 #include <sstream>
 
+#include "WindowsFixture.h"
 #include "ui/Application.h"
-#include "ui/Transcript.h"
 
 namespace fazmer {
 namespace {
 
-class CalculatorWindowTest : public testing::Test {
+class CalculatorWindowTest : public test::WindowsFixture<> {
  protected:
-  CalculatorWindowTest() : transcript(out), messages(transcript), app(messages) {
+  CalculatorWindowTest() {
     app.SetLocale(QLocale("ru_RU"));
-    app.Start();
   }
   QWidget* Open() {
     app.Form1().Command(9)->click();
@@ -25,10 +24,6 @@ class CalculatorWindowTest : public testing::Test {
   QString Field(QWidget* form3, int n) { return form3->findChild<QLineEdit*>(QString("Text%1").arg(n))->text(); }
   void Click(QWidget* form3, const char* name) { form3->findChild<QAbstractButton*>(name)->click(); }
 
-  std::ostringstream out;
-  ui::Transcript transcript;
-  ui::TranscriptMessages messages;
-  ui::Application app;
 };
 
 // The calculator works on the shared state through its window: Set coordinates, then Zelmin.

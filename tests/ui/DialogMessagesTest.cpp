@@ -1,4 +1,4 @@
-#include "ui/DialogMessages.h"
+#include "ui/windows/DialogMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "model/NumberText.h"
-#include "ui/WidgetControls.h"
+#include "ui/windows/WidgetControls.h"
 
 namespace fazmer {
 namespace {

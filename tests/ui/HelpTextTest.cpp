@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/HelpText.h"
+#include "help/HelpText.h"
 
 namespace fazmer {
 namespace {

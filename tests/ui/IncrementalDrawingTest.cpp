@@ -10,8 +10,8 @@
 
 #include "AnimationRun.h"
 #include "experiment/DrawList.h"
-#include "ui/ProgramFont.h"
-#include "ui/RasterCanvas.h"
+#include "ui/picture/PictureFont.h"
+#include "ui/picture/RasterCanvas.h"
 
 namespace fazmer {
 namespace {

@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "ui/ListAlignment.h"
+#include "ui/picture/ListAlignment.h"
 
 namespace fazmer::ui {
 namespace {

@@ -8,23 +8,18 @@
 #include <QRadioButton>
 #include <sstream>
 
+#include "WindowsFixture.h"
 #include "ui/Application.h"
-#include "ui/Transcript.h"
 
 namespace fazmer {
 namespace {
 
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public test::WindowsFixture<> {
  protected:
-  MainWindowTest() : transcript(out), messages(transcript), app(messages) { app.Start(); }
   template <class T>
   T* Find(const char* name) {
     return app.Form1().findChild<T*>(name);
   }
-  std::ostringstream out;
-  ui::Transcript transcript;
-  ui::TranscriptMessages messages;
-  ui::Application app;
 };
 
 // Every control of the main window exists under its name.

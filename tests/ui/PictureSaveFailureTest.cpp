@@ -16,8 +16,8 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include "WindowsFixture.h"
 #include "ui/Application.h"
-#include "ui/Transcript.h"
 
 namespace fazmer {
 namespace {
@@ -43,12 +43,11 @@ bool WriteOldPicture(const QString& folder) {
   return file.open(QIODevice::WriteOnly) && file.write(kOldPicture) == kOldPicture.size();
 }
 
-class PictureSaveFailureTest : public testing::TestWithParam<Place> {
+class PictureSaveFailureTest : public test::WindowsFixture<testing::TestWithParam<Place>> {
  protected:
-  PictureSaveFailureTest() : transcript(out), messages(transcript), app(messages) {
+  PictureSaveFailureTest() {
     previous = QDir::currentPath();
     folder = base.filePath("pictures");
-    app.Start();
   }
   ~PictureSaveFailureTest() override {
     QDir::setCurrent(previous);
@@ -63,10 +62,6 @@ class PictureSaveFailureTest : public testing::TestWithParam<Place> {
   QTemporaryDir base;
   QString folder, previous;
   bool mounted = false;
-  std::ostringstream out;
-  ui::Transcript transcript;
-  ui::TranscriptMessages messages;
-  ui::Application app;
 };
 
 TEST_P(PictureSaveFailureTest, MessageAndTheOldFileKept) {

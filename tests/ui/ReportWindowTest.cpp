@@ -7,23 +7,19 @@
 #include <QScrollBar>
 #include <sstream>
 
+#include "WindowsFixture.h"
 #include "ui/Application.h"
-#include "ui/Transcript.h"
 
 namespace fazmer {
 namespace {
 
-class ReportWindowTest : public testing::Test {
+class ReportWindowTest : public test::WindowsFixture<> {
  protected:
-  ReportWindowTest() : transcript(out), messages(transcript), app(messages) { app.Start(); }
+  ReportWindowTest() {}
   void ClickReportSwitch() {
     app.Form1().CheckBox(5)->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  std::ostringstream out;
-  ui::Transcript transcript;
-  ui::TranscriptMessages messages;
-  ui::Application app;
 };
 
 // Printing on a report window that does not exist creates it without showing it; the switch

@@ -5,12 +5,12 @@
 
 #include <QPalette>
 
-#include "../core/Fakes.h"
+#include "Fakes.h"
 #include "experiment/ConventionalPeriod.h"
 #include "experiment/ExperimentStart.h"
 #include "experiment/RunFrame.h"
-#include "ui/ProgramFont.h"
-#include "ui/RasterCanvas.h"
+#include "ui/picture/PictureFont.h"
+#include "ui/picture/RasterCanvas.h"
 
 namespace fazmer {
 namespace {

@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <sstream>
 
+#include "WindowsFixture.h"
 #include "ui/Application.h"
-#include "ui/HelpText.h"
-#include "ui/SavePicture.h"
-#include "ui/Transcript.h"
+#include "help/HelpText.h"
+#include "ui/picture/SavePicture.h"
 
 namespace fazmer {
 namespace {
@@ -54,12 +54,11 @@ std::optional<Bitmap> ReadBmp(const QString& path) {
   return bmp;
 }
 
-class ShellTest : public testing::Test {
+class ShellTest : public test::WindowsFixture<> {
  protected:
-  ShellTest() : transcript(out), messages(transcript), app(messages) {
+  ShellTest() {
     previous = QDir::currentPath();
     QDir::setCurrent(folder.path());
-    app.Start();
   }
   ~ShellTest() override { QDir::setCurrent(previous); }
   void Save(const QString& number) {
@@ -70,10 +69,6 @@ class ShellTest : public testing::Test {
 
   QTemporaryDir folder;
   QString previous;
-  std::ostringstream out;
-  ui::Transcript transcript;
-  ui::TranscriptMessages messages;
-  ui::Application app;
 };
 
 // The saved BMP holds the whole of Picture1, pixel for pixel, as an independent reader sees it.

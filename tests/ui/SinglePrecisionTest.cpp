@@ -1,11 +1,11 @@
-#include "ui/SinglePrecision.h"
+#include "ui/canvas/SinglePrecision.h"
 
 #include <gtest/gtest.h>
 
 #include <QPalette>
 
-#include "ui/ProgramFont.h"
-#include "ui/RasterCanvas.h"
+#include "ui/picture/PictureFont.h"
+#include "ui/picture/RasterCanvas.h"
 
 namespace fazmer {
 namespace {

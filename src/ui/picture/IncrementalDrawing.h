@@ -1,0 +1,62 @@
+#pragma once
+// Draws a list over the picture that the previous list left, only where the two lists differ.
+// Every item is opaque and unantialiased, so a pixel ends with the colour of the last item that
+// covers it: a pixel that no new, changed or gone item covers keeps its colour. The 16 × 16 tiles
+// such items cover are marked, and there every item of the new list that covers the tile is
+// painted again, in list order, from its exact pixels, over the tile as the previous list left it.
+// An index from each tile to the items that cover it, kept up to date as items change, finds them.
+#include <QImage>
+#include <QRect>
+#include <memory>
+#include <vector>
+
+#include "experiment/DrawList.h"
+#include "ui/picture/ItemPixels.h"
+
+namespace fazmer::ui {
+
+class IncrementalDrawing {
+ public:
+  explicit IncrementalDrawing(const RasterCanvas& canvas)
+      : pixels_(canvas), marked_(pixels_.Grid().Count()), covers_(pixels_.Grid().Count()) {}
+
+  // Whether the picture is still as the remembered list left it.
+  bool Knows() const { return known_; }
+  // Something else drew on the picture or the frame changed.
+  void Forget();
+  // The list has just been drawn plainly over the picture.
+  void Remember(const DrawList& items);
+  // Draws the list over the picture the remembered list left and remembers it; returns the
+  // changed parts of the picture as rows of tiles. Only when Knows().
+  std::vector<QRect> Draw(const DrawList& items, QImage& image);
+
+ private:
+  struct Entry {
+    DrawItem item;
+    std::shared_ptr<const TileFootprint> pixels;
+  };
+  // A new item's pixels: those of an outgoing item of the same shape, else found afresh.
+  std::shared_ptr<const TileFootprint> PixelsOf(const DrawItem& item, const std::vector<const Entry*>& outgoing);
+  void MarkAll(const TileFootprint& footprint);
+  void MarkDifferences(const TileFootprint& before, const TileFootprint& after);
+  void Mark(std::uint32_t tile);
+  std::vector<QRect> ChangedRows() const;
+  void IndexAll();
+  void Index(std::uint32_t entry);
+  void Unindex(std::uint32_t entry);
+
+  ItemPixels pixels_;
+  bool known_ = false;
+  std::vector<Entry> entries_;
+  std::vector<std::uint8_t> marked_;  // per tile
+  std::vector<std::uint32_t> markedTiles_;
+  // An item's pixels in one tile, with the colour it paints them.
+  struct Cover {
+    std::uint32_t entry;
+    QRgb rgb;
+    const TileMask* mask;
+  };
+  std::vector<std::vector<Cover>> covers_;  // per tile, in list order
+};
+
+}  // namespace fazmer::ui

@@ -1,0 +1,83 @@
+#pragma once
+// Picture1: a persistent raster picture with a user frame. Lines and circles are one pixel wide
+// and, like text, not antialiased, so drawing an item twice leaves the same pixels. A list drawn
+// right after the previous list is drawn only where the two differ, with the same result.
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <functional>
+
+#include "experiment/Canvas.h"
+#include "ui/picture/IncrementalDrawing.h"
+#include "ui/canvas/PrintTrace.h"
+
+namespace fazmer::ui {
+
+class RasterCanvas : public Canvas {
+ public:
+  RasterCanvas(QSize size, QColor background, QFont font);
+
+  void Clear() override;
+  void SetFrame(double left, double top, double right, double bottom) override;
+  void Line(double x1, double y1, double x2, double y2, Color color) override;
+  void Circle(double cx, double cy, double radius, Color color) override;
+  void Point(double x, double y, Color color) override;
+  void SetPosition(double x, double y) override;
+  void Print(const std::string& text) override;
+  // Every text of the list is reported to the trace, whether or not its pixels had to be drawn
+  // again. Drawing with the clip narrowed draws the whole list.
+  void DrawItems(const DrawList& items) override;
+
+  const QImage& Image() const { return image_; }
+  // Whoever changes the picture directly makes the next list be drawn whole.
+  QImage& MutableImage() {
+    incremental_.Forget();
+    return image_;
+  }
+  // Drawing is clipped to this rectangle of pixels (the whole picture unless narrowed).
+  void SetClip(const QRect& clip) { clip_ = clip & image_.rect(); }
+
+  // The user frame to pixels, in single precision as the canvas receives coordinates.
+  double PixelX(double x) const;
+  double PixelY(double y) const;
+  // A radius in units of the user x axis, in pixels.
+  double PixelRadius(double radius) const;
+  int LineHeight() const { return lineHeight_; }
+
+  // The pixels a text printed at the current position would cover, line by line.
+  QRect TextBounds(double x, double y, const std::string& text) const;
+  // Paints a text as Print does, with its top left at (x, y), on any image of the picture's size.
+  void PaintText(QImage& target, const QRect& clip, double x, double y, const std::string& text) const;
+
+  // Set only while a transcript follows the canvas, so that a list's texts cost nothing otherwise.
+  PrintTrace trace;
+  // Called when the picture changes after the last TakeChanged, so that the screen can ask for
+  // the changed pixels once instead of at every primitive.
+  std::function<void()> onChanged;
+  // The pixels changed since the last call, as one rectangle.
+  QRect TakeChanged();
+
+ private:
+  void BeginPixels();
+  void Plot(int x, int y, QRgb rgb);
+  void Changed(const QRect& rect);
+  // After a drawing operation outside a list: the picture under the next list has changed.
+  void DrewOutsideList(const QRect& rect);
+  void MoveBelow(std::size_t lineCount);
+
+  QImage image_;
+  QColor background_;
+  QFont font_;
+  int lineHeight_;
+  int ascent_;
+  QRect clip_;
+  QRect changed_;
+  QRgb* pixels_ = nullptr;
+  int stride_ = 0;
+  float left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
+  double x_ = 0, y_ = 0;
+  bool drawingList_ = false;
+  IncrementalDrawing incremental_{*this};
+};
+
+}  // namespace fazmer::ui

@@ -1,0 +1,120 @@
+#include "ui/report/ReportSurface.h"
+
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPalette>
+#include <cmath>
+
+#include "ui/canvas/SinglePrecision.h"
+
+namespace fazmer::ui {
+namespace {
+
+// The widest lines a report prints: a legend line and a period's coordinates with full
+// six-decimal values.
+const char* const kWidestLines[] = {
+    " Xn1(i)- коорд. приемника в начале передачи сигнала i+1-го периода",
+    " Tk1(100) = 500.123456        Xk1(100) = -1234.123456        Yk1(100) = -1234.123456",
+};
+
+QColor Background() { return QPalette().color(QPalette::HighlightedText); }
+
+}  // namespace
+
+QFont ReportFont(int pageWidth) {
+  const double band = 10 * ReportSurface::kBaseHeight / 600.0;  // one period's 10 units, in pixels
+  QFont font("Liberation Sans");
+  font.setStyleStrategy(QFont::NoAntialias);
+  for (int size = 12; size > 6; --size) {
+    font.setPixelSize(size);
+    QFontMetrics metrics(font);
+    bool fitsBand = 20 * metrics.height() <= band;
+    bool fitsWidth = true;
+    for (const char* line : kWidestLines)
+      fitsWidth = fitsWidth && metrics.horizontalAdvance(QString::fromUtf8(line)) < pageWidth;
+    if (fitsBand && fitsWidth) break;
+  }
+  return font;
+}
+
+ReportSurface::ReportSurface(int width, QWidget* parent) : QWidget(parent), font_(ReportFont(width)) {
+  QFontMetrics metrics(font_);
+  lineHeight_ = metrics.height();
+  ascent_ = metrics.ascent();
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::NoFocus);
+  resize(width, parent ? parent->height() : 600);
+}
+
+void ReportSurface::Clear() {
+  lines_.clear();
+  printed_.clear();
+  x_ = 0;
+  y_ = 600;
+  if (pageHeight_ != kBaseHeight) {
+    pageHeight_ = kBaseHeight;
+    emit PageHeightChanged(pageHeight_);
+  }
+  update();
+  if (trace.onClear) trace.onClear();
+}
+
+void ReportSurface::SetPosition(double x, double y) {
+  x_ = x;
+  y_ = y;
+}
+
+void ReportSurface::Print(const std::string& text) {
+  std::vector<std::string> lines = SplitPrintedLines(text);
+  const double lineUnits = lineHeight_ / PixelsPerUnit();
+  float x = ToSingle(x_), y = ToSingle(y_);  // the surface takes single precision
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    if (trace.onPrint) trace.onPrint(x_, y_, static_cast<int>(k), lines[k]);
+    PrintedLine line{k == 0 ? x : 0.0, y - k * lineUnits, lines[k]};
+    if (!std::isfinite(line.y) || !std::isfinite(line.x) || std::fabs(line.y) > 1e6) continue;
+    if (!printed_.insert(line).second) continue;
+    lines_.push_back(line);
+    double bottom = (600 - line.y) * PixelsPerUnit() + lineHeight_;
+    if (bottom > pageHeight_ && bottom < 1e7) {
+      pageHeight_ = static_cast<int>(std::ceil(bottom));
+      emit PageHeightChanged(pageHeight_);
+    }
+  }
+  x_ = 0;
+  y_ = y_ - lines.size() * lineUnits;
+  update();
+}
+
+void ReportSurface::SetScrollOffset(int offset) {
+  if (offset == offset_) return;
+  offset_ = offset;
+  update();
+}
+
+void ReportSurface::Paint(QPainter& painter, int top, int bottom, int offset) const {
+  painter.setFont(font_);
+  painter.setPen(Qt::black);
+  const double unitWidth = width() / 10.0;
+  for (const PrintedLine& line : lines_) {
+    int y = static_cast<int>(std::lround((600 - line.y) * PixelsPerUnit())) - offset;
+    if (y + lineHeight_ < top || y > bottom) continue;
+    painter.drawText(static_cast<int>(std::lround(line.x * unitWidth)), y + ascent_, QString::fromStdString(line.text));
+  }
+}
+
+void ReportSurface::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.fillRect(event->rect(), Background());
+  Paint(painter, event->rect().top(), event->rect().bottom(), offset_);
+}
+
+QImage ReportSurface::Render() const {
+  QImage image(width(), pageHeight_, QImage::Format_RGB32);
+  image.fill(Background());
+  QPainter painter(&image);
+  Paint(painter, 0, pageHeight_, 0);
+  return image;
+}
+
+}  // namespace fazmer::ui

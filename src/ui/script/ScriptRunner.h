@@ -1,0 +1,58 @@
+#pragma once
+// Plays a scenario of user actions on the real windows and writes a transcript: the end-to-end
+// test harness, and a way to prepare lesson tables without the screen. One action a line:
+//   locale NAME | set W.C TEXT | click W.C | answer yes|no | after N click W.C | show W.C |
+//   dump NAME | trace CANVAS on|off | save CANVAS FILE | close W
+#include <QString>
+#include <istream>
+#include <string>
+#include <vector>
+
+#include "ui/Application.h"
+#include "ui/script/Transcript.h"
+
+namespace fazmer::ui {
+
+class ScriptRunner {
+ public:
+  ScriptRunner(Application& app, Transcript& transcript, TranscriptMessages& messages);
+
+  // Plays every line; 0 when the scenario has run to its end, 2 on a line it cannot understand.
+  int Run(std::istream& scenario);
+
+ private:
+  struct Target {
+    QString window, control;
+  };
+  struct QueuedClick {
+    long step;
+    Target target;
+  };
+  // A fault of the scenario itself: the runner stops with it.
+  struct ScriptError {
+    std::string what;
+  };
+
+  void Play(const std::string& line);
+  Target ParseTarget(const std::string& text) const;
+  QWidget* Find(const Target& target, bool& windowOpen) const;
+  void Click(const Target& target);
+  void Set(const Target& target, const std::string& text);
+  void Show(const Target& target);
+  void Dump(const std::string& name);
+  void Trace(const std::string& canvas, bool on);
+  void Save(const std::string& canvas, const std::string& file);
+  void Close(const std::string& window);
+  void AttachReportTrace(ReportWindowForm& form4);
+  // Writes a canvas's printed lines and clearings to the transcript, or stops doing so.
+  void Follow(PrintTrace& trace, const std::string& canvas, bool traced);
+  void NotOpen(const Target& target);
+
+  Application& app_;
+  Transcript& transcript_;
+  TranscriptMessages& messages_;
+  bool tracePicture1_ = false, tracePicMain_ = true;
+  std::vector<QueuedClick> queued_;
+};
+
+}  // namespace fazmer::ui

@@ -1,0 +1,31 @@
+#include "ui/windows/AppIcon.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+namespace fazmer::ui {
+
+QIcon AppIcon() {
+  QIcon icon;
+  for (int size : {16, 32, 64}) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::white);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double unit = size / 16.0;
+    painter.setPen(QPen(QColor(255, 0, 0), unit));
+    for (int front = 1; front <= 3; ++front) {
+      double r = front * 3.2 * unit;
+      painter.drawArc(QRectF(4 * unit - r, 8 * unit - r, 2 * r, 2 * r), -50 * 16, 100 * 16);
+    }
+    painter.setBrush(QColor(250, 0, 0));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QPointF(4 * unit, 8 * unit), 1.6 * unit, 1.6 * unit);
+    painter.setBrush(QColor(0, 0, 250));
+    painter.drawEllipse(QPointF(14 * unit, 8 * unit), 1.6 * unit, 1.6 * unit);
+    icon.addPixmap(pixmap);
+  }
+  return icon;
+}
+
+}  // namespace fazmer::ui

@@ -1,0 +1,22 @@
+#pragma once
+// Form3 "Калькулятор Fazmer3 ": the received frequency for given positions and velocities.
+#include <QWidget>
+
+#include "calculator/CalculatorPorts.h"
+#include "model/State.h"
+#include "ui/windows/WidgetControls.h"
+
+namespace fazmer::ui {
+
+class CalculatorForm : public QWidget {
+ public:
+  CalculatorForm(State& state, Messages& messages, const NumberFormat& numbers, const QIcon& icon);
+
+  WidgetControls& Controls() { return controls_; }
+
+ private:
+  WidgetControls controls_;
+  CalculatorPorts ports_;
+};
+
+}  // namespace fazmer::ui

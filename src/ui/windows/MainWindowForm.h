@@ -1,0 +1,56 @@
+#pragma once
+// Form1 "Fazmer3": Picture1 and every control of the main window at its place.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+#include <functional>
+#include <map>
+
+#include "ui/picture/RasterCanvas.h"
+#include "ui/windows/WidgetControls.h"
+
+namespace fazmer::ui {
+
+class MainWindowForm : public QWidget {
+ public:
+  MainWindowForm(const NumberFormat& numbers, const QIcon& icon);
+
+  RasterCanvas& Picture1() { return picture1_; }
+  WidgetControls& Controls() { return controls_; }
+  QPushButton* Command(int number) const { return commands_.at(number); }
+  QCheckBox* CheckBox(int number) const { return checks_.at(number); }
+  QRadioButton* OptionButton(int number) const { return options_.at(number); }
+  QLabel* Label14() const { return label14_; }
+
+  // Runs when the window is closed by its title bar or by Exit, before it goes.
+  std::function<void()> onClose;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget* Place(QWidget* parent, int left, int top, int width, int height, QWidget* widget);
+  void AddFrames();
+  void AddButtons();
+  void AddChoices();
+  void AddFields();
+
+  RasterCanvas picture1_;
+  WidgetControls controls_;
+  std::map<int, QGroupBox*> frames_;
+  std::map<int, QPushButton*> commands_;
+  std::map<int, QCheckBox*> checks_;
+  std::map<int, QRadioButton*> options_;
+  QLabel* label14_ = nullptr;
+  QLabel* check8Caption_ = nullptr;
+};
+
+// The caption of Label14 for the unit chosen.
+QString ScaleLabelCaption(bool kilometres);
+
+}  // namespace fazmer::ui

@@ -1,0 +1,20 @@
+#pragma once
+// The real windows started as in a scripted session, with message boxes that write to `out`.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "ui/script/ScriptSession.h"
+
+namespace fazmer::test {
+
+template <class Base = testing::Test>
+class WindowsFixture : public Base {
+ protected:
+  std::ostringstream out;
+  ui::ScriptSession session{out};
+  ui::Application& app = session.App();
+  ui::TranscriptMessages& messages = session.Messages();
+};
+
+}  // namespace fazmer::test
