@@ -17,9 +17,9 @@ using bench::NullWindow;
 // and ends when the tables end. NC0 is never reached, so nothing is drawn.
 State PlayLongRun() {
   NullWindow w;
-  w.form1.SetText(3, "10");
-  w.form1.SetText(19, "150");
-  w.form1.SetText(10, "2000000000");
+  w.form1.SetText(form1::kReceiverVX, "10");
+  w.form1.SetText(form1::kPictureScale, "150");
+  w.form1.SetText(form1::kStepsPerRefresh, "2000000000");
   State s;
   InitialiseState(s);
   SetConventionalPeriod(s, w.ports);

@@ -8,8 +8,8 @@
 namespace fazmer {
 namespace {
 
-// Sweep option 6 (VX1), 7 (VX2) or 8 (angle Q) with formula option 1, 2 or 3.
-void BM_Graph(benchmark::State& bench, int sweepOption, int formulaOption) {
+// The graph's argument and the formula.
+void BM_Graph(benchmark::State& bench, OptionId sweepOption, OptionId formulaOption) {
   bench::NullWindow window;
   window.form1.SelectOption(sweepOption);
   window.form1.SelectOption(formulaOption);
@@ -20,11 +20,11 @@ void BM_Graph(benchmark::State& bench, int sweepOption, int formulaOption) {
   bench.SetItemsProcessed(bench.iterations() * 5000);
 }
 
-BENCHMARK_CAPTURE(BM_Graph, ReceiverVelocity, 6, 2)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Graph, SourceVelocity, 7, 2)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Graph, AngleLorentz, 8, 3)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Graph, AngleEinstein, 8, 1)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Graph, AngleZelmin, 8, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Graph, ReceiverVelocity, form1::kSweepReceiverVX, form1::kZelmin)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Graph, SourceVelocity, form1::kSweepSourceVX, form1::kZelmin)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Graph, AngleLorentz, form1::kSweepAngle, form1::kLorentz)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Graph, AngleEinstein, form1::kSweepAngle, form1::kEinstein)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Graph, AngleZelmin, form1::kSweepAngle, form1::kZelmin)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace fazmer

@@ -1,44 +1,17 @@
 #pragma once
 // A main window that costs nothing: its canvases draw nothing (they only keep the compiler from
-// dropping the work) and its displays show nothing, so that a benchmark measures the core alone.
+// dropping the work) and its displays format nothing that is not read, so that a benchmark
+// measures the core alone.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <map>
 #include <string>
 
+#include "Fakes.h"
 #include "experiment/DrawList.h"
 #include "experiment/MainWindowPorts.h"
 #include "experiment/RunFrame.h"
-#include "model/MainWindowDefaults.h"
 
 namespace fazmer::bench {
-
-// The main window's fields, boxes and options with their defaults; displays show nothing.
-class NullControls : public Controls {
- public:
-  NullControls() {
-    for (auto& d : MainWindowTextDefaults()) texts_[d.field] = d.text;
-    for (auto& [box, ticked] : MainWindowCheckDefaults()) checks_[box] = ticked;
-    for (auto& group : MainWindowOptionGroups())
-      for (int option : group) selected_[option] = option == group.front();
-  }
-  std::string Text(int field) const override { return texts_.at(field); }
-  void SetText(int field, const std::string& text) override { texts_[field] = text; }
-  void ShowNumber(int, double) override {}
-  bool Check(int box) const override { return checks_.at(box); }
-  void SetCheck(int box, bool ticked) override { checks_[box] = ticked; }
-  bool Option(int option) const override { return selected_.at(option); }
-  void SelectOption(int option) override {
-    for (auto& group : MainWindowOptionGroups())
-      if (std::find(group.begin(), group.end(), option) != group.end())
-        for (int member : group) selected_[member] = member == option;
-  }
-
- private:
-  std::map<int, std::string> texts_;
-  std::map<int, bool> checks_, selected_;
-};
 
 class NullCanvas : public Canvas {
  public:
@@ -75,7 +48,7 @@ class NullLoop : public EventLoop {
 };
 
 struct NullWindow {
-  NullControls form1;
+  test::FakeControls form1 = test::MainWindowControls();
   NullCanvas picture1;
   NullReport report;
   NullMessages messages;

@@ -10,22 +10,22 @@
 namespace fazmer {
 namespace {
 
-bool Cartesian(const Controls& form3) { return form3.Option(1); }
-bool Zelmin(const Controls& form3) { return form3.Option(4); }
+bool Cartesian(const Controls& form3) { return form3.Option(form3::kCartesian); }
+bool Zelmin(const Controls& form3) { return form3.Option(form3::kZelmin); }
 
 double Length(double x, double y) { return Sqrt(Finite(Finite(x * x) + Finite(y * y))); }
 
-void WriteNumber(CalculatorPorts& w, int field, double value) {
+void WriteNumber(CalculatorPorts& w, FieldId field, double value) {
   w.form3.SetText(field, NumberToText(value, w.numbers));
 }
 
 void ReadCoordinates(State& s, const Controls& form3) {
-  s.X(1) = ReadNumber(form3, 3);
-  s.Y(1) = ReadNumber(form3, 4);
-  s.X(2) = ReadNumber(form3, 1);
-  s.Y(2) = ReadNumber(form3, 2);
-  s.R12 = ReadNumber(form3, 5);
-  s.Alfa = ReadNumber(form3, 6);
+  s.X(1) = ReadNumber(form3, form3::kReceiverX);
+  s.Y(1) = ReadNumber(form3, form3::kReceiverY);
+  s.X(2) = ReadNumber(form3, form3::kSourceX);
+  s.Y(2) = ReadNumber(form3, form3::kSourceY);
+  s.R12 = ReadNumber(form3, form3::kDistance);
+  s.Alfa = ReadNumber(form3, form3::kAngle);
 }
 
 void DeriveCoordinates(State& s, CalculatorPorts& w) {
@@ -34,25 +34,25 @@ void DeriveCoordinates(State& s, CalculatorPorts& w) {
     s.dY = Finite(s.Y(1) - s.Y(2));
     s.R12 = Length(s.dX, s.dY);
     s.Alfa = DirectionAngle(s.dX, s.dY, s.RadToDeg);
-    WriteNumber(w, 5, s.R12);
-    WriteNumber(w, 6, s.Alfa);
+    WriteNumber(w, form3::kDistance, s.R12);
+    WriteNumber(w, form3::kAngle, s.Alfa);
     return;
   }
   // Polar: the source is the centre, Alfa counter-clockwise from the X axis.
   const double radians = Div(s.Alfa, s.RadToDeg);
   s.X(1) = Finite(Finite(s.R12 * Cos(radians)) + s.X(2));
-  WriteNumber(w, 3, s.X(1));
+  WriteNumber(w, form3::kReceiverX, s.X(1));
   s.Y(1) = Finite(Finite(s.R12 * Sin(radians)) + s.Y(2));
-  WriteNumber(w, 4, s.Y(1));
+  WriteNumber(w, form3::kReceiverY, s.Y(1));
 }
 
 void ReadMotion(State& s, const Controls& form3) {
-  s.VX(1) = ReadNumber(form3, 10);
-  s.VY(1) = ReadNumber(form3, 11);
-  s.VX(2) = ReadNumber(form3, 8);
-  s.VY(2) = ReadNumber(form3, 9);
-  s.Vs = ReadNumber(form3, 7);
-  s.v0 = ReadNumber(form3, 12);
+  s.VX(1) = ReadNumber(form3, form3::kReceiverVX);
+  s.VY(1) = ReadNumber(form3, form3::kReceiverVY);
+  s.VX(2) = ReadNumber(form3, form3::kSourceVX);
+  s.VY(2) = ReadNumber(form3, form3::kSourceVY);
+  s.Vs = ReadNumber(form3, form3::kSignalSpeed);
+  s.v0 = ReadNumber(form3, form3::kEmittedFrequency);
 }
 
 void ComputeFrequency(State& s, CalculatorPorts& w) {
@@ -74,10 +74,10 @@ void ComputeFrequency(State& s, CalculatorPorts& w) {
   s.Alfa = DirectionAngle(Finite(s.X(1) - s.X(2)), Finite(s.Y(1) - s.Y(2)), s.RadToDeg);
   const double Qn1 = Finite(s.Alfa - s.QV1), Qn2 = Finite(s.Alfa - s.QV2);
   s.v1Point = LorentzFrequency(s.v0, s.Vs, s.Speed(1), Qn1, s.Speed(2), Qn2, s.RadToDeg);
-  WriteNumber(w, 13, s.v1Point);
-  WriteNumber(w, 14, s.R12);
-  WriteNumber(w, 15, s.Alfa);
-  WriteNumber(w, 16, s.T00);
+  WriteNumber(w, form3::kReceivedFrequency, s.v1Point);
+  WriteNumber(w, form3::kDistanceShown, s.R12);
+  WriteNumber(w, form3::kAngleShown, s.Alfa);
+  WriteNumber(w, form3::kTravelTimeShown, s.T00);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "experiment/ConventionalPeriod.h"
 
+#include "model/MainWindowControls.h"
 #include "experiment/CanvasLabels.h"
 #include "experiment/PrepareCanvas.h"
 #include "model/Checked.h"
@@ -11,9 +12,9 @@ namespace {
 
 void ReadFields(State& s, const Controls& form1) {
   ReadBodies(s, form1);
-  s.PictureScale = ReadScaled(form1, 19, s.UnitFactor);
-  s.Vs = ReadScaled(form1, 12, s.UnitFactor);
-  s.T00 = ReadNumber(form1, 18);
+  s.PictureScale = ReadPictureScale(form1, s.UnitFactor);
+  s.Vs = ReadSignalSpeed(form1, s.UnitFactor);
+  s.T00 = ReadConventionalPeriod(form1);
 }
 
 // The initial configuration: the two lilac lines of simultaneous positions, the start points,
@@ -26,7 +27,7 @@ void DrawInitialConfiguration(const State& s, MainWindowPorts& w) {
   c.Circle(at(s.Xn2(0)), at(s.Yn2(0)), 0.2, kSourceRed);
   c.Circle(at(s.Xn2(2)), at(s.Yn2(2)), 0.2, kSourceRed);
   c.Circle(at(s.Xn1(1)), at(s.Yn1(1)), 0.2, kReceiverBlue);
-  if (!w.form1.Check(9)) return;
+  if (!w.form1.Check(form1::kCalculationText)) return;
 
   auto coordinateLabel = [&](double x, double y, const std::string& text) {
     c.SetPosition(at(x) - 0.2, at(y) + 0.9);
@@ -54,7 +55,7 @@ void Compute(State& s, MainWindowPorts& w) {
   s.dX = Finite(s.X(1) - s.X(2));
   s.dY = Finite(s.Y(1) - s.Y(2));
   s.R12 = Finite(Sqrt(Finite(s.dX * s.dX + s.dY * s.dY)) * 1.0000000001);
-  w.form1.SetText(17, NumberToText(Div(s.R12, s.Vs), w.numbers));
+  w.form1.SetText(form1::kTimeShown, NumberToText(Div(s.R12, s.Vs), w.numbers));
 
   double dVY = Finite(s.VY(1) - s.VY(2)), dVX = Finite(s.VX(1) - s.VX(2));
   s.V = Sqrt(Finite(dVY * dVY + dVX * dVX));
@@ -78,7 +79,7 @@ void Compute(State& s, MainWindowPorts& w) {
 
   double conventionalFrequency = Div(1.0, s.T00);
   s.Nv0 = Div(s.v0, conventionalFrequency);
-  w.form1.SetText(24, NumberToText(s.Nv0, w.numbers));
+  w.form1.SetText(form1::kNv0Shown, NumberToText(s.Nv0, w.numbers));
 
   PrepareCanvas(w.picture1, w.numbers);
   DrawInitialConfiguration(s, w);

@@ -1,5 +1,6 @@
 #include "experiment/Engine.h"
 
+#include "model/MainWindowControls.h"
 #include "experiment/ExperimentMessages.h"
 #include "experiment/PeriodReport.h"
 #include "experiment/RunFrame.h"
@@ -69,13 +70,13 @@ void ReceivePeriod(State& s, MainWindowPorts& w) {
   s.Yk1(p - 1) = s.Y(1);
   s.Xk2(p) = s.X(2);
   s.Yk2(p) = s.Y(2);
-  s.Q(p) = LineOfSight(s, p, w.form1.Option(2));
+  s.Q(p) = LineOfSight(s, p, w.form1.Option(form1::kZelmin));
   s.Qn1(p) = Finite(s.Q(p) - s.Qn1(p));
   s.Qn2(p) = Finite(s.Q(p) - s.Qn2(p));
   s.Qe(p) = Finite(s.Qe(p) + s.Q(p));
   s.ReceivedPeriodNo = p;
 
-  if (!w.form1.Check(1)) {
+  if (!w.form1.Check(form1::kAutoAnswer)) {
     // Manual mode skips the idle time up to the start of the next period and asks.
     s.T = Finite(s.T00 + s.T - (s.T - s.ManualTime));
     s.ManualTime = s.T;
@@ -87,18 +88,18 @@ void ReceivePeriod(State& s, MainWindowPorts& w) {
   }
   // A run that stops keeps PeriodNo, so that the report covers the periods whose ends are known.
   if (s.StopFlag == 0) s.PeriodNo = Increment(p);
-  w.form1.ShowNumber(20, s.PeriodNo);
+  w.form1.ShowNumber(form1::kPeriodNoShown, s.PeriodNo);
   s.ArrivalFlag = 0;
   s.FrontRadius = 0;
   s.DrawnFrontRadius = 0;
 }
 
 void Refresh(State& s, MainWindowPorts& w) {
-  w.form1.ShowNumber(13, s.X(1));
-  w.form1.ShowNumber(15, s.Y(1));
-  w.form1.ShowNumber(14, s.X(2));
-  w.form1.ShowNumber(16, s.Y(2));
-  w.form1.ShowNumber(17, s.T);
+  w.form1.ShowNumber(form1::kReceiverXShown, s.X(1));
+  w.form1.ShowNumber(form1::kReceiverYShown, s.Y(1));
+  w.form1.ShowNumber(form1::kSourceXShown, s.X(2));
+  w.form1.ShowNumber(form1::kSourceYShown, s.Y(2));
+  w.form1.ShowNumber(form1::kTimeShown, s.T);
   s.StepCount = 0;
   DrawRunFrame(s, w);
 }
@@ -106,7 +107,7 @@ void Refresh(State& s, MainWindowPorts& w) {
 void Loop(State& s, MainWindowPorts& w) {
   for (;;) {
     AdvanceBodies(s);
-    w.form1.ShowNumber(11, s.R);
+    w.form1.ShowNumber(form1::kDistanceShown, s.R);
     GrowFront(s);
     if (Div(s.R, s.Vs) > s.T00) {
       w.messages.Show(kMainTitle, kPropagationText);
@@ -115,7 +116,7 @@ void Loop(State& s, MainWindowPorts& w) {
     if (s.ArrivalFlag == 1) ReceivePeriod(s, w);
     if (s.StepCount == s.NC0) Refresh(s, w);
     if (s.StopFlag == 1) {
-      if (w.form1.Check(5)) WritePeriodReport(s, w);
+      if (w.form1.Check(form1::kReport)) WritePeriodReport(s, w);
       return;
     }
     // No window is open any more: leave without a message, a report or a window call.

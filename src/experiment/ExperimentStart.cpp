@@ -1,5 +1,6 @@
 #include "experiment/ExperimentStart.h"
 
+#include "model/MainWindowControls.h"
 #include "experiment/Engine.h"
 #include "experiment/ExperimentMessages.h"
 #include "experiment/ReportLegend.h"
@@ -13,10 +14,10 @@ namespace {
 
 void ReadFields(State& s, const Controls& form1) {
   ReadBodies(s, form1);
-  s.Vs = ReadScaled(form1, 12, s.UnitFactor);
-  s.PictureScale = ReadScaled(form1, 19, s.UnitFactor);
-  s.dt = ReadNumber(form1, 9);
-  s.NC0 = ReadInt32(form1, 10);
+  s.Vs = ReadSignalSpeed(form1, s.UnitFactor);
+  s.PictureScale = ReadPictureScale(form1, s.UnitFactor);
+  s.dt = ReadTimeStep(form1);
+  s.NC0 = ReadStepsPerRefresh(form1);
 }
 
 void ClearTables(State& s) {
@@ -73,7 +74,7 @@ void ResetRunState(State& s, Controls& form1) {
   s.StepCount = 0;
   s.PeriodNo = 1;
   s.ReceivedPeriodNo = 0;
-  form1.ShowNumber(20, s.PeriodNo);
+  form1.ShowNumber(form1::kPeriodNoShown, s.PeriodNo);
 }
 
 // Where the source begins period i and where the receiver is when the source begins period i + 1.
@@ -92,7 +93,7 @@ void Prepare(State& s, MainWindowPorts& w) {
   ClearTables(s);
   ShiftBackByConventionalPeriod(s);
   ComputeVelocities(s);
-  if (w.form1.Check(5)) PrintReportLegend(s, w.report.Surface(), w.numbers);
+  if (w.form1.Check(form1::kReport)) PrintReportLegend(s, w.report.Surface(), w.numbers);
   ResetRunState(s, w.form1);
   PlanPeriods(s);
 }

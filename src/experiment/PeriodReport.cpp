@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "model/MainWindowControls.h"
 #include "experiment/ExperimentMessages.h"
 #include "model/Checked.h"
 #include "model/FailureZones.h"
@@ -75,9 +76,9 @@ Predicted EinsteinPrediction(const State& s, const Controls& form1, int i) {
     return EinsteinFrequency(s.v0, s.Vs, s.V, s.Qe(k), s.G, variant, s.RadToDeg);
   };
   Predicted v{at(i, EinsteinVariant::Plain), at(i + 1, EinsteinVariant::Plain)};
-  if (form1.Check(2)) v = {Finite(v.atBeginning * s.G), Finite(v.atEnd * s.G)};
-  if (form1.Check(3)) v = {Div(v.atBeginning, s.G), Div(v.atEnd, s.G)};
-  if (form1.Check(6) && std::fabs(Div(s.V, s.Vs) + 1) > 0.00001)
+  if (form1.Check(form1::kTimesG)) v = {Finite(v.atBeginning * s.G), Finite(v.atEnd * s.G)};
+  if (form1.Check(form1::kOverG)) v = {Div(v.atBeginning, s.G), Div(v.atEnd, s.G)};
+  if (form1.Check(form1::kGOverOnePlus) && std::fabs(Div(s.V, s.Vs) + 1) > 0.00001)
     v = {at(i, EinsteinVariant::GOverOnePlus), at(i + 1, EinsteinVariant::GOverOnePlus)};
   return v;
 }

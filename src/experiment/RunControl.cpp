@@ -10,7 +10,7 @@ namespace {
 void Resume(State& s, MainWindowPorts& w, std::int32_t stopFlag) {
   if (s.EngineActive) return;
   std::int32_t nc0 = 0;
-  if (!RunIntake(w.messages, kMainTitle, [&] { nc0 = ReadInt32(w.form1, 10); })) return;
+  if (!RunIntake(w.messages, kMainTitle, [&] { nc0 = ReadStepsPerRefresh(w.form1); })) return;
   s.NC0 = nc0;
   s.StopFlag = stopFlag;
   RunEngine(s, w);

@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "model/MainWindowControls.h"
 #include "experiment/CanvasLabels.h"
 #include "experiment/ConventionalPeriod.h"
 #include "experiment/PartedDrawList.h"
@@ -199,7 +200,7 @@ DrawList RunFrameCache::BuiltBeforeFailure() const { return parts_->list.Begun()
 long RunFrameCache::BuiltParts() const { return parts_->list.BuiltParts(); }
 
 void DrawRunFrame(State& state, MainWindowPorts& window) {
-  RunFrameOptions options{window.form1.Check(4), window.form1.Check(9)};
+  RunFrameOptions options{window.form1.Check(form1::kSine), window.form1.Check(form1::kCalculationText)};
   SetAnimationFrame(window.picture1);
   const DrawList* frame = nullptr;
   try {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "model/MainWindowControls.h"
 #include "experiment/PrepareCanvas.h"
 #include "graphs/GraphFrame.h"
 #include "model/Checked.h"
@@ -71,7 +72,7 @@ void PutExperimentPoints(State& s, MainWindowPorts& w) {
                "    Asr = " + TwoDecimals(meanAngle, numbers) + "    dT = " + TwoDecimals(dT, numbers) +
                "    v1/v0 = " + (shownRatio ? NumberToText(*shownRatio, numbers) : kUnavailableValue) + "\r\n";
   }
-  if (w.form1.Check(5)) {
+  if (w.form1.Check(form1::kReport)) {
     TextSurface& picMain = w.report.Surface();
     picMain.SetPosition(0, 599.3);
     picMain.Print(listing);

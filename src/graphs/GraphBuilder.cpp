@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "model/MainWindowControls.h"
 #include "graphs/GraphFrame.h"
 #include "graphs/PlotCoordinate.h"
 #include "model/Checked.h"
@@ -24,8 +25,8 @@ constexpr double kMinimumG = 0.00001;
 constexpr double kMinimumZelminAngle = 0.1;
 
 SweptQuantity ReadSweptQuantity(const Controls& form1) {
-  if (form1.Option(7)) return SweptQuantity::SourceVelocity;
-  if (form1.Option(8)) return SweptQuantity::Angle;
+  if (form1.Option(form1::kSweepSourceVX)) return SweptQuantity::SourceVelocity;
+  if (form1.Option(form1::kSweepAngle)) return SweptQuantity::Angle;
   return SweptQuantity::ReceiverVelocity;
 }
 
@@ -41,17 +42,17 @@ Color CurveColor(Formula formula) {
 // Positions, X velocities and the signal speed; the graphs take no Y velocities at all.
 void ReadFields(State& s, const Controls& form1) {
   s.UnitFactor = ReadUnitFactor(form1);
-  s.VXsys = ReadScaled(form1, 22, s.UnitFactor);
+  s.VXsys = ReadSystemVX(form1, s.UnitFactor);
   s.VYsys = 0;
-  s.Vs = ReadScaled(form1, 12, s.UnitFactor);
+  s.Vs = ReadSignalSpeed(form1, s.UnitFactor);
   s.SweepLimit = Finite(s.Vs - std::fabs(s.VXsys));
-  s.X(1) = ReadScaled(form1, 1, s.UnitFactor);
-  s.Y(1) = ReadScaled(form1, 5, s.UnitFactor);
-  s.VX(1) = Finite(ReadScaled(form1, 3, s.UnitFactor) + s.VXsys);
+  s.X(1) = ReadStartX(form1, 1, s.UnitFactor);
+  s.Y(1) = ReadStartY(form1, 1, s.UnitFactor);
+  s.VX(1) = Finite(ReadVX(form1, 1, s.UnitFactor) + s.VXsys);
   s.VY(1) = 0;
-  s.X(2) = ReadScaled(form1, 2, s.UnitFactor);
-  s.Y(2) = ReadScaled(form1, 6, s.UnitFactor);
-  s.VX(2) = Finite(ReadScaled(form1, 4, s.UnitFactor) + s.VXsys);
+  s.X(2) = ReadStartX(form1, 2, s.UnitFactor);
+  s.Y(2) = ReadStartY(form1, 2, s.UnitFactor);
+  s.VX(2) = Finite(ReadVX(form1, 2, s.UnitFactor) + s.VXsys);
   s.VY(2) = 0;
 }
 
@@ -114,7 +115,7 @@ void Compute(State& s, MainWindowPorts& w) {
 
   s.StepCount = kRowPeriod - 1;  // so that the first point gives a row
   s.NC0 = kRowPeriod;
-  if (w.form1.Check(5)) w.report.Surface().Clear();
+  if (w.form1.Check(form1::kReport)) w.report.Surface().Clear();
   std::string table = TableHeader(swept);
   if (swept != SweptQuantity::Angle) {
     // The longitudinal case: the other body moves with the system only.

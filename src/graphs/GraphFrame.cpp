@@ -1,5 +1,6 @@
 #include "graphs/GraphFrame.h"
 
+#include "model/MainWindowControls.h"
 #include "experiment/PrepareCanvas.h"
 #include "model/FailureZones.h"
 #include "model/ParameterIntake.h"
@@ -8,7 +9,7 @@ namespace fazmer {
 
 void ClearGraph(MainWindowPorts& w) {
   Canvas& c = w.picture1;
-  const bool angleScale = w.form1.Option(8);
+  const bool angleScale = w.form1.Option(form1::kSweepAngle);
   c.Clear();
   c.SetFrame(-21, 17, 20, -1);
   // Every line and label is drawn once per pair of the two loops, as the picture always was.
@@ -29,9 +30,9 @@ void ClearGraph(MainWindowPorts& w) {
 void PutPoint(MainWindowPorts& w) {
   double x = 0, y = 0;
   bool placed = RunIntake(w.messages, kMainTitle, [&] {
-    double typedX = ReadNumber(w.form1, 25);
-    double typedY = ReadNumber(w.form1, 26);
-    x = w.form1.Option(8) ? AngleToX(typedX) : VelocityRatioToX(typedX);
+    double typedX = ReadNumber(w.form1, form1::kPointX);
+    double typedY = ReadNumber(w.form1, form1::kPointY);
+    x = w.form1.Option(form1::kSweepAngle) ? AngleToX(typedX) : VelocityRatioToX(typedX);
     y = FrequencyRatioToY(typedY);
   });
   if (placed) w.picture1.Circle(x, y, kGraphPointRadius, kAxisColor);

@@ -1,4 +1,5 @@
 #include "model/FormulaChoice.h"
+#include "model/MainWindowControls.h"
 
 #include <array>
 
@@ -6,18 +7,18 @@ namespace fazmer {
 
 FormulaChoice ReadFormulaChoice(const Controls& form1) {
   FormulaChoice choice;
-  if (form1.Option(1)) choice.formula = Formula::Einstein;
-  else if (form1.Option(3)) choice.formula = Formula::Lorentz;
+  if (form1.Option(form1::kEinstein)) choice.formula = Formula::Einstein;
+  else if (form1.Option(form1::kLorentz)) choice.formula = Formula::Lorentz;
   else choice.formula = Formula::Zelmin;
-  if (form1.Check(2)) choice.variant = EinsteinVariant::TimesG;
-  else if (form1.Check(3)) choice.variant = EinsteinVariant::OverG;
-  else if (form1.Check(6)) choice.variant = EinsteinVariant::GOverOnePlus;
-  choice.dilation = form1.Check(8);
+  if (form1.Check(form1::kTimesG)) choice.variant = EinsteinVariant::TimesG;
+  else if (form1.Check(form1::kOverG)) choice.variant = EinsteinVariant::OverG;
+  else if (form1.Check(form1::kGOverOnePlus)) choice.variant = EinsteinVariant::GOverOnePlus;
+  choice.dilation = form1.Check(form1::kTimeDilation);
   return choice;
 }
 
-void ExcludeOtherEinsteinVariants(Controls& form1, int clickedBox) {
-  for (int box : std::array{2, 3, 6})
+void ExcludeOtherEinsteinVariants(Controls& form1, CheckId clickedBox) {
+  for (CheckId box : kEinsteinVariantBoxes)
     if (box != clickedBox && form1.Check(box)) form1.SetCheck(box, false);
 }
 

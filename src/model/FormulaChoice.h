@@ -1,6 +1,9 @@
 #pragma once
+#include <array>
+
 #include "model/Controls.h"
 #include "model/Formulas.h"
+#include "model/MainWindowControls.h"
 
 namespace fazmer {
 
@@ -16,6 +19,8 @@ struct FormulaChoice {
 FormulaChoice ReadFormulaChoice(const Controls& form1);
 
 // A click on one of the Einstein variant boxes Check2, Check3, Check6 clears the other two.
-void ExcludeOtherEinsteinVariants(Controls& form1, int clickedBox);
+// The three Einstein variants' check boxes, which exclude one another.
+inline constexpr std::array<CheckId, 3> kEinsteinVariantBoxes{form1::kTimesG, form1::kOverG, form1::kGOverOnePlus};
+void ExcludeOtherEinsteinVariants(Controls& form1, CheckId clickedBox);
 
 }  // namespace fazmer

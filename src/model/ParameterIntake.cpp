@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/MainWindowControls.h"
 #include "model/NumberText.h"
 
 namespace fazmer {
@@ -12,30 +13,53 @@ double FiniteInput(double value) {
   return value;
 }
 
-}  // namespace
-
-double ReadUnitFactor(const Controls& form1) { return form1.Option(5) ? 1000.0 : 1.0; }
-
-double ReadNumber(const Controls& controls, int field) { return TextToNumber(controls.Text(field)); }
-
-double ReadScaled(const Controls& controls, int field, double unitFactor) {
-  return FiniteInput(ReadNumber(controls, field) * unitFactor);
+double ReadScaled(const Controls& form1, FieldId field, double unitFactor) {
+  return FiniteInput(ReadNumber(form1, field) * unitFactor);
 }
 
-std::int32_t ReadInt32(const Controls& controls, int field) { return TextToInt32(controls.Text(field)); }
+FieldId OfBody(int body, FieldId receiver, FieldId source) { return body == 1 ? receiver : source; }
+
+}  // namespace
+
+double ReadNumber(const Controls& controls, FieldId field) { return TextToNumber(controls.Text(field)); }
+
+double ReadUnitFactor(const Controls& form1) { return form1.Option(form1::kKilometres) ? 1000.0 : 1.0; }
+
+double ReadSignalSpeed(const Controls& form1, double unitFactor) {
+  return ReadScaled(form1, form1::kSignalSpeed, unitFactor);
+}
+double ReadPictureScale(const Controls& form1, double unitFactor) {
+  return ReadScaled(form1, form1::kPictureScale, unitFactor);
+}
+double ReadSystemVX(const Controls& form1, double unitFactor) { return ReadScaled(form1, form1::kSystemVX, unitFactor); }
+double ReadSystemVY(const Controls& form1, double unitFactor) { return ReadScaled(form1, form1::kSystemVY, unitFactor); }
+double ReadTimeStep(const Controls& form1) { return ReadNumber(form1, form1::kTimeStep); }
+double ReadConventionalPeriod(const Controls& form1) { return ReadNumber(form1, form1::kConventionalPeriod); }
+std::int32_t ReadStepsPerRefresh(const Controls& form1) { return TextToInt32(form1.Text(form1::kStepsPerRefresh)); }
+
+double ReadStartX(const Controls& form1, int body, double unitFactor) {
+  return ReadScaled(form1, OfBody(body, form1::kReceiverX, form1::kSourceX), unitFactor);
+}
+double ReadStartY(const Controls& form1, int body, double unitFactor) {
+  return ReadScaled(form1, OfBody(body, form1::kReceiverY, form1::kSourceY), unitFactor);
+}
+double ReadVX(const Controls& form1, int body, double unitFactor) {
+  return ReadScaled(form1, OfBody(body, form1::kReceiverVX, form1::kSourceVX), unitFactor);
+}
+double ReadVY(const Controls& form1, int body, double unitFactor) {
+  return ReadScaled(form1, OfBody(body, form1::kReceiverVY, form1::kSourceVY), unitFactor);
+}
 
 void ReadBodies(State& s, const Controls& form1) {
   s.UnitFactor = ReadUnitFactor(form1);
-  s.VXsys = ReadScaled(form1, 22, s.UnitFactor);
-  s.VYsys = ReadScaled(form1, 23, s.UnitFactor);
-  s.X(1) = ReadScaled(form1, 1, s.UnitFactor);
-  s.Y(1) = ReadScaled(form1, 5, s.UnitFactor);
-  s.VX(1) = FiniteInput(ReadScaled(form1, 3, s.UnitFactor) + s.VXsys);
-  s.VY(1) = FiniteInput(ReadScaled(form1, 7, s.UnitFactor) + s.VYsys);
-  s.X(2) = ReadScaled(form1, 2, s.UnitFactor);
-  s.Y(2) = ReadScaled(form1, 6, s.UnitFactor);
-  s.VX(2) = FiniteInput(ReadScaled(form1, 4, s.UnitFactor) + s.VXsys);
-  s.VY(2) = FiniteInput(ReadScaled(form1, 8, s.UnitFactor) + s.VYsys);
+  s.VXsys = ReadSystemVX(form1, s.UnitFactor);
+  s.VYsys = ReadSystemVY(form1, s.UnitFactor);
+  for (int body : {1, 2}) {
+    s.X(body) = ReadStartX(form1, body, s.UnitFactor);
+    s.Y(body) = ReadStartY(form1, body, s.UnitFactor);
+    s.VX(body) = FiniteInput(ReadVX(form1, body, s.UnitFactor) + s.VXsys);
+    s.VY(body) = FiniteInput(ReadVY(form1, body, s.UnitFactor) + s.VYsys);
+  }
 }
 
 }  // namespace fazmer

@@ -1,20 +1,36 @@
 #pragma once
-// Reading the main window's parameter fields into the shared state, field by field, each value
-// stored at once: a field that is not a number stops the intake there with an InputFailure.
+// Reading the main window's parameter fields into the shared state, one reader per quantity,
+// each value stored at once by its caller: a field that is not a number stops the intake there
+// with an InputFailure. Each operation calls the readers in its own order.
+#include <cstdint>
+
 #include "model/Controls.h"
 #include "model/State.h"
 
 namespace fazmer {
 
-// 1 for metres, 1000 when the option "км" (Option5) is selected.
-double ReadUnitFactor(const Controls& form1);
+// The number in a field of any window.
+double ReadNumber(const Controls& controls, FieldId field);
 
-// The number in a field.
-double ReadNumber(const Controls& controls, int field);
-// The number in a field times UnitFactor (a product beyond the double range is bad input).
-double ReadScaled(const Controls& controls, int field, double unitFactor);
-// The number in a field as a 32-bit integer, rounded half to even.
-std::int32_t ReadInt32(const Controls& controls, int field);
+// 1 for metres, 1000 when "км" is selected.
+double ReadUnitFactor(const Controls& form1);
+// Lengths and speeds of the main window in metres and metres per second (a product beyond the
+// double range is bad input).
+double ReadSignalSpeed(const Controls& form1, double unitFactor);   // Vs
+double ReadPictureScale(const Controls& form1, double unitFactor);  // PictureScale
+double ReadSystemVX(const Controls& form1, double unitFactor);      // VXsys
+double ReadSystemVY(const Controls& form1, double unitFactor);      // VYsys
+double ReadTimeStep(const Controls& form1);                         // dt, seconds
+double ReadConventionalPeriod(const Controls& form1);               // T00, seconds
+// NC0, rounded half to even, as a 32-bit integer.
+std::int32_t ReadStepsPerRefresh(const Controls& form1);
+
+// A body's starting position and its velocity in the system (without the system's own);
+// body 1 is the receiver, 2 the source.
+double ReadStartX(const Controls& form1, int body, double unitFactor);
+double ReadStartY(const Controls& form1, int body, double unitFactor);
+double ReadVX(const Controls& form1, int body, double unitFactor);
+double ReadVY(const Controls& form1, int body, double unitFactor);
 
 // UnitFactor, VXsys, VYsys, then the receiver's and the source's position and absolute velocity.
 void ReadBodies(State& state, const Controls& form1);

@@ -10,6 +10,7 @@
 #include "graphs/GraphBuilder.h"
 #include "graphs/GraphFrame.h"
 #include "model/FormulaChoice.h"
+#include "model/MainWindowControls.h"
 #include "model/Presets.h"
 #include "ui/windows/AppIcon.h"
 #include "ui/picture/SavePicture.h"
@@ -87,7 +88,7 @@ ReportWindowForm& Application::EnsureReportWindow() {
     form4_ = new ReportWindowForm(icon_);
     QObject::connect(form4_.data(), &QObject::destroyed, form1_.get(), [this] {
       // A report window closed by its title bar no longer shows: the switch follows it.
-      if (form1Open_) form1_->CheckBox(5)->setChecked(false);
+      if (form1Open_) form1_->CheckBox(form1::kReport)->setChecked(false);
     });
     if (reportCreated) reportCreated(*form4_);
   }
@@ -97,7 +98,7 @@ ReportWindowForm& Application::EnsureReportWindow() {
 TextSurface& Application::Surface() { return EnsureReportWindow().Surface(); }
 
 void Application::SwitchReport() {
-  if (form1_->CheckBox(5)->isChecked()) {
+  if (form1_->CheckBox(form1::kReport)->isChecked()) {
     ReportWindowForm& form4 = EnsureReportWindow();
     form4.show();
     BringForward(form4);
@@ -131,33 +132,33 @@ void Application::Exit() {
 
 void Application::ConnectMainWindow() {
   MainWindowForm& f = *form1_;
-  auto on = [&f](int command, auto handler) { QObject::connect(f.Command(command), &QPushButton::clicked, &f, handler); };
-  on(13, [this] { SetConventionalPeriod(state, ports_); });
-  on(1, [this] { StartExperiment(state, ports_); });
-  on(2, [this] { StopRun(state); });
-  on(3, [this] { ContinueRun(state, ports_); });
-  on(4, [this] { StepRun(state, ports_); });
-  on(5, [this] { ClearPicture(form1_->Picture1(), numbers); });
-  on(10, [this] { ApplySoundPreset(state, form1_->Controls(), numbers); });
-  on(11, [this] { ApplyLightPreset(state, form1_->Controls(), numbers); });
-  on(6, [this] {
-    SavePicture(form1_->Picture1().Image(), form1_->findChild<QLineEdit*>("Text21")->text(), messages_);
+  auto on = [&f](ButtonId button, auto handler) { QObject::connect(f.Command(button), &QPushButton::clicked, &f, handler); };
+  on(form1::kSetConventionalPeriod, [this] { SetConventionalPeriod(state, ports_); });
+  on(form1::kStartExperiment, [this] { StartExperiment(state, ports_); });
+  on(form1::kStop, [this] { StopRun(state); });
+  on(form1::kContinue, [this] { ContinueRun(state, ports_); });
+  on(form1::kSteps, [this] { StepRun(state, ports_); });
+  on(form1::kClearPicture, [this] { ClearPicture(form1_->Picture1(), numbers); });
+  on(form1::kSoundPreset, [this] { ApplySoundPreset(state, form1_->Controls(), numbers); });
+  on(form1::kLightPreset, [this] { ApplyLightPreset(state, form1_->Controls(), numbers); });
+  on(form1::kSavePicture, [this] {
+    SavePicture(form1_->Picture1().Image(), QString::fromStdString(form1_->Controls().Text(form1::kPictureNumber)), messages_);
   });
-  on(7, [this] { PutExperimentPoints(state, ports_); });
-  on(12, [this] { BuildGraph(state, ports_); });
-  on(14, [this] { ClearGraph(ports_); });
-  on(15, [this] { PutPoint(ports_); });
-  on(8, [this] { OpenAbout(); });
-  on(9, [this] { OpenCalculator(); });
-  on(16, [this] { Exit(); });
-  for (int unit : {4, 5})
+  on(form1::kExperimentPoints, [this] { PutExperimentPoints(state, ports_); });
+  on(form1::kBuildGraph, [this] { BuildGraph(state, ports_); });
+  on(form1::kClearGraph, [this] { ClearGraph(ports_); });
+  on(form1::kPutPoint, [this] { PutPoint(ports_); });
+  on(form1::kAbout, [this] { OpenAbout(); });
+  on(form1::kCalculator, [this] { OpenCalculator(); });
+  on(form1::kExit, [this] { Exit(); });
+  for (OptionId unit : {form1::kMetres, form1::kKilometres})
     QObject::connect(f.OptionButton(unit), &QRadioButton::toggled, &f, [this](bool) {
-      form1_->Label14()->setText(ScaleLabelCaption(form1_->OptionButton(5)->isChecked()));
+      form1_->Label14()->setText(ScaleLabelCaption(form1_->OptionButton(form1::kKilometres)->isChecked()));
     });
-  for (int box : {2, 3, 6})
+  for (CheckId box : kEinsteinVariantBoxes)
     QObject::connect(f.CheckBox(box), &QCheckBox::clicked, &f,
                      [this, box] { ExcludeOtherEinsteinVariants(form1_->Controls(), box); });
-  QObject::connect(f.CheckBox(5), &QCheckBox::clicked, &f, [this] { SwitchReport(); });
+  QObject::connect(f.CheckBox(form1::kReport), &QCheckBox::clicked, &f, [this] { SwitchReport(); });
   f.onClose = [this] { MainWindowClosing(); };
 }
 

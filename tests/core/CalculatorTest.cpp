@@ -14,7 +14,7 @@ using test::FakeMessages;
 
 // The calculator window as it is created, with its default fields and options.
 FakeControls CalculatorControls() {
-  std::map<int, std::string> texts;
+  std::map<FieldId, std::string> texts;
   for (auto& d : CalculatorTextDefaults()) texts[d.field] = d.text;
   return FakeControls(texts, {}, CalculatorOptionGroups());
 }
@@ -25,7 +25,7 @@ class CalculatorTest : public testing::Test {
   void Set() { SetCoordinates(state, ports); }
   void Compute() { ComputeReceivedFrequency(state, ports); }
   // A number the window shows, read back.
-  double Shown(int field) const { return TextToNumber(form3.Text(field)); }
+  double Shown(FieldId field) const { return TextToNumber(form3.Text(field)); }
   void ExpectOneMessage(const std::string& text) const {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, "Fazmer1");
@@ -41,21 +41,21 @@ class CalculatorTest : public testing::Test {
 
 // The window opens in cartesian mode with the Zelmin formula and the default situation.
 TEST_F(CalculatorTest, OpensWithItsDefaults) {
-  EXPECT_TRUE(form3.Option(1));
-  EXPECT_FALSE(form3.Option(2));
-  EXPECT_TRUE(form3.Option(4));
-  EXPECT_FALSE(form3.Option(3));
-  EXPECT_EQ(form3.Text(3), "86,60254");
-  EXPECT_EQ(form3.Text(12), "0,2");
-  EXPECT_EQ(form3.Text(16), "Text16");
+  EXPECT_TRUE(form3.Option(form3::kCartesian));
+  EXPECT_FALSE(form3.Option(form3::kPolar));
+  EXPECT_TRUE(form3.Option(form3::kZelmin));
+  EXPECT_FALSE(form3.Option(form3::kLorentz));
+  EXPECT_EQ(form3.Text(form3::kReceiverX), "86,60254");
+  EXPECT_EQ(form3.Text(form3::kEmittedFrequency), "0,2");
+  EXPECT_EQ(form3.Text(form3::kTravelTimeShown), "Text16");
 }
 
 // Cartesian coordinates: the three-decimal R and Alfa of the defaults at full precision.
 TEST_F(CalculatorTest, CartesianDerivesDistanceAndAngle) {
   Set();
   EXPECT_TRUE(messages.shown.empty());
-  EXPECT_EQ(form3.Text(5).substr(0, 8), "61,96568");
-  EXPECT_EQ(form3.Text(6).substr(0, 8), "53,79397");  // 53.793977
+  EXPECT_EQ(form3.Text(form3::kDistance).substr(0, 8), "61,96568");
+  EXPECT_EQ(form3.Text(form3::kAngle).substr(0, 8), "53,79397");  // 53.793977
   EXPECT_NEAR(state.Alfa, 53.79398, 1e-5);
   EXPECT_NEAR(state.R12, 61.96568, 1e-5);
   EXPECT_EQ(state.X(1), 86.60254);
@@ -66,11 +66,11 @@ TEST_F(CalculatorTest, CartesianDerivesDistanceAndAngle) {
 
 // Receiver and source at one point: distance 0 and the angle of a zero vector, 90.
 TEST_F(CalculatorTest, CoincidingBodiesGiveAngleNinety) {
-  form3.SetText(3, "50");
-  form3.SetText(4, "0");
+  form3.SetText(form3::kReceiverX, "50");
+  form3.SetText(form3::kReceiverY, "0");
   Set();
-  EXPECT_EQ(form3.Text(5), "0");
-  EXPECT_EQ(form3.Text(6), "90");
+  EXPECT_EQ(form3.Text(form3::kDistance), "0");
+  EXPECT_EQ(form3.Text(form3::kAngle), "90");
 }
 
 struct PolarCase {
@@ -84,17 +84,17 @@ class PolarTest : public CalculatorTest, public testing::WithParamInterface<Pola
 // Polar coordinates put the receiver at distance R and angle Alfa around the source and show
 // its coordinates; R and Alfa stay as typed.
 TEST_P(PolarTest, PlacesTheReceiverAroundTheSource) {
-  form3.SelectOption(2);
-  form3.SetText(5, GetParam().R);
-  form3.SetText(6, GetParam().Alfa);
+  form3.SelectOption(form3::kPolar);
+  form3.SetText(form3::kDistance, GetParam().R);
+  form3.SetText(form3::kAngle, GetParam().Alfa);
   Set();
   EXPECT_TRUE(messages.shown.empty());
   EXPECT_NEAR(state.X(1), GetParam().X1, 1e-9);
   EXPECT_NEAR(state.Y(1), GetParam().Y1, 1e-9);
-  EXPECT_NEAR(Shown(3), GetParam().X1, 1e-9);
-  EXPECT_NEAR(Shown(4), GetParam().Y1, 1e-9);
-  EXPECT_EQ(form3.Text(5), GetParam().R);
-  EXPECT_EQ(form3.Text(6), GetParam().Alfa);
+  EXPECT_NEAR(Shown(form3::kReceiverX), GetParam().X1, 1e-9);
+  EXPECT_NEAR(Shown(form3::kReceiverY), GetParam().Y1, 1e-9);
+  EXPECT_EQ(form3.Text(form3::kDistance), GetParam().R);
+  EXPECT_EQ(form3.Text(form3::kAngle), GetParam().Alfa);
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, PolarTest,
@@ -110,14 +110,14 @@ TEST_F(CalculatorTest, ZelminTakesTheSourceAtEmission) {
   Set();
   Compute();
   EXPECT_TRUE(messages.shown.empty());
-  EXPECT_EQ(form3.Text(16).substr(0, 10), "4,99999997");
+  EXPECT_EQ(form3.Text(form3::kTravelTimeShown).substr(0, 10), "4,99999997");
   EXPECT_NEAR(state.T00, 5, 1e-7);
   EXPECT_NEAR(state.X(2), 0, 1e-6);
   EXPECT_EQ(state.Y(2), 0);
-  EXPECT_NEAR(Shown(14), 100, 1e-5);
-  EXPECT_NEAR(Shown(15), 30, 1e-5);
-  EXPECT_NEAR(Shown(13), 0.2610966, 1e-7);
-  EXPECT_EQ(state.v1Point, Shown(13));
+  EXPECT_NEAR(Shown(form3::kDistanceShown), 100, 1e-5);
+  EXPECT_NEAR(Shown(form3::kAngleShown), 30, 1e-5);
+  EXPECT_NEAR(Shown(form3::kReceivedFrequency), 0.2610966, 1e-7);
+  EXPECT_EQ(state.v1Point, Shown(form3::kReceivedFrequency));
   EXPECT_EQ(state.Speed(1), 6);
   EXPECT_EQ(state.Speed(2), 10);
   EXPECT_EQ(state.QV1, 0);
@@ -127,13 +127,13 @@ TEST_F(CalculatorTest, ZelminTakesTheSourceAtEmission) {
 // The Lorentz formula takes the source where it is now: no travel time.
 TEST_F(CalculatorTest, LorentzTakesTheSourceWhereItIs) {
   Set();
-  form3.SelectOption(3);
+  form3.SelectOption(form3::kLorentz);
   Compute();
   EXPECT_TRUE(messages.shown.empty());
-  EXPECT_NEAR(Shown(13), 0.2335308, 1e-7);
-  EXPECT_NEAR(Shown(14), 61.96568, 1e-5);
-  EXPECT_NEAR(Shown(15), 53.79398, 1e-5);
-  EXPECT_EQ(form3.Text(16), "0");
+  EXPECT_NEAR(Shown(form3::kReceivedFrequency), 0.2335308, 1e-7);
+  EXPECT_NEAR(Shown(form3::kDistanceShown), 61.96568, 1e-5);
+  EXPECT_NEAR(Shown(form3::kAngleShown), 53.79398, 1e-5);
+  EXPECT_EQ(form3.Text(form3::kTravelTimeShown), "0");
   EXPECT_EQ(state.T00, 0);
   EXPECT_EQ(state.X(2), 50);
 }
@@ -142,43 +142,45 @@ TEST_F(CalculatorTest, LorentzTakesTheSourceWhereItIs) {
 TEST_F(CalculatorTest, LorentzShowsTheStoredDistance) {
   Set();
   state.X(1) = 50, state.Y(1) = 30;
-  form3.SelectOption(3);
+  form3.SelectOption(form3::kLorentz);
   Compute();
-  EXPECT_NEAR(Shown(14), 61.96568, 1e-5);
-  EXPECT_EQ(form3.Text(15), "90");
+  EXPECT_NEAR(Shown(form3::kDistanceShown), 61.96568, 1e-5);
+  EXPECT_EQ(form3.Text(form3::kAngleShown), "90");
 }
 
 // Faster than the signal with the receiver ahead of it both roots are negative: the travel time
 // is the negative root T2 and the source is moved forward by it.
 TEST_F(CalculatorTest, BothRootsNegative) {
-  for (auto [field, text] : {std::pair{1, "0"}, {2, "0"}, {3, "100"}, {4, "0"}}) form3.SetText(field, text);
+  for (auto [field, text] : {test::FieldText{form3::kSourceX, "0"}, {form3::kSourceY, "0"}, {form3::kReceiverX, "100"}, {form3::kReceiverY, "0"}})
+    form3.SetText(field, text);
   Set();
-  form3.SetText(8, "30");
+  form3.SetText(form3::kSourceVX, "30");
   Compute();
   EXPECT_TRUE(messages.shown.empty());
   EXPECT_LT(state.T00, 0);
   EXPECT_NEAR(state.T00, -2, 1e-9);  // T2 = (b + D) / 2 / a with a = 500, b = -6000, D = 4000
   EXPECT_GT(state.X(2), 0);
-  EXPECT_EQ(Shown(16), state.T00);
+  EXPECT_EQ(Shown(form3::kTravelTimeShown), state.T00);
 }
 
 // A second Zelmin computation starts from the source the first one moved.
 TEST_F(CalculatorTest, SecondZelminStartsFromTheMovedSource) {
   Set();
   Compute();
-  const std::string first = form3.Text(13);
+  const std::string first = form3.Text(form3::kReceivedFrequency);
   const double firstSource = state.X(2);
   Compute();
-  EXPECT_NE(form3.Text(13), first);
+  EXPECT_NE(form3.Text(form3::kReceivedFrequency), first);
   EXPECT_LT(state.X(2), firstSource - 1);
 }
 
 // Compute reads no coordinate field: only "Задать координаты" stores the positions.
 TEST_F(CalculatorTest, ComputeIgnoresUnconfirmedCoordinates) {
   Set();
-  for (int field : {1, 2, 3, 4, 5, 6}) form3.SetText(field, "7");
+  for (FieldId field : {form3::kSourceX, form3::kSourceY, form3::kReceiverX, form3::kReceiverY, form3::kDistance, form3::kAngle})
+    form3.SetText(field, "7");
   Compute();
-  EXPECT_NEAR(Shown(13), 0.2610966, 1e-7);
+  EXPECT_NEAR(Shown(form3::kReceivedFrequency), 0.2610966, 1e-7);
 }
 
 // The calculator's values go into the state as typed: the main window's kilometres do not apply.
@@ -193,8 +195,8 @@ TEST_F(CalculatorTest, FieldsAreNotScaled) {
 
 struct BadFieldCase {
   const char* name;
-  int coordinatesOption;
-  int field;
+  OptionId coordinatesOption;
+  FieldId field;
 };
 
 class BadCoordinateTest : public CalculatorTest, public testing::WithParamInterface<BadFieldCase> {};
@@ -207,7 +209,7 @@ TEST_P(BadCoordinateTest, StopsBeforeDeriving) {
   Set();
   ExpectOneMessage(kBadInputText);
   const FakeControls defaults = CalculatorControls();
-  for (int field : {3, 4, 5, 6})
+  for (FieldId field : {form3::kReceiverX, form3::kReceiverY, form3::kDistance, form3::kAngle})
     if (field != GetParam().field) EXPECT_EQ(form3.Text(field), defaults.Text(field));
   EXPECT_EQ(state.Alfa, 0);  // the last field read
 }
@@ -219,20 +221,20 @@ INSTANTIATE_TEST_SUITE_P(Fields, BadCoordinateTest,
 
 // A bad velocity field stops Compute; the fields read before it are stored.
 TEST_F(CalculatorTest, BadVelocityStopsTheIntake) {
-  form3.SetText(10, "8");
-  form3.SetText(8, "");
+  form3.SetText(form3::kReceiverVX, "8");
+  form3.SetText(form3::kSourceVX, "");
   Compute();
   ExpectOneMessage(kBadInputText);
   EXPECT_EQ(state.VX(1), 8);
   EXPECT_EQ(state.VY(1), 0);
   EXPECT_EQ(state.Vs, 0);
-  EXPECT_EQ(form3.Text(13), "Text13");
+  EXPECT_EQ(form3.Text(form3::kReceivedFrequency), "Text13");
 }
 
 struct SolutionFailureCase {
   const char* name;
-  int formulaOption;
-  std::vector<std::pair<int, const char*>> fields;
+  OptionId formulaOption;
+  std::vector<test::FieldText> fields;
 };
 
 class SolutionFailureTest : public CalculatorTest, public testing::WithParamInterface<SolutionFailureCase> {};
@@ -249,7 +251,8 @@ TEST_P(SolutionFailureTest, LeavesSourceAndResults) {
   EXPECT_EQ(state.T00, 0);
   EXPECT_EQ(state.X(2), X2);
   EXPECT_EQ(state.Y(2), Y2);
-  for (int field : {13, 14, 15, 16}) EXPECT_EQ(form3.Text(field), "Text" + std::to_string(field));
+  for (FieldId field : {form3::kReceivedFrequency, form3::kDistanceShown, form3::kAngleShown, form3::kTravelTimeShown})
+    EXPECT_EQ(form3.Text(field), "Text" + std::to_string(field.number));
 }
 
 INSTANTIATE_TEST_SUITE_P(

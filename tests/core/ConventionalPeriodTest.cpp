@@ -36,8 +36,8 @@ TEST_F(ConventionalPeriodTest, DefaultFields) {
   EXPECT_EQ(state.Y(1), 50);
   // 86,60254 is not quite 100 m from the origin; the raised distance shows it.
   EXPECT_NEAR(state.R12, 99.999999682258, 1e-9);
-  EXPECT_EQ(window.form1.Text(17), "4,9999999841129");
-  EXPECT_EQ(window.form1.Text(24), "1");
+  EXPECT_EQ(window.form1.Text(form1::kTimeShown), "4,9999999841129");
+  EXPECT_EQ(window.form1.Text(form1::kNv0Shown), "1");
   EXPECT_EQ(state.Nv0, 1);
   EXPECT_EQ(state.V, 4);
   EXPECT_NEAR(state.G, 0.9797959, 5e-8);
@@ -81,7 +81,7 @@ TEST_F(ConventionalPeriodTest, DrawsTheInitialConfiguration) {
 
 // Without Check9 the lines and three circles stay, with no label and no receiver circle at 0.
 TEST_F(ConventionalPeriodTest, WithoutLabels) {
-  window.form1.SetCheck(9, false);
+  window.form1.SetCheck(form1::kCalculationText, false);
   Press();
   EXPECT_EQ(window.picture1.Of("Circle").size(), 3u);
   EXPECT_TRUE(LabelTexts().empty());
@@ -99,7 +99,7 @@ TEST_F(ConventionalPeriodTest, RepeatableFromTheFields) {
 
 // A shorter period than the travel time warns after the drawing.
 TEST_F(ConventionalPeriodTest, WarnsWhenTravelTimeExceedsPeriod) {
-  window.form1.SetText(18, "4,9");
+  window.form1.SetText(form1::kConventionalPeriod, "4,9");
   Press();
   EXPECT_NEAR(state.X(2), 1, 1e-12);
   ASSERT_EQ(window.messages.shown.size(), 1u);
@@ -110,7 +110,7 @@ TEST_F(ConventionalPeriodTest, WarnsWhenTravelTimeExceedsPeriod) {
 
 // A negative period moves both bodies forward and always warns.
 TEST_F(ConventionalPeriodTest, NegativePeriod) {
-  window.form1.SetText(18, "-1");
+  window.form1.SetText(form1::kConventionalPeriod, "-1");
   Press();
   EXPECT_EQ(state.X(2), 60);
   EXPECT_LT(state.Nv0, 0);
@@ -119,19 +119,19 @@ TEST_F(ConventionalPeriodTest, NegativePeriod) {
 
 // A travel time equal to the period gives no warning.
 TEST_F(ConventionalPeriodTest, TravelTimeEqualToPeriod) {
-  window.form1.SetText(1, "0");
-  window.form1.SetText(5, "40");
-  window.form1.SetText(2, "30");
-  window.form1.SetText(3, "0");
-  window.form1.SetText(4, "0");
-  window.form1.SetText(18, "2,5");  // 50 m at 20 m/s
+  window.form1.SetText(form1::kReceiverX, "0");
+  window.form1.SetText(form1::kReceiverY, "40");
+  window.form1.SetText(form1::kSourceX, "30");
+  window.form1.SetText(form1::kReceiverVX, "0");
+  window.form1.SetText(form1::kSourceVX, "0");
+  window.form1.SetText(form1::kConventionalPeriod, "2,5");  // 50 m at 20 m/s
   Press();
   EXPECT_TRUE(window.messages.shown.empty());
 }
 
 // A bad field stops the intake there; earlier fields keep their new values.
 TEST_F(ConventionalPeriodTest, BadFieldStopsIntake) {
-  window.form1.SetText(4, "десять");
+  window.form1.SetText(form1::kSourceVX, "десять");
   Press();
   EXPECT_EQ(state.X(2), 50);  // read before VX2
   EXPECT_EQ(state.VX(1), 6);
@@ -140,12 +140,12 @@ TEST_F(ConventionalPeriodTest, BadFieldStopsIntake) {
   EXPECT_EQ(window.messages.shown[0].text, "Введите правильно данные");
   EXPECT_EQ(window.messages.shown[0].title, "Fazmer3");
   EXPECT_TRUE(window.picture1.calls.empty());
-  EXPECT_EQ(window.form1.Text(17), "Text17");
+  EXPECT_EQ(window.form1.Text(form1::kTimeShown), "Text17");
 }
 
 struct FailureCase {
   const char* name;
-  int field;
+  FieldId field;
   const char* text;
 };
 
@@ -160,7 +160,7 @@ TEST_P(ConventionalPeriodFailureTest, CalculationFailureDrawsNothing) {
   EXPECT_EQ(window.messages.shown[0].text, "Ошибка рассчета");
   EXPECT_EQ(window.messages.shown[0].title, "Fazmer3");
   EXPECT_TRUE(window.picture1.calls.empty());
-  EXPECT_EQ(window.form1.Text(24), "Text24");
+  EXPECT_EQ(window.form1.Text(form1::kNv0Shown), "Text24");
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, ConventionalPeriodFailureTest,
@@ -172,18 +172,18 @@ INSTANTIATE_TEST_SUITE_P(Failures, ConventionalPeriodFailureTest,
 
 // Vs = 0 fails at the travel time: the source has moved back, Text17 keeps its text.
 TEST_F(ConventionalPeriodTest, ZeroSignalSpeedPartialResults) {
-  window.form1.SetText(12, "0");
+  window.form1.SetText(form1::kSignalSpeed, "0");
   Press();
   EXPECT_NEAR(state.X(2), 0, 1e-12);
   EXPECT_NEAR(state.R12, 100, 1e-6);
-  EXPECT_EQ(window.form1.Text(17), "Text17");
+  EXPECT_EQ(window.form1.Text(form1::kTimeShown), "Text17");
 }
 
 // V > Vs fails at G: the travel time is shown, the receiver and the tables stay.
 TEST_F(ConventionalPeriodTest, FasterThanSignalPartialResults) {
-  window.form1.SetText(4, "30");
+  window.form1.SetText(form1::kSourceVX, "30");
   Press();
-  EXPECT_NE(window.form1.Text(17), "Text17");
+  EXPECT_NE(window.form1.Text(form1::kTimeShown), "Text17");
   EXPECT_EQ(state.X(1), 86.60254);
   EXPECT_EQ(state.Xn1(1), 0);
   EXPECT_EQ(state.G, 0);
@@ -191,7 +191,7 @@ TEST_F(ConventionalPeriodTest, FasterThanSignalPartialResults) {
 
 // T00 = 0 fails at 1/T00: the tables are written, Nv0 is not.
 TEST_F(ConventionalPeriodTest, ZeroPeriodPartialResults) {
-  window.form1.SetText(18, "0");
+  window.form1.SetText(form1::kConventionalPeriod, "0");
   state.Nv0 = 7;
   Press();
   EXPECT_EQ(state.Xn1(1), 86.60254);
@@ -202,10 +202,10 @@ TEST_F(ConventionalPeriodTest, ZeroPeriodPartialResults) {
 
 // V equal to Vs gives G = 0 without failure.
 TEST_F(ConventionalPeriodTest, RelativeSpeedEqualToSignalSpeed) {
-  window.form1.SetText(4, "26");
+  window.form1.SetText(form1::kSourceVX, "26");
   Press();
   EXPECT_EQ(state.G, 0);
-  EXPECT_EQ(window.form1.Text(24), "1");
+  EXPECT_EQ(window.form1.Text(form1::kNv0Shown), "1");
 }
 
 // The sound preset with T00 = 5 gives 50000 transmitter periods in one conventional period.
@@ -213,13 +213,13 @@ TEST_F(ConventionalPeriodTest, SoundPresetPeriods) {
   state.v0 = 10000;
   Press();
   EXPECT_EQ(state.Nv0, 50000);
-  EXPECT_EQ(window.form1.Text(24), "50000");
+  EXPECT_EQ(window.form1.Text(form1::kNv0Shown), "50000");
 }
 
 // With kilometres every length and velocity is scaled when read; T00 is not.
 TEST_F(ConventionalPeriodTest, KilometresScaleLengthsNotTimes) {
-  window.form1.SelectOption(5);
-  window.form1.SetText(22, "0,001");
+  window.form1.SelectOption(form1::kKilometres);
+  window.form1.SetText(form1::kSystemVX, "0,001");
   Press();
   EXPECT_EQ(state.UnitFactor, 1000);
   EXPECT_EQ(state.VXsys, 1);
@@ -231,8 +231,8 @@ TEST_F(ConventionalPeriodTest, KilometresScaleLengthsNotTimes) {
 
 // A negative coordinate is cut toward zero in its label.
 TEST_F(ConventionalPeriodTest, NegativeLabelTruncatesTowardZero) {
-  window.form1.SetText(2, "-43,37");
-  window.form1.SetText(4, "0");
+  window.form1.SetText(form1::kSourceX, "-43,37");
+  window.form1.SetText(form1::kSourceVX, "0");
   Press();
   auto labels = LabelTexts();
   EXPECT_NE(std::find(labels.begin(), labels.end(), "Xn2(1)= -43,3"), labels.end());

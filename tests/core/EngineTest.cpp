@@ -19,7 +19,7 @@ struct EngineFixture : RunFixture, testing::Test {};
 
 struct ManualCase {
   const char* name;
-  int formulaOption;
+  OptionId formulaOption;
   double Q, v1n, v1k, v1, tolerance;
 };
 
@@ -29,8 +29,8 @@ class ManualRunTest : public RunFixture, public testing::TestWithParam<ManualCas
 // one complete period with its observed and predicted frequencies.
 TEST_P(ManualRunTest, ReportsFirstPeriod) {
   const ManualCase& c = GetParam();
-  w.form1.SetCheck(1, false);
-  w.form1.SetCheck(5, true);
+  w.form1.SetCheck(form1::kAutoAnswer, false);
+  w.form1.SetCheck(form1::kReport, true);
   w.form1.SelectOption(c.formulaOption);
   w.messages.answers = {true, false};
   SetPeriodAndStart();
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Formulas, ManualRunTest,
 // Manual mode with Yes every time: after the k-th arrival T is k T00 and the source stands on
 // the start point of the next period.
 TEST_F(EngineFixture, ManualModeSkipsToNextStart) {
-  w.form1.SetCheck(1, false);
+  w.form1.SetCheck(form1::kAutoAnswer, false);
   w.messages.answers = {true, true, false};
   SetPeriodAndStart();
   ASSERT_EQ(MessageTexts(), (std::vector<std::string>{kQuestion, kQuestion, kQuestion}));
@@ -81,7 +81,7 @@ TEST_F(EngineFixture, ManualModeSkipsToNextStart) {
 // The default run in automatic mode receives seven period starts, then the signal of period 8
 // would need longer than T00: the run ends with the propagation message and no report.
 TEST_F(EngineFixture, DefaultRunEndsAtPeriodEight) {
-  w.form1.SetCheck(5, true);
+  w.form1.SetCheck(form1::kReport, true);
   SetPeriodAndStart();
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{kPropagation});
   EXPECT_EQ(w.messages.shown[0].title, "Fazmer3");
@@ -95,8 +95,8 @@ TEST_F(EngineFixture, DefaultRunEndsAtPeriodEight) {
 // Receiver and source at the same speed keep their distance: the run goes through all 100
 // periods and ends with "Ошибка решения" when it first needs a table entry beyond 100.
 TEST_F(EngineFixture, LongRunEndsAtEndOfTables) {
-  w.form1.SetText(3, "10");
-  w.form1.SetText(19, "150");
+  w.form1.SetText(form1::kReceiverVX, "10");
+  w.form1.SetText(form1::kPictureScale, "150");
   picture1.keepFrames = false;
   SetPeriodAndStart();
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{kSolveFailure});
@@ -110,15 +110,15 @@ TEST_F(EngineFixture, LongRunEndsAtEndOfTables) {
 
 // The refresh comes when the step counter equals NC0, and only then.
 TEST_F(EngineFixture, RefreshesWhenCounterEqualsNC0) {
-  w.form1.SetText(10, "3");
+  w.form1.SetText(form1::kStepsPerRefresh, "3");
   StopAtYield(10);  // eleven steps: refreshes after steps 3, 6 and 9
   SetPeriodAndStart();
   EXPECT_EQ(picture1.frames, 3);
   EXPECT_EQ(s.StepCount, 2);
-  EXPECT_EQ(w.form1.Text(17), NumberToText(0.009, w.form1.numbers));
+  EXPECT_EQ(w.form1.Text(form1::kTimeShown), NumberToText(0.009, w.form1.numbers));
 
   // NC0 below the counter: the counter never equals it again.
-  w.form1.SetText(10, "1");
+  w.form1.SetText(form1::kStepsPerRefresh, "1");
   w.loop.onYield = [this](long yields) {
     if (yields == 100) StopRun(s);
   };
@@ -141,16 +141,16 @@ TEST_F(EngineFixture, CounterOverflowIsSolveFailure) {
 
 // Text11 follows R in every step, the coordinate displays only at a refresh.
 TEST_F(EngineFixture, ShowsDistanceEveryStep) {
-  w.form1.SetText(10, "1000");
+  w.form1.SetText(form1::kStepsPerRefresh, "1000");
   StopAtYield(5);
   SetPeriodAndStart();
-  EXPECT_EQ(w.form1.Text(11), NumberToText(s.R, w.form1.numbers));
-  EXPECT_EQ(w.form1.Text(13), "Text13");
+  EXPECT_EQ(w.form1.Text(form1::kDistanceShown), NumberToText(s.R, w.form1.numbers));
+  EXPECT_EQ(w.form1.Text(form1::kReceiverXShown), "Text13");
 }
 
 // With dt = 0 nothing moves and no front grows; the run goes on until it is stopped.
 TEST_F(EngineFixture, ZeroStepStandsStill) {
-  w.form1.SetText(9, "0");
+  w.form1.SetText(form1::kTimeStep, "0");
   StopAtYield(1000);
   SetPeriodAndStart();
   EXPECT_TRUE(w.messages.shown.empty());
@@ -166,7 +166,7 @@ TEST_F(EngineFixture, StopReportsOnlyWithCheck5) {
   SetPeriodAndStart();
   EXPECT_FALSE(w.report.created);
 
-  w.form1.SetCheck(5, true);
+  w.form1.SetCheck(form1::kReport, true);
   StopAtYield(7000);
   StartExperiment(s, ports);
   EXPECT_EQ(w.report.surface.Printed().size(), 3u);  // legend, and the table header alone
@@ -175,7 +175,7 @@ TEST_F(EngineFixture, StopReportsOnlyWithCheck5) {
 // When the yield reports no open window the engine leaves at once: no message, no report, and
 // no window is touched after the yield.
 TEST_F(EngineFixture, LeavesSilentlyWhenNoWindowIsOpen) {
-  w.form1.SetCheck(5, true);
+  w.form1.SetCheck(form1::kReport, true);
   int shownBefore = 0;
   std::size_t reportCallsBefore = 0;
   w.loop.onYield = [&](long yields) {
@@ -224,17 +224,17 @@ INSTANTIATE_TEST_SUITE_P(
     Ends, EngineEndTest,
     testing::Values(EndCase{"Stop", [](RunFixture& f) { f.StopAtYield(30); }, {}},
                     EndCase{"Propagation", [](RunFixture& f) { f.s.T00 = 0; }, {kPropagation}},
-                    EndCase{"SignalSpeedZero", [](RunFixture& f) { f.w.form1.SetText(12, "0"); }, {kSolveFailure}},
-                    EndCase{"PictureScaleZero", [](RunFixture& f) { f.w.form1.SetText(19, "0"); }, {kSolveFailure}},
+                    EndCase{"SignalSpeedZero", [](RunFixture& f) { f.w.form1.SetText(form1::kSignalSpeed, "0"); }, {kSolveFailure}},
+                    EndCase{"PictureScaleZero", [](RunFixture& f) { f.w.form1.SetText(form1::kPictureScale, "0"); }, {kSolveFailure}},
                     EndCase{"NoWindow", [](RunFixture& f) { f.w.loop.windowsOpen = false; }, {}},
-                    EndCase{"ManualNo", [](RunFixture& f) { f.w.form1.SetCheck(1, false); }, {kQuestion}}),
+                    EndCase{"ManualNo", [](RunFixture& f) { f.w.form1.SetCheck(form1::kAutoAnswer, false); }, {kQuestion}}),
     [](const auto& info) { return info.param.name; });
 
 // A failing refresh ends the run with "Ошибка решения" and no report, even with Check5.
 TEST_F(EngineFixture, FailingRefreshMakesNoReport) {
-  w.form1.SetCheck(5, true);
+  w.form1.SetCheck(form1::kReport, true);
   SetPeriod();
-  w.form1.SetText(19, "0");
+  w.form1.SetText(form1::kPictureScale, "0");
   StartExperiment(s, ports);
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{kSolveFailure});
   EXPECT_EQ(w.report.surface.Printed().size(), 2u);

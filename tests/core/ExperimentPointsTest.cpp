@@ -17,7 +17,7 @@ class ExperimentPointsTest : public testing::Test {
   ExperimentPointsTest() {
     InitialiseState(state);
     window.form1.numbers.decimalSeparator = ',';
-    window.form1.SetCheck(5, true);
+    window.form1.SetCheck(form1::kReport, true);
   }
   void Put() { PutExperimentPoints(state, window.ports); }
   std::vector<std::string> Listing() const {
@@ -128,7 +128,7 @@ TEST_F(ExperimentPointsTest, OverflowingValuesAreUnavailable) {
 
 // Without "+Создать отчет" the circles are drawn and nothing is printed.
 TEST_F(ExperimentPointsTest, NoListingWithoutReport) {
-  window.form1.SetCheck(5, false);
+  window.form1.SetCheck(form1::kReport, false);
   Put();
   EXPECT_EQ(window.picture1.Of("Circle").size(), 90u);
   EXPECT_FALSE(window.report.created);

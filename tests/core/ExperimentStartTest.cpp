@@ -20,7 +20,7 @@ struct StartFixture : RunFixture, testing::Test {
 
 // The default fields put both bodies back one conventional period and plan the periods from there.
 TEST_F(StartFixture, SetsBodiesBackAndPlansPeriods) {
-  w.form1.SetText(9, "0");  // the one step leaves every position in place
+  w.form1.SetText(form1::kTimeStep, "0");  // the one step leaves every position in place
   StartOneStep();
   EXPECT_DOUBLE_EQ(s.X(2), 0);
   EXPECT_DOUBLE_EQ(s.Xn2(1), 0);
@@ -42,13 +42,13 @@ TEST_F(StartFixture, SetsBodiesBackAndPlansPeriods) {
   EXPECT_EQ(s.SignVX1, 1);
   EXPECT_EQ(s.SignVX2, 1);
   EXPECT_EQ(s.PeriodNo, 1);
-  EXPECT_EQ(w.form1.Text(20), "1");
+  EXPECT_EQ(w.form1.Text(form1::kPeriodNoShown), "1");
 }
 
 // Every angle table starts with the velocity directions; the arrivals turn them into angles.
 TEST_F(StartFixture, FillsAngleTablesWithVelocityDirections) {
-  w.form1.SetText(3, "-6");  // receiver to -x, source to +x: relative velocity to -x
-  w.form1.SetText(8, "10");  // source along the diagonal
+  w.form1.SetText(form1::kReceiverVX, "-6");  // receiver to -x, source to +x: relative velocity to -x
+  w.form1.SetText(form1::kSourceVY, "10");  // source along the diagonal
   StartOneStep();
   EXPECT_DOUBLE_EQ(s.Qn1(100), 180);
   EXPECT_NEAR(s.Qn2(100), 45, 1e-9);
@@ -71,9 +71,9 @@ TEST_F(StartFixture, ClearsRecordedReceptions) {
 
 // The legend, exactly as printed, with every line ended by CR LF.
 TEST_F(StartFixture, PrintsLegendLines) {
-  w.form1.SetCheck(5, true);
-  w.form1.SetText(3, "6");
-  w.form1.SetText(7, "1");  // QV1 = atan(1/6) = 9.4623..., cut to 9.46
+  w.form1.SetCheck(form1::kReport, true);
+  w.form1.SetText(form1::kReceiverVX, "6");
+  w.form1.SetText(form1::kReceiverVY, "1");  // QV1 = atan(1/6) = 9.4623..., cut to 9.46
   w.form1.numbers.decimalSeparator = ',';
   StartOneStep();
   auto printed = w.report.surface.Printed();
@@ -116,9 +116,9 @@ class LegendAngleTest : public RunFixture, public testing::TestWithParam<LegendA
 
 // The receiver's velocity direction in the legend, cut (not rounded) to two decimals.
 TEST_P(LegendAngleTest, ShowsReceiverDirection) {
-  w.form1.SetCheck(5, true);
-  w.form1.SetText(3, GetParam().vx1);
-  w.form1.SetText(7, GetParam().vy1);
+  w.form1.SetCheck(form1::kReport, true);
+  w.form1.SetText(form1::kReceiverVX, GetParam().vx1);
+  w.form1.SetText(form1::kReceiverVY, GetParam().vy1);
   w.loop.windowsOpen = false;
   SetPeriodAndStart();
   auto printed = w.report.surface.Printed();
@@ -158,7 +158,7 @@ TEST_F(StartFixture, RunsIntoPropagationWithoutConventionalPeriod) {
 
 // A source at rest begins every period at the same place.
 TEST_F(StartFixture, SourceAtRestHasOneStartPoint) {
-  w.form1.SetText(4, "0");
+  w.form1.SetText(form1::kSourceVX, "0");
   StartOneStep();
   EXPECT_EQ(s.Xn2(1), 50);
   EXPECT_EQ(s.Xn2(100), 50);
@@ -168,7 +168,7 @@ TEST_F(StartFixture, SourceAtRestHasOneStartPoint) {
 // A field that is not a number ends the start with the intake message; the engine does not run.
 TEST_F(StartFixture, BadFieldGetsIntakeMessage) {
   SetPeriod();
-  w.form1.SetText(9, "шаг");
+  w.form1.SetText(form1::kTimeStep, "шаг");
   StartExperiment(s, ports);
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Введите правильно данные"});
   EXPECT_EQ(w.messages.shown.at(0).title, "Fazmer3");
@@ -178,7 +178,7 @@ TEST_F(StartFixture, BadFieldGetsIntakeMessage) {
 // An overflow while planning ends the start with "Ошибка решения" before the engine runs.
 TEST_F(StartFixture, OverflowGetsSolveMessage) {
   SetPeriod();
-  w.form1.SetText(3, "1E308");  // T00 * VX(1) overflows when the receiver steps back
+  w.form1.SetText(form1::kReceiverVX, "1E308");  // T00 * VX(1) overflows when the receiver steps back
   StartExperiment(s, ports);
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Ошибка решения"});
   EXPECT_EQ(w.messages.shown.at(0).title, "Fazmer3");
@@ -190,7 +190,7 @@ TEST_F(StartFixture, IsRefusedDuringRun) {
   SetPeriod();
   w.loop.onYield = [this](long yields) {
     if (yields == 10) {
-      w.form1.SetText(1, "x");  // it would fail its intake if it read the fields
+      w.form1.SetText(form1::kReceiverX, "x");  // it would fail its intake if it read the fields
       StartExperiment(s, ports);
     }
     if (yields == 20) StopRun(s);

@@ -38,8 +38,8 @@ class GraphBuilderTest : public testing::Test {
     InitialiseState(state);
     window.form1.numbers.decimalSeparator = ',';
   }
-  // Sweep option 6, 7 or 8 and formula option 1, 2 or 3.
-  void Select(int sweep, int formula) {
+  // The graph's argument and the formula.
+  void Select(OptionId sweep, OptionId formula) {
     window.form1.SelectOption(sweep);
     window.form1.SelectOption(formula);
   }
@@ -56,7 +56,7 @@ class GraphBuilderTest : public testing::Test {
 
 struct CurveCase {
   const char* name;
-  int sweep, formula;
+  OptionId sweep, formula;
   Color color;
   std::vector<std::string> rows;  // the ten rows after the header and its blank line
 };
@@ -78,7 +78,7 @@ TEST_P(GraphCurveTest, DefaultsGiveKnownRows) {
 
   auto table = Table();
   ASSERT_EQ(table.size(), 12u);
-  EXPECT_EQ(table[0], c.sweep == 8 ? kAngleHeader : kVelocityHeader);
+  EXPECT_EQ(table[0], c.sweep == form1::kSweepAngle ? kAngleHeader : kVelocityHeader);
   EXPECT_EQ(table[1], "");
   EXPECT_EQ(std::vector<std::string>(table.begin() + 2, table.end()), c.rows);
 }
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
 // left on the line of sight and taken back by a long travel time; at Q = 90 it is put at the
 // receiver's X and the line of sight from the point of emission is at 60 degrees.
 TEST_F(GraphBuilderTest, ZelminAnglesComeFromThePointOfEmission) {
-  Select(8, 2);
+  Select(form1::kSweepAngle, form1::kZelmin);
   ProbingCanvas picture;
   FakeMainWindow& w = window;
   MainWindowPorts ports{w.form1, picture, w.report, w.messages, w.loop, w.form1.numbers, w.frameCache};
@@ -169,8 +169,8 @@ TEST_F(GraphBuilderTest, ZelminAnglesComeFromThePointOfEmission) {
 // With both bodies at one height the source is placed on the receiver: no travel, the line of
 // sight straight up and the constant ratio 1.
 TEST_F(GraphBuilderTest, ZelminWithBodiesLevelGivesRatioOne) {
-  Select(8, 2);
-  window.form1.SetText(6, "50");
+  Select(form1::kSweepAngle, form1::kZelmin);
+  window.form1.SetText(form1::kSourceY, "50");
   Build();
   EXPECT_TRUE(window.messages.shown.empty());
   EXPECT_EQ(state.T00, 0);
@@ -181,8 +181,8 @@ TEST_F(GraphBuilderTest, ZelminWithBodiesLevelGivesRatioOne) {
 // The Einstein formula with v=v0*G/(1+V/Vs): at V = -Vs the guard keeps the plain value 2, at
 // V = -16 the ratio is 0.6 / 0.2 = 3.
 TEST_F(GraphBuilderTest, EinsteinGOverOnePlusAtTheEdgeOfTheSweep) {
-  Select(6, 1);
-  window.form1.SetCheck(6, true);
+  Select(form1::kSweepReceiverVX, form1::kEinstein);
+  window.form1.SetCheck(form1::kGOverOnePlus, true);
   Build();
   auto points = Points();
   ASSERT_EQ(points.size(), 5000u);
@@ -197,8 +197,8 @@ TEST_F(GraphBuilderTest, EinsteinGOverOnePlusAtTheEdgeOfTheSweep) {
 
 // Time dilation multiplies the Lorentz ratio by G, raised to 0.00001 where V = -Vs.
 TEST_F(GraphBuilderTest, DilationMultipliesByG) {
-  Select(6, 3);
-  window.form1.SetCheck(8, true);
+  Select(form1::kSweepReceiverVX, form1::kLorentz);
+  window.form1.SetCheck(form1::kTimeDilation, true);
   Build();
   auto points = Points();
   ASSERT_EQ(points.size(), 5000u);
@@ -209,7 +209,7 @@ TEST_F(GraphBuilderTest, DilationMultipliesByG) {
 
 // A system velocity narrows the sweep to Vs - |VXsys| and moves the other body with it.
 TEST_F(GraphBuilderTest, SystemVelocityNarrowsTheSweep) {
-  window.form1.SetText(22, "5");
+  window.form1.SetText(form1::kSystemVX, "5");
   Build();
   EXPECT_EQ(state.SweepLimit, 15);
   auto points = Points();
@@ -223,7 +223,7 @@ TEST_F(GraphBuilderTest, SystemVelocityNarrowsTheSweep) {
 
 // In kilometres every length and velocity is scaled, and the ratios stay the same.
 TEST_F(GraphBuilderTest, KilometresScaleTheFields) {
-  window.form1.SelectOption(5);
+  window.form1.SelectOption(form1::kKilometres);
   Build();
   EXPECT_EQ(state.Vs, 20000);
   EXPECT_DOUBLE_EQ(state.X(1), 86602.54);
@@ -233,9 +233,9 @@ TEST_F(GraphBuilderTest, KilometresScaleTheFields) {
 // What the operation leaves in the shared state: the last point's values, the row counters, and
 // no Y velocities whatever the fields say (Text23 is not even read).
 TEST_F(GraphBuilderTest, LeavesTheLastPointInTheSharedState) {
-  window.form1.SetText(23, "not read");
-  window.form1.SetText(7, "3");
-  window.form1.SetText(8, "4");
+  window.form1.SetText(form1::kSystemVY, "not read");
+  window.form1.SetText(form1::kReceiverVY, "3");
+  window.form1.SetText(form1::kSourceVY, "4");
   state.VYsys = 7;
   Build();
   EXPECT_TRUE(window.messages.shown.empty());
@@ -254,7 +254,7 @@ TEST_F(GraphBuilderTest, LeavesTheLastPointInTheSharedState) {
 
 // The angle mode with the Zelmin formula leaves the last point of emission and travel time.
 TEST_F(GraphBuilderTest, ZelminLeavesTheLastTravelTime) {
-  Select(8, 2);
+  Select(form1::kSweepAngle, form1::kZelmin);
   state.T00 = 5;
   Build();
   const double Q = 4999 * 90 / 2500.0;
@@ -275,7 +275,7 @@ TEST_F(GraphBuilderTest, TableIsPrintedWithOrWithoutReport) {
   EXPECT_TRUE(window.report.surface.Of("Clear").empty());
   EXPECT_EQ(PrintedAt(window.report.surface, 0, 599.3).size(), 1u);
 
-  window.form1.SetCheck(5, true);
+  window.form1.SetCheck(form1::kReport, true);
   Build();
   auto& calls = window.report.surface.calls;
   ASSERT_EQ(window.report.surface.Of("Clear").size(), 1u);
@@ -294,9 +294,9 @@ class GraphSpeedTest : public GraphBuilderTest, public testing::WithParamInterfa
 // A source at the signal speed (typed plus the system velocity) stops the graph before anything
 // is cleared, drawn or printed.
 TEST_P(GraphSpeedTest, SourceAtSignalSpeedIsRefused) {
-  window.form1.SetText(4, GetParam().sourceVelocity);
-  window.form1.SetText(22, GetParam().systemVelocity);
-  window.form1.SetCheck(5, true);
+  window.form1.SetText(form1::kSourceVX, GetParam().sourceVelocity);
+  window.form1.SetText(form1::kSystemVX, GetParam().systemVelocity);
+  window.form1.SetCheck(form1::kReport, true);
   Build();
   ASSERT_EQ(window.messages.shown.size(), 1u);
   EXPECT_EQ(window.messages.shown[0].title, "Fazmer3");
@@ -312,8 +312,8 @@ INSTANTIATE_TEST_SUITE_P(Speeds, GraphSpeedTest,
 
 // A field that is not a number stops the intake there: what was read before stays.
 TEST_F(GraphBuilderTest, BadFieldStopsTheIntake) {
-  window.form1.SetText(22, "2");
-  window.form1.SetText(1, "x");
+  window.form1.SetText(form1::kSystemVX, "2");
+  window.form1.SetText(form1::kReceiverX, "x");
   state.VYsys = 3;
   Build();
   ASSERT_EQ(window.messages.shown.size(), 1u);
@@ -329,8 +329,8 @@ TEST_F(GraphBuilderTest, BadFieldStopsTheIntake) {
 
 struct FailureCase {
   const char* name;
-  int sweep, formula;
-  std::vector<std::pair<int, const char*>> fields;
+  OptionId sweep, formula;
+  std::vector<test::FieldText> fields;
   std::size_t pointsDrawn;
 };
 

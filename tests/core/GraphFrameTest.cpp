@@ -20,7 +20,7 @@ class GraphFrameTest : public testing::Test {
 
 struct ScaleCase {
   const char* name;
-  int sweepOption;
+  OptionId sweepOption;
   std::vector<std::string> xLabels;  // left to right, at (xg - 0.3, -0.3)
 };
 
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct PointCase {
   const char* name;
-  int sweepOption;
+  OptionId sweepOption;
   const char *x, *y;
   double cx, cy;
 };
@@ -80,8 +80,8 @@ class ManualPointTest : public GraphFrameTest, public testing::WithParamInterfac
 TEST_P(ManualPointTest, LandsOnTheSweepScale) {
   const PointCase& c = GetParam();
   window.form1.SelectOption(c.sweepOption);
-  window.form1.SetText(25, c.x);
-  window.form1.SetText(26, c.y);
+  window.form1.SetText(form1::kPointX, c.x);
+  window.form1.SetText(form1::kPointY, c.y);
   PutPoint(window.ports);
   EXPECT_TRUE(window.messages.shown.empty());
   auto circles = window.picture1.Of("Circle");
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Points, ManualPointTest,
 // The frame keeps its labels: a point follows the option selected when it is put.
 TEST_F(GraphFrameTest, PointFollowsTheNewScaleOnOldLabels) {
   ClearGraph(window.ports);
-  window.form1.SelectOption(8);
+  window.form1.SelectOption(form1::kSweepAngle);
   PutPoint(window.ports);
   EXPECT_EQ(PrintedAt(window.picture1, 20 - 0.3, -0.3)[0], " 1 ");
   auto circles = window.picture1.Of("Circle");
@@ -115,8 +115,8 @@ class BadPointTest : public GraphFrameTest, public testing::WithParamInterface<s
 
 // A field without a number, or a point beyond the number range, is reported and nothing drawn.
 TEST_P(BadPointTest, IsReportedAndNotDrawn) {
-  window.form1.SetText(25, GetParam().first);
-  window.form1.SetText(26, GetParam().second);
+  window.form1.SetText(form1::kPointX, GetParam().first);
+  window.form1.SetText(form1::kPointY, GetParam().second);
   PutPoint(window.ports);
   ASSERT_EQ(window.messages.shown.size(), 1u);
   EXPECT_EQ(window.messages.shown[0].title, "Fazmer3");

@@ -27,9 +27,9 @@ TEST(StartUpTest, InitialValues) {
 TEST(ParameterIntakeTest, SystemVelocityIsAdded) {
   State state;
   FakeControls form1 = MainWindowControls();
-  form1.SetText(3, "0");
-  form1.SetText(22, "3");
-  form1.SetText(23, "-2");
+  form1.SetText(form1::kReceiverVX, "0");
+  form1.SetText(form1::kSystemVX, "3");
+  form1.SetText(form1::kSystemVY, "-2");
   ReadBodies(state, form1);
   EXPECT_EQ(state.VX(1), 3);
   EXPECT_EQ(state.VY(1), -2);
@@ -40,8 +40,8 @@ TEST(ParameterIntakeTest, SystemVelocityIsAdded) {
 TEST(ParameterIntakeTest, KilometresMultiplyByThousand) {
   State state;
   FakeControls form1 = MainWindowControls();
-  form1.SelectOption(5);
-  form1.SetText(1, "1");
+  form1.SelectOption(form1::kKilometres);
+  form1.SetText(form1::kReceiverX, "1");
   ReadBodies(state, form1);
   EXPECT_EQ(state.X(1), 1000);
 }
@@ -50,8 +50,8 @@ TEST(ParameterIntakeTest, KilometresMultiplyByThousand) {
 TEST(ParameterIntakeTest, ScaledOverflowIsBadInput) {
   State state;
   FakeControls form1 = MainWindowControls();
-  form1.SelectOption(5);
-  form1.SetText(5, "1E307");
+  form1.SelectOption(form1::kKilometres);
+  form1.SetText(form1::kReceiverY, "1E307");
   EXPECT_THROW(ReadBodies(state, form1), InputFailure);
   EXPECT_NEAR(state.X(1), 86602.54, 1e-9);  // read before Y1n
 }
@@ -61,52 +61,52 @@ TEST(PresetsTest, SoundAndLight) {
   State state;
   FakeControls form1 = MainWindowControls();
   NumberFormat comma{','};
-  form1.SetText(6, "7");
+  form1.SetText(form1::kSourceY, "7");
   ApplyLightPreset(state, form1, comma);
   EXPECT_EQ(state.v0, 5e14);
-  EXPECT_TRUE(form1.Option(5));
-  EXPECT_EQ(form1.Text(12), "299792,5");
-  EXPECT_EQ(form1.Text(9), "1E-05");
-  EXPECT_EQ(form1.Text(18), "0,005");
-  EXPECT_EQ(form1.Text(1), "866,60254");
-  EXPECT_EQ(form1.Text(3), "60000");
-  EXPECT_EQ(form1.Text(4), "100000");
-  EXPECT_EQ(form1.Text(10), "2");
-  EXPECT_EQ(form1.Text(6), "7");  // kept
-  EXPECT_EQ(TextToNumber(form1.Text(9)), 0.00001);  // what is written reads back
+  EXPECT_TRUE(form1.Option(form1::kKilometres));
+  EXPECT_EQ(form1.Text(form1::kSignalSpeed), "299792,5");
+  EXPECT_EQ(form1.Text(form1::kTimeStep), "1E-05");
+  EXPECT_EQ(form1.Text(form1::kConventionalPeriod), "0,005");
+  EXPECT_EQ(form1.Text(form1::kReceiverX), "866,60254");
+  EXPECT_EQ(form1.Text(form1::kReceiverVX), "60000");
+  EXPECT_EQ(form1.Text(form1::kSourceVX), "100000");
+  EXPECT_EQ(form1.Text(form1::kStepsPerRefresh), "2");
+  EXPECT_EQ(form1.Text(form1::kSourceY), "7");  // kept
+  EXPECT_EQ(TextToNumber(form1.Text(form1::kTimeStep)), 0.00001);  // what is written reads back
 
   ApplySoundPreset(state, form1, comma);
   EXPECT_EQ(state.v0, 10000);
-  EXPECT_TRUE(form1.Option(4));
-  EXPECT_EQ(form1.Text(12), "331");
-  EXPECT_EQ(form1.Text(9), "0,001");
-  EXPECT_EQ(form1.Text(19), "50");
-  EXPECT_EQ(form1.Text(2), "500");
-  EXPECT_EQ(form1.Text(5), "500");
+  EXPECT_TRUE(form1.Option(form1::kMetres));
+  EXPECT_EQ(form1.Text(form1::kSignalSpeed), "331");
+  EXPECT_EQ(form1.Text(form1::kTimeStep), "0,001");
+  EXPECT_EQ(form1.Text(form1::kPictureScale), "50");
+  EXPECT_EQ(form1.Text(form1::kSourceX), "500");
+  EXPECT_EQ(form1.Text(form1::kReceiverY), "500");
 }
 
 // The three Einstein boxes exclude one another; the clicked one keeps its state.
 TEST(FormulaChoiceTest, EinsteinBoxesExcludeOneAnother) {
   FakeControls form1 = MainWindowControls();
-  form1.SetCheck(2, true);
-  ExcludeOtherEinsteinVariants(form1, 2);
-  form1.SetCheck(3, true);
-  ExcludeOtherEinsteinVariants(form1, 3);
-  EXPECT_FALSE(form1.Check(2));
-  EXPECT_TRUE(form1.Check(3));
-  form1.SetCheck(3, false);  // unticking clears the others too, which are clear
-  ExcludeOtherEinsteinVariants(form1, 3);
-  EXPECT_FALSE(form1.Check(2) || form1.Check(3) || form1.Check(6));
+  form1.SetCheck(form1::kTimesG, true);
+  ExcludeOtherEinsteinVariants(form1, form1::kTimesG);
+  form1.SetCheck(form1::kOverG, true);
+  ExcludeOtherEinsteinVariants(form1, form1::kOverG);
+  EXPECT_FALSE(form1.Check(form1::kTimesG));
+  EXPECT_TRUE(form1.Check(form1::kOverG));
+  form1.SetCheck(form1::kOverG, false);  // unticking clears the others too, which are clear
+  ExcludeOtherEinsteinVariants(form1, form1::kOverG);
+  EXPECT_FALSE(form1.Check(form1::kTimesG) || form1.Check(form1::kOverG) || form1.Check(form1::kGOverOnePlus));
 }
 
 TEST(FormulaChoiceTest, ReadsTheControls) {
   FakeControls form1 = MainWindowControls();
   EXPECT_EQ(ReadFormulaChoice(form1).formula, Formula::Zelmin);
-  form1.SelectOption(3);
+  form1.SelectOption(form1::kLorentz);
   EXPECT_EQ(ReadFormulaChoice(form1).formula, Formula::Lorentz);
-  form1.SelectOption(1);
-  form1.SetCheck(6, true);
-  form1.SetCheck(8, true);
+  form1.SelectOption(form1::kEinstein);
+  form1.SetCheck(form1::kGOverOnePlus, true);
+  form1.SetCheck(form1::kTimeDilation, true);
   FormulaChoice choice = ReadFormulaChoice(form1);
   EXPECT_EQ(choice.formula, Formula::Einstein);
   EXPECT_EQ(choice.variant, EinsteinVariant::GOverOnePlus);

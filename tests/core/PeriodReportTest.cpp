@@ -34,7 +34,7 @@ struct ReportFixture : RunFixture, testing::Test {
 
 // The Lorentz and the Zelmin formula share the computation; they differ only in the angles
 // recorded at the arrivals.
-class LorentzBranchTest : public ReportFixture, public testing::WithParamInterface<int> {};
+class LorentzBranchTest : public ReportFixture, public testing::WithParamInterface<OptionId> {};
 
 TEST_P(LorentzBranchTest, PredictsFromRecordedAngles) {
   w.form1.SelectOption(GetParam());
@@ -54,12 +54,12 @@ TEST_P(LorentzBranchTest, PredictsFromRecordedAngles) {
   EXPECT_EQ(printed[1].y, 581);
 }
 
-INSTANTIATE_TEST_SUITE_P(Options, LorentzBranchTest, testing::Values(2, 3),
-                         [](const auto& info) { return info.param == 2 ? "Zelmin" : "Lorentz"; });
+INSTANTIATE_TEST_SUITE_P(Options, LorentzBranchTest, testing::Values(form1::kZelmin, form1::kLorentz),
+                         [](const auto& info) { return info.param == form1::kZelmin ? "Zelmin" : "Lorentz"; });
 
 struct EinsteinCase {
   const char* name;
-  int box;  // 0 for none
+  CheckId box;  // CheckId{0} for none
   std::function<double(double plain, double cosQe, double G)> expected;
 };
 
@@ -68,8 +68,8 @@ class EinsteinBranchTest : public ReportFixture, public testing::WithParamInterf
 // The Einstein formula from the relative velocity's angle Qe, with the ticked variant.
 TEST_P(EinsteinBranchTest, PredictsFromRelativeVelocity) {
   const EinsteinCase& c = GetParam();
-  w.form1.SelectOption(1);
-  if (c.box) w.form1.SetCheck(c.box, true);
+  w.form1.SelectOption(form1::kEinstein);
+  if (c.box.number != 0) w.form1.SetCheck(c.box, true);
   s.V = 4;
   s.G = std::sqrt(1 - 16.0 / 400);
   s.Qe(1) = 210;
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The figures of the plain Einstein formula for these angles.
 TEST_F(ReportFixture, EinsteinPlainFigures) {
-  w.form1.SelectOption(1);
+  w.form1.SelectOption(form1::kEinstein);
   s.V = 4;
   s.Qe(1) = 210;
   s.Qe(2) = 220;
@@ -207,8 +207,8 @@ TEST_F(ReportFixture, LeavesOutPeriodStillBeingReceived) {
 // The left-out period of a real run: stops inside periods 2 and 3 report no reception under way.
 TEST_F(ReportFixture, RunStoppedBetweenArrivalsReportsNoNegativePeriod) {
   RunFixture run;
-  run.w.form1.SetCheck(5, true);
-  run.w.form1.SetText(10, "2000000000");
+  run.w.form1.SetCheck(form1::kReport, true);
+  run.w.form1.SetText(form1::kStepsPerRefresh, "2000000000");
   run.StopAtYield(7000);  // period 2 followed, period 1's end not received
   run.SetPeriodAndStart();
   auto printed = run.w.report.surface.Printed();

@@ -12,7 +12,7 @@ namespace {
 struct RunControlFixture : RunFixture, testing::Test {
   // A default run in automatic mode, stopped at its n-th yield.
   void StartStoppedAt(long yields, const char* nc0 = "2000000000") {
-    w.form1.SetText(10, nc0);
+    w.form1.SetText(form1::kStepsPerRefresh, nc0);
     StopAtYield(yields);
     SetPeriodAndStart();
     w.loop.onYield = nullptr;
@@ -31,7 +31,7 @@ TEST_F(RunControlFixture, StopOnlySetsFlag) {
 // period is lost or counted twice.
 TEST_F(RunControlFixture, StopAndContinueKeepEveryPeriod) {
   RunFixture whole;
-  whole.w.form1.SetText(10, "2000000000");
+  whole.w.form1.SetText(form1::kStepsPerRefresh, "2000000000");
   whole.SetPeriodAndStart();
   ASSERT_EQ(whole.s.PeriodNo, 8);
 
@@ -62,10 +62,10 @@ TEST_F(RunControlFixture, SingleStepRefreshesEveryNC0Presses) {
     StepRun(s, ports);
     EXPECT_DOUBLE_EQ(s.T, t + 0.001);
     EXPECT_EQ(picture1.frames, frames + press);
-    EXPECT_EQ(w.form1.Text(17), NumberToText(s.T, w.form1.numbers));
-    EXPECT_EQ(w.form1.Text(13), NumberToText(s.X(1), w.form1.numbers));
+    EXPECT_EQ(w.form1.Text(form1::kTimeShown), NumberToText(s.T, w.form1.numbers));
+    EXPECT_EQ(w.form1.Text(form1::kReceiverXShown), NumberToText(s.X(1), w.form1.numbers));
   }
-  w.form1.SetText(10, "2");
+  w.form1.SetText(form1::kStepsPerRefresh, "2");
   for (int press = 1; press <= 4; ++press) {
     StepRun(s, ports);
     EXPECT_EQ(picture1.frames, frames + 3 + press / 2);
@@ -77,7 +77,7 @@ TEST_F(RunControlFixture, SingleStepRefreshesEveryNC0Presses) {
 // A single step that falls on an arrival records it but keeps following the same period.
 TEST_F(RunControlFixture, SingleStepOnArrivalKeepsPeriod) {
   StartStoppedAt(4990);
-  w.form1.SetCheck(5, true);
+  w.form1.SetCheck(form1::kReport, true);
   while (s.ReceivedPeriodNo == 0 && w.loop.entered < 100) StepRun(s, ports);
   EXPECT_EQ(s.ReceivedPeriodNo, 1);
   EXPECT_EQ(s.PeriodNo, 1);
@@ -103,7 +103,7 @@ TEST_P(ResumeTest, BadNC0LeavesRunUntouched) {
   StopAtYield(10);
   SetPeriodAndStart();
   State before = s;
-  w.form1.SetText(10, "много");
+  w.form1.SetText(form1::kStepsPerRefresh, "много");
   GetParam().resume(s, ports);
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Введите правильно данные"});
   EXPECT_EQ(w.messages.shown[0].title, "Fazmer3");
@@ -119,7 +119,7 @@ TEST_P(ResumeTest, IsRefusedDuringRun) {
   SetPeriod();
   w.loop.onYield = [this](long yields) {
     if (yields == 10) {
-      w.form1.SetText(10, "x");
+      w.form1.SetText(form1::kStepsPerRefresh, "x");
       GetParam().resume(s, ports);
     }
     if (yields == 20) StopRun(s);

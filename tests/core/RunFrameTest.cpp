@@ -17,8 +17,8 @@ struct RunFrameFixture : RunFixture, testing::Test {
   // The default run in manual mode, answered Yes `yes` times and then No: p = yes + 1, and
   // every period before p is complete.
   void RunManual(int yes) {
-    w.form1.SetCheck(1, false);
-    w.form1.SetText(10, "2000000000");
+    w.form1.SetCheck(form1::kAutoAnswer, false);
+    w.form1.SetText(form1::kStepsPerRefresh, "2000000000");
     for (int k = 0; k < yes; ++k) w.messages.answers.push_back(true);
     w.messages.answers.push_back(false);
     SetPeriodAndStart();
@@ -47,7 +47,7 @@ void ExpectText(const DrawItem& item, double x, double y, const std::string& tex
 // Before any period is complete: the front, the grid, the paths with the three fixed points, an
 // empty sine and the six labels of the first and the current start.
 TEST_F(RunFrameFixture, FirstPeriodItems) {
-  w.form1.SetText(10, "2000000000");
+  w.form1.SetText(form1::kStepsPerRefresh, "2000000000");
   StopAtYield(99);  // 100 steps: T = 0.1
   SetPeriodAndStart();
   s.DrawnFrontRadius = 0.5;
@@ -149,8 +149,8 @@ TEST_F(RunFrameFixture, ReceptionMarkerFollowsReceiverDirection) {
 
 // A source at rest: every period marker stands on the vertical through the first start point.
 TEST_F(RunFrameFixture, SourceAtRestPutsMarkersOnFirstStart) {
-  w.form1.SetText(4, "0");
-  w.form1.SetText(1, "50");  // 50 m straight above the source: 2.5 s of travel
+  w.form1.SetText(form1::kSourceVX, "0");
+  w.form1.SetText(form1::kReceiverX, "50");  // 50 m straight above the source: 2.5 s of travel
   RunManual(2);
   ASSERT_EQ(s.PeriodNo, 3);
   DrawList items = Frame({true, false});
@@ -171,7 +171,7 @@ TEST_F(RunFrameFixture, CacheGivesFreshFrames) {
   NumberFormat numbers;
   RunFrameOptions options{true, true};
   long frames = 0;
-  w.form1.SetText(10, "2000000000");
+  w.form1.SetText(form1::kStepsPerRefresh, "2000000000");
   SetPeriod();
   w.loop.onYield = [&](long yields) {
     if (yields % 347 != 0) return;
@@ -239,7 +239,7 @@ TEST_F(RunFrameFixture, DrawsItemsBeforeFailure) {
 
   // In a run the engine ends with its message.
   s.StepCount = 0;
-  w.form1.SetText(10, "1");
+  w.form1.SetText(form1::kStepsPerRefresh, "1");
   StepRun(s, ports);
   EXPECT_EQ(w.messages.shown.back().text, "Ошибка решения");
 }

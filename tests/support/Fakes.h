@@ -8,57 +8,78 @@
 
 #include "experiment/MainWindowPorts.h"
 #include "experiment/RunFrame.h"
+#include "model/MainWindowControls.h"
 #include "model/MainWindowDefaults.h"
 #include "model/NumberText.h"
 
 namespace fazmer::test {
 
-// A window's controls: texts, check boxes and exclusive option groups.
+// A window's controls: texts, check boxes and exclusive option groups. A number shown in a
+// display field is formatted only when the field is read, as the real window does, so that a
+// benchmark pays nothing for displays nobody reads.
 class FakeControls : public Controls {
  public:
   FakeControls() = default;
   // Texts, ticked boxes and option groups (selected option first) at start.
-  FakeControls(std::map<int, std::string> texts, std::map<int, bool> checks,
-               std::vector<std::vector<int>> optionGroups)
+  FakeControls(std::map<FieldId, std::string> texts, std::map<CheckId, bool> checks,
+               std::vector<std::vector<OptionId>> optionGroups)
       : texts_(std::move(texts)), checks_(std::move(checks)), groups_(std::move(optionGroups)) {
     for (auto& group : groups_) selected_[&group - groups_.data()] = group.front();
   }
 
-  std::string Text(int field) const override { return texts_.at(field); }
-  void SetText(int field, const std::string& text) override { texts_.at(field) = text; }
-  void ShowNumber(int field, double value) override {
-    texts_.at(field) = NumberToText(value, numbers);
+  std::string Text(FieldId field) const override {
+    std::string& text = texts_.at(field);
+    if (auto pending = shown_.find(field); pending != shown_.end()) {
+      text = NumberToText(pending->second, numbers);
+      shown_.erase(pending);
+    }
+    return text;
+  }
+  void SetText(FieldId field, const std::string& text) override {
+    texts_.at(field) = text;
+    shown_.erase(field);
+  }
+  void ShowNumber(FieldId field, double value) override {
+    texts_.at(field);  // the field must exist
+    shown_[field] = value;
     ++shownNumbers;
   }
-  bool Check(int box) const override { return checks_.at(box); }
-  void SetCheck(int box, bool ticked) override { checks_.at(box) = ticked; }
-  bool Option(int option) const override { return selected_.at(GroupOf(option)) == option; }
-  void SelectOption(int option) override { selected_[GroupOf(option)] = option; }
+  bool Check(CheckId box) const override { return checks_.at(box); }
+  void SetCheck(CheckId box, bool ticked) override { checks_.at(box) = ticked; }
+  bool Option(OptionId option) const override { return selected_.at(GroupOf(option)) == option; }
+  void SelectOption(OptionId option) override { selected_[GroupOf(option)] = option; }
 
-  NumberFormat numbers;  // the user's number format; ShowNumber writes with it
+  NumberFormat numbers;  // the user's number format; shown numbers are written with it
   int shownNumbers = 0;
 
  private:
-  long GroupOf(int option) const {
+  long GroupOf(OptionId option) const {
     for (auto& group : groups_)
-      for (int member : group)
+      for (OptionId member : group)
         if (member == option) return &group - groups_.data();
     throw std::out_of_range("no such option");
   }
-  std::map<int, std::string> texts_;
-  std::map<int, bool> checks_;
-  std::vector<std::vector<int>> groups_;
-  std::map<long, int> selected_;
+  mutable std::map<FieldId, std::string> texts_;
+  mutable std::map<FieldId, double> shown_;
+  std::map<CheckId, bool> checks_;
+  std::vector<std::vector<OptionId>> groups_;
+  std::map<long, OptionId> selected_;
 };
 
 // The main window's controls with their start-up defaults.
 inline FakeControls MainWindowControls() {
-  std::map<int, std::string> texts;
+  std::map<FieldId, std::string> texts;
   for (auto& d : MainWindowTextDefaults()) texts[d.field] = d.text;
-  std::map<int, bool> checks;
+  std::map<CheckId, bool> checks;
   for (auto& [box, ticked] : MainWindowCheckDefaults()) checks[box] = ticked;
   return FakeControls(texts, checks, MainWindowOptionGroups());
 }
+
+// A text for a field, for the tables of cases.
+struct FieldText {
+  FieldId field;
+  const char* text;
+};
 
 // One call on a canvas, kept for inspection.
 struct CanvasCall {

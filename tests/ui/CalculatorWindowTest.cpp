@@ -18,7 +18,7 @@ class CalculatorWindowTest : public test::WindowsFixture<> {
     app.SetLocale(QLocale("ru_RU"));
   }
   QWidget* Open() {
-    app.Form1().Command(9)->click();
+    app.Form1().Command(form1::kCalculator)->click();
     return app.OpenWindow("Form3");
   }
   QString Field(QWidget* form3, int n) { return form3->findChild<QLineEdit*>(QString("Text%1").arg(n))->text(); }

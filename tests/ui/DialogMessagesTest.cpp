@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "model/NumberText.h"
+#include "model/MainWindowControls.h"
 #include "ui/windows/WidgetControls.h"
 
 namespace fazmer {
@@ -31,22 +32,22 @@ TEST(DialogMessagesTest, QuestionInRussianOverCurrentDisplays) {
   NumberFormat numbers{','};
   QLineEdit field("Text11");
   ui::WidgetControls controls(numbers);
-  controls.AddText(11, &field);
+  controls.AddText(form1::kDistanceShown, &field);
   ui::DialogMessages messages;
   messages.beforeShowing = [&] { controls.Flush(); };
 
-  controls.ShowNumber(11, 2.5);
+  controls.ShowNumber(form1::kDistanceShown, 2.5);
   QString behind;
   AnswerNextBox("Да", field, behind);
   EXPECT_TRUE(messages.Ask("Fazmer2", "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"));
   EXPECT_EQ(behind, "2,5");
 
-  controls.ShowNumber(11, 3);
+  controls.ShowNumber(form1::kDistanceShown, 3);
   AnswerNextBox("Нет", field, behind);
   EXPECT_FALSE(messages.Ask("Fazmer2", "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"));
   EXPECT_EQ(behind, "3");
 
-  controls.ShowNumber(11, 4);
+  controls.ShowNumber(form1::kDistanceShown, 4);
   AnswerNextBox("OK", field, behind);
   messages.Show("Fazmer3", "Введите правильно данные");
   EXPECT_EQ(behind, "4");

@@ -54,9 +54,9 @@ class PictureSaveFailureTest : public test::WindowsFixture<testing::TestWithPara
     if (mounted) umount(folder.toLocal8Bit().constData());
   }
   void Save() {
-    app.Form1().Command(13)->click();
+    app.Form1().Command(form1::kSetConventionalPeriod)->click();
     app.Form1().findChild<QLineEdit*>("Text21")->setText("1");
-    app.Form1().Command(6)->click();
+    app.Form1().Command(form1::kSavePicture)->click();
   }
 
   QTemporaryDir base;

@@ -17,7 +17,7 @@ class ReportWindowTest : public test::WindowsFixture<> {
  protected:
   ReportWindowTest() {}
   void ClickReportSwitch() {
-    app.Form1().CheckBox(5)->click();
+    app.Form1().CheckBox(form1::kReport)->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 };
@@ -78,11 +78,11 @@ TEST_F(ReportWindowTest, FontFitsTheBands) {
 // The lines of a real report, legend, blocks and table, are not cut at the surface's right edge.
 TEST_F(ReportWindowTest, RealReportLinesFitTheWidth) {
   app.SetLocale(QLocale("ru_RU"));
-  app.Form1().CheckBox(5)->click();
-  app.Form1().CheckBox(1)->click();  // manual mode
+  app.Form1().CheckBox(form1::kReport)->click();
+  app.Form1().CheckBox(form1::kAutoAnswer)->click();  // manual mode
   for (int i = 0; i < 3; ++i) messages.QueueAnswer(true);
-  app.Form1().Command(13)->click();
-  app.Form1().Command(1)->click();
+  app.Form1().Command(form1::kSetConventionalPeriod)->click();
+  app.Form1().Command(form1::kStartExperiment)->click();
   ui::ReportSurface& surface = app.Form4()->Surface();
   QFontMetrics metrics(surface.Font());
   ASSERT_GT(surface.Lines().size(), 17u + 3 * 20u);

@@ -49,8 +49,8 @@ class ComparingCanvas : public Canvas {
 
 struct RunCase {
   const char* name;
-  std::vector<std::pair<int, const char*>> fields;
-  std::vector<int> untickedBoxes;
+  std::vector<test::FieldText> fields;
+  std::vector<CheckId> untickedBoxes;
   int stopAfterSteps;
 };
 
@@ -63,11 +63,11 @@ TEST_P(RunAnimationReferenceTest, IncrementalEqualsPlainDrawing) {
   State state;
   InitialiseState(state);
   for (auto [field, text] : GetParam().fields) w.form1.SetText(field, text);
-  for (int box : GetParam().untickedBoxes) w.form1.SetCheck(box, false);
+  for (CheckId box : GetParam().untickedBoxes) w.form1.SetCheck(box, false);
   // Midway the user clears the picture and toggles the labels, as between two refreshes.
   w.loop.onYield = [&](long step) {
     if (step == GetParam().stopAfterSteps / 3) picture.Clear();
-    if (step == GetParam().stopAfterSteps / 2) w.form1.SetCheck(9, !w.form1.Check(9));
+    if (step == GetParam().stopAfterSteps / 2) w.form1.SetCheck(form1::kCalculationText, !w.form1.Check(form1::kCalculationText));
     if (step == GetParam().stopAfterSteps) state.StopFlag = 1;
   };
   SetConventionalPeriod(state, ports);
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
     Runs, RunAnimationReferenceTest,
     testing::Values(RunCase{"Defaults", {{10, "100"}}, {}, 30000},
                     RunCase{"ReceiverKeepsUp", {{3, "10"}, {19, "15"}, {10, "150"}}, {}, 40000},
-                    RunCase{"NoSineNoLabels", {{3, "10"}, {19, "15"}, {10, "150"}}, {4, 9}, 40000},
+                    RunCase{"NoSineNoLabels", {{3, "10"}, {19, "15"}, {10, "150"}}, {form1::kSine, form1::kCalculationText}, 40000},
                     // The defaults mirrored: both bodies move towards -x.
                     RunCase{"Leftward", {{1, "113,39746"}, {2, "150"}, {3, "-6"}, {4, "-10"}, {10, "100"}}, {}, 30000},
                     RunCase{"FrequentRefreshes", {{3, "10"}, {19, "15"}, {9, "1E-2"}, {10, "3"}}, {}, 1700}),

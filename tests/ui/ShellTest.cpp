@@ -63,7 +63,7 @@ class ShellTest : public test::WindowsFixture<> {
   ~ShellTest() override { QDir::setCurrent(previous); }
   void Save(const QString& number) {
     app.Form1().findChild<QLineEdit*>("Text21")->setText(number);
-    app.Form1().Command(6)->click();
+    app.Form1().Command(form1::kSavePicture)->click();
   }
   QString In(const QString& name) const { return folder.filePath(name); }
 
@@ -73,7 +73,7 @@ class ShellTest : public test::WindowsFixture<> {
 
 // The saved BMP holds the whole of Picture1, pixel for pixel, as an independent reader sees it.
 TEST_F(ShellTest, SavedPictureHoldsTheCanvas) {
-  app.Form1().Command(13)->click();
+  app.Form1().Command(form1::kSetConventionalPeriod)->click();
   Save("1");
   auto bmp = ReadBmp(In("Fazmer1.bmp"));
   ASSERT_TRUE(bmp);
@@ -89,8 +89,8 @@ TEST_F(ShellTest, SavedPictureHoldsTheCanvas) {
 // Saving again replaces the file; the number is a plain part of the name.
 TEST_F(ShellTest, NamesAndReplacement) {
   Save("1");
-  app.Form1().Command(5)->click();
-  app.Form1().Command(13)->click();
+  app.Form1().Command(form1::kClearPicture)->click();
+  app.Form1().Command(form1::kSetConventionalPeriod)->click();
   Save("1");
   auto bmp = ReadBmp(In("Fazmer1.bmp"));
   ASSERT_TRUE(bmp);
@@ -127,14 +127,14 @@ TEST_F(ShellTest, NameTakenByFolder) {
 
 // The About window shows the manual, once, brought forward when asked for again; "Закрыть" closes it.
 TEST_F(ShellTest, AboutWindow) {
-  app.Form1().Command(8)->click();
+  app.Form1().Command(form1::kAbout)->click();
   QWidget* about = app.OpenWindow("Form2");
   ASSERT_NE(about, nullptr);
   EXPECT_EQ(about->windowTitle(), "About Fazmer3");
   auto* text = about->findChild<QPlainTextEdit*>("Text1");
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->toPlainText(), QString::fromStdString(HelpText()).replace("\r\n", "\n"));
-  app.Form1().Command(8)->click();
+  app.Form1().Command(form1::kAbout)->click();
   EXPECT_EQ(app.OpenWindow("Form2"), about);
   about->findChild<QPushButton*>("Command1")->click();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -143,9 +143,9 @@ TEST_F(ShellTest, AboutWindow) {
 
 // Exit closes every window of the program.
 TEST_F(ShellTest, ExitClosesAllWindows) {
-  app.Form1().Command(8)->click();
-  app.Form1().CheckBox(5)->click();
-  app.Form1().Command(16)->click();
+  app.Form1().Command(form1::kAbout)->click();
+  app.Form1().CheckBox(form1::kReport)->click();
+  app.Form1().Command(form1::kExit)->click();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(app.AnyWindowOpen());
 }

@@ -9,32 +9,35 @@
 
 #include "calculator/Calculator.h"
 #include "calculator/CalculatorDefaults.h"
+#include "model/CalculatorControls.h"
 #include "ui/windows/Twips.h"
 
 namespace fazmer::ui {
 namespace {
 
+using namespace form3;
+
 struct Field {
-  int number;
+  FieldId id;
   const char* label;
   int labelLeft, left, top, width;
 };
 
 // The left column (labels at 120), the right column (labels at 2520) and the bottom results.
 const Field kFields[] = {
-    {1, "X2, м", 120, 600, 720, 1695},           {2, "Y2, м", 120, 600, 1080, 1695},
-    {3, "X1, м", 120, 600, 1440, 1695},          {4, "Y1, м", 120, 600, 1800, 1695},
-    {5, "R, м", 120, 600, 2160, 1695},           {6, "Alfa, град", 120, 960, 2520, 1335},
-    {8, "VX2, м/с", 2520, 3240, 660, 1575},      {9, "VY2, м/с", 2520, 3240, 960, 1575},
-    {10, "VX1, м/с", 2520, 3240, 1260, 1575},    {11, "VY1, м/с", 2520, 3240, 1560, 1575},
-    {7, "Vs, м/с", 2520, 3240, 1920, 1575},      {12, "v0, Гц", 2520, 3240, 2220, 1575},
-    {13, "v1, Гц", 2520, 3240, 2520, 1575},      {14, " R, м", 0, 480, 4080, 1815},
-    {15, "Alfa, град", 2520, 3360, 4080, 1455},
-    {16, " при времени движения сигнала до приемника,  с", 0, 3840, 4440, 975},
+    {kSourceX, "X2, м", 120, 600, 720, 1695},           {kSourceY, "Y2, м", 120, 600, 1080, 1695},
+    {kReceiverX, "X1, м", 120, 600, 1440, 1695},          {kReceiverY, "Y1, м", 120, 600, 1800, 1695},
+    {kDistance, "R, м", 120, 600, 2160, 1695},           {kAngle, "Alfa, град", 120, 960, 2520, 1335},
+    {kSourceVX, "VX2, м/с", 2520, 3240, 660, 1575},      {kSourceVY, "VY2, м/с", 2520, 3240, 960, 1575},
+    {kReceiverVX, "VX1, м/с", 2520, 3240, 1260, 1575},    {kReceiverVY, "VY1, м/с", 2520, 3240, 1560, 1575},
+    {kSignalSpeed, "Vs, м/с", 2520, 3240, 1920, 1575},      {kEmittedFrequency, "v0, Гц", 2520, 3240, 2220, 1575},
+    {kReceivedFrequency, "v1, Гц", 2520, 3240, 2520, 1575},      {kDistanceShown, " R, м", 0, 480, 4080, 1815},
+    {kAngleShown, "Alfa, град", 2520, 3360, 4080, 1455},
+    {kTravelTimeShown, " при времени движения сигнала до приемника,  с", 0, 3840, 4440, 975},
 };
 
 struct Option {
-  int number;
+  OptionId id;
   const char* caption;
   int left, width;
 };
@@ -50,29 +53,30 @@ CalculatorForm::CalculatorForm(State& state, Messages& messages, const NumberFor
   setFixedSize(Px(4845), Px(4755));
   move(Px(6615), Px(945));
 
-  auto frame = [this](int number, const char* caption, int left, std::initializer_list<Option> options) {
+  auto frame = [this](FrameId id, const char* caption, int left, int width, std::initializer_list<Option> options) {
     auto* box = new QGroupBox(caption, this);
-    box->setObjectName(QString("Frame%1").arg(number));
+    box->setObjectName(QString("Frame%1").arg(id.number));
     box->setFlat(true);
-    box->setGeometry(TwipsRect(left, 90, number == 1 ? 2535 : 1935, 495));
+    box->setGeometry(TwipsRect(left, 90, width, 495));
     for (const Option& o : options) {
       auto* radio = new QRadioButton(o.caption, box);
-      radio->setObjectName(QString("Option%1").arg(o.number));
+      radio->setObjectName(QString("Option%1").arg(o.id.number));
       radio->setGeometry(TwipsRect(o.left, 240, o.width, 195));
-      controls_.AddOption(o.number, radio);
+      controls_.AddOption(o.id, radio);
     }
   };
-  frame(1, "Координаты приемника ", 120, {{1, "декартовы", 120, 1215}, {2, "полярные", 1320, 1095}});
-  frame(2, "Формула для расчета", 2760, {{3, "Лоренц", 120, 975}, {4, "Зелмин", 1080, 820}});
-  for (const std::vector<int>& group : CalculatorOptionGroups()) controls_.SelectOption(group.front());
+  frame(kCoordinatesFrame, "Координаты приемника ", 120, 2535,
+        {{kCartesian, "декартовы", 120, 1215}, {kPolar, "полярные", 1320, 1095}});
+  frame(kFormulaFrame, "Формула для расчета", 2760, 1935, {{kLorentz, "Лоренц", 120, 975}, {kZelmin, "Зелмин", 1080, 820}});
+  for (const std::vector<OptionId>& group : CalculatorOptionGroups()) controls_.SelectOption(group.front());
 
-  std::map<int, const char*> defaults;
+  std::map<FieldId, const char*> defaults;
   for (const TextDefault& d : CalculatorTextDefaults()) defaults[d.field] = d.text;
   for (const Field& f : kFields) {
-    auto* edit = new QLineEdit(defaults.at(f.number), this);
-    edit->setObjectName(QString("Text%1").arg(f.number));
+    auto* edit = new QLineEdit(defaults.at(f.id), this);
+    edit->setObjectName(QString("Text%1").arg(f.id.number));
     edit->setGeometry(TwipsRect(f.left, f.top, f.width, 285));
-    controls_.AddText(f.number, edit);
+    controls_.AddText(f.id, edit);
     auto* label = new QLabel(f.label, this);
     label->setGeometry(TwipsRect(f.labelLeft, f.top, f.left - f.labelLeft, 285));
   }
@@ -87,11 +91,11 @@ CalculatorForm::CalculatorForm(State& state, Messages& messages, const NumberFor
   note->setGeometry(TwipsRect(120, 3240, 4815, 855));
 
   auto* set = new QPushButton("Задать координаты", this);
-  set->setObjectName("Command1");
+  set->setObjectName(QString("Command%1").arg(kSetCoordinates.number));
   set->setGeometry(TwipsRect(120, 2880, 2055, 255));
   connect(set, &QPushButton::clicked, this, [this, &state] { SetCoordinates(state, ports_); });
   auto* compute = new QPushButton("Рассчитать частоту приема", this);
-  compute->setObjectName("Command2");
+  compute->setObjectName(QString("Command%1").arg(kComputeFrequency.number));
   compute->setGeometry(TwipsRect(2280, 2880, 2535, 255));
   connect(compute, &QPushButton::clicked, this, [this, &state] { ComputeReceivedFrequency(state, ports_); });
 }

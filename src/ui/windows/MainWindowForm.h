@@ -11,6 +11,7 @@
 #include <map>
 
 #include "ui/picture/RasterCanvas.h"
+#include "model/MainWindowControls.h"
 #include "ui/windows/WidgetControls.h"
 
 namespace fazmer::ui {
@@ -21,9 +22,9 @@ class MainWindowForm : public QWidget {
 
   RasterCanvas& Picture1() { return picture1_; }
   WidgetControls& Controls() { return controls_; }
-  QPushButton* Command(int number) const { return commands_.at(number); }
-  QCheckBox* CheckBox(int number) const { return checks_.at(number); }
-  QRadioButton* OptionButton(int number) const { return options_.at(number); }
+  QPushButton* Command(ButtonId button) const { return commands_.at(button); }
+  QCheckBox* CheckBox(CheckId box) const { return checks_.at(box); }
+  QRadioButton* OptionButton(OptionId option) const { return options_.at(option); }
   QLabel* Label14() const { return label14_; }
 
   // Runs when the window is closed by its title bar or by Exit, before it goes.
@@ -34,6 +35,7 @@ class MainWindowForm : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  QWidget* Container(FrameId frame);
   QWidget* Place(QWidget* parent, int left, int top, int width, int height, QWidget* widget);
   void AddFrames();
   void AddButtons();
@@ -42,10 +44,10 @@ class MainWindowForm : public QWidget {
 
   RasterCanvas picture1_;
   WidgetControls controls_;
-  std::map<int, QGroupBox*> frames_;
-  std::map<int, QPushButton*> commands_;
-  std::map<int, QCheckBox*> checks_;
-  std::map<int, QRadioButton*> options_;
+  std::map<FrameId, QGroupBox*> frames_;
+  std::map<ButtonId, QPushButton*> commands_;
+  std::map<CheckId, QCheckBox*> checks_;
+  std::map<OptionId, QRadioButton*> options_;
   QLabel* label14_ = nullptr;
   QLabel* check8Caption_ = nullptr;
 };

@@ -20,16 +20,16 @@ T* WidgetControls::At(const std::vector<T*>& widgets, int number) {
   return widgets[number];
 }
 
-void WidgetControls::AddText(int field, QLineEdit* edit) {
-  Put(texts_, field, edit);
-  if (field >= static_cast<int>(pending_.size())) pending_.resize(field + 1);
+void WidgetControls::AddText(FieldId field, QLineEdit* edit) {
+  Put(texts_, field.number, edit);
+  if (field.number >= static_cast<int>(pending_.size())) pending_.resize(field.number + 1);
 }
-void WidgetControls::AddCheck(int box, QCheckBox* check) { Put(checks_, box, check); }
-void WidgetControls::AddOption(int option, QRadioButton* radio) { Put(options_, option, radio); }
+void WidgetControls::AddCheck(CheckId box, QCheckBox* check) { Put(checks_, box.number, check); }
+void WidgetControls::AddOption(OptionId option, QRadioButton* radio) { Put(options_, option.number, radio); }
 
-QLineEdit* WidgetControls::Field(int field) const {
-  QLineEdit* edit = At(texts_, field);
-  PendingNumber& p = pending_[field];
+QLineEdit* WidgetControls::Field(FieldId field) const {
+  QLineEdit* edit = At(texts_, field.number);
+  PendingNumber& p = pending_[field.number];
   if (p.waiting) {
     p.waiting = false;
     edit->setText(QString::fromStdString(NumberToText(p.value, numbers_)));
@@ -37,17 +37,17 @@ QLineEdit* WidgetControls::Field(int field) const {
   return edit;
 }
 
-std::string WidgetControls::Text(int field) const { return Field(field)->text().toStdString(); }
+std::string WidgetControls::Text(FieldId field) const { return Field(field)->text().toStdString(); }
 
-void WidgetControls::SetText(int field, const std::string& text) {
-  QLineEdit* edit = At(texts_, field);
-  pending_[field].waiting = false;
+void WidgetControls::SetText(FieldId field, const std::string& text) {
+  QLineEdit* edit = At(texts_, field.number);
+  pending_[field.number].waiting = false;
   edit->setText(QString::fromStdString(text));
 }
 
-void WidgetControls::ShowNumber(int field, double value) {
-  if (field < 0 || field >= static_cast<int>(pending_.size()) || !texts_[field]) throw std::out_of_range("no such field");
-  pending_[field] = {value, true};
+void WidgetControls::ShowNumber(FieldId field, double value) {
+  At(texts_, field.number);  // a field that does not exist is a fault of the caller
+  pending_[field.number] = {value, true};
   anyPending_ = true;
 }
 
@@ -55,12 +55,12 @@ void WidgetControls::Flush() const {
   if (!anyPending_) return;
   anyPending_ = false;
   for (std::size_t field = 0; field < pending_.size(); ++field)
-    if (pending_[field].waiting) Field(static_cast<int>(field));
+    if (pending_[field].waiting) Field(FieldId{static_cast<int>(field)});
 }
 
-bool WidgetControls::Check(int box) const { return At(checks_, box)->isChecked(); }
-void WidgetControls::SetCheck(int box, bool ticked) { At(checks_, box)->setChecked(ticked); }
-bool WidgetControls::Option(int option) const { return At(options_, option)->isChecked(); }
-void WidgetControls::SelectOption(int option) { At(options_, option)->setChecked(true); }
+bool WidgetControls::Check(CheckId box) const { return At(checks_, box.number)->isChecked(); }
+void WidgetControls::SetCheck(CheckId box, bool ticked) { At(checks_, box.number)->setChecked(ticked); }
+bool WidgetControls::Option(OptionId option) const { return At(options_, option.number)->isChecked(); }
+void WidgetControls::SelectOption(OptionId option) { At(options_, option.number)->setChecked(true); }
 
 }  // namespace fazmer::ui

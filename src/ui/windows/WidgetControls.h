@@ -15,23 +15,23 @@ class WidgetControls : public Controls {
  public:
   explicit WidgetControls(const NumberFormat& numbers) : numbers_(numbers) {}
 
-  void AddText(int field, QLineEdit* edit);
-  void AddCheck(int box, QCheckBox* check);
-  void AddOption(int option, QRadioButton* radio);
+  void AddText(FieldId field, QLineEdit* edit);
+  void AddCheck(CheckId box, QCheckBox* check);
+  void AddOption(OptionId option, QRadioButton* radio);
 
-  std::string Text(int field) const override;
-  void SetText(int field, const std::string& text) override;
-  void ShowNumber(int field, double value) override;
-  bool Check(int box) const override;
-  void SetCheck(int box, bool ticked) override;
-  bool Option(int option) const override;
-  void SelectOption(int option) override;
+  std::string Text(FieldId field) const override;
+  void SetText(FieldId field, const std::string& text) override;
+  void ShowNumber(FieldId field, double value) override;
+  bool Check(CheckId box) const override;
+  void SetCheck(CheckId box, bool ticked) override;
+  bool Option(OptionId option) const override;
+  void SelectOption(OptionId option) override;
 
   // Puts the numbers waiting for display fields into them.
   void Flush() const;
 
  private:
-  QLineEdit* Field(int field) const;
+  QLineEdit* Field(FieldId field) const;
   template <class T>
   static T* At(const std::vector<T*>& widgets, int number);
 
