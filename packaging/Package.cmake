@@ -6,11 +6,13 @@ set(CPACK_PACKAGE_VENDOR "Fazmer3 maintainers")
 set(CPACK_PACKAGE_CONTACT "Fazmer3 maintainers <maintainers@fazmer3.example>")
 set(CPACK_PACKAGE_HOMEPAGE_URL ${FAZMER_HOMEPAGE})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "computational experiment on the classical Doppler effect")
+# Kept under 80 columns a line, as Debian asks.
 set(CPACK_PACKAGE_DESCRIPTION
-    "A teaching and calculation tool for the classical Doppler effect in a plane. A source and a
-receiver move with constant velocities through a medium; the program animates the experiment
-step by step, reports the observed frequency period by period against the Lorentz, Zelmin and
-Einstein formulas, plots theoretical curves with the experiment's points and has a calculator.
+    "A teaching and calculation tool for the classical Doppler effect in a plane.
+A source and a receiver move with constant velocities through a medium; the
+program animates the experiment step by step, reports the observed frequency
+period by period against the Lorentz, Zelmin and Einstein formulas, plots
+theoretical curves with the experiment's points and has a calculator.
 The interface is in Russian.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

@@ -8,5 +8,5 @@ scripts/build.sh build
 (cd build && cpack -G DEB >/dev/null)
 deb=$(ls build/fazmer3_*.deb)
 echo "$deb"
-# Warnings left: see the README's section on the package.
-lintian --fail-on error --info "$deb"
+# Any tag lintian reports is shown; an error fails the script.
+lintian --fail-on error "$deb"
