@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs with apt-get whatever the build and the tests need and the machine lacks.
+# Installs with apt-get whatever the build and the tests need and the machine lacks, and the
+# packages named on the command line.
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev libgl-dev googletest libgtest-dev libbenchmark-dev
-          fonts-dejavu-core fonts-liberation xvfb xauth clang libclang-rt-14-dev python3)
+          fonts-dejavu-core fonts-liberation xvfb xauth clang libclang-rt-14-dev python3
+          desktop-file-utils appstream "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the program's scripted runner as a separate process, as a user's scenario would.
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <string>
@@ -27,8 +28,10 @@ struct ScriptResult {
   }
 };
 
-inline ScriptResult RunScript(const std::string& scenario, const QString& workingDirectory = {}) {
+inline ScriptResult RunScript(const std::string& scenario, const QString& workingDirectory = {},
+                              const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
   QProcess process;
+  process.setProcessEnvironment(environment);
   if (!workingDirectory.isEmpty()) process.setWorkingDirectory(workingDirectory);
   process.start(FAZMER3_BINARY, {"--script", "-"});
   process.write(scenario.data(), static_cast<qint64>(scenario.size()));

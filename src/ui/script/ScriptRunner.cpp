@@ -221,6 +221,12 @@ void ScriptRunner::Save(const std::string& canvas, const std::string& file) {
   } else if (canvas == "picMain") {
     if (!app_.Form4()) return transcript_.Write("error Form4.picMain: window not open");
     image = app_.Form4()->Surface().Render();
+  } else if (canvas == "Form1" || canvas == "Form2" || canvas == "Form3" || canvas == "Form4") {
+    // A whole window as the screen would show it, for pictures of the program.
+    QWidget* window = app_.OpenWindow(QString::fromStdString(canvas));
+    if (!window) return transcript_.Write("error " + canvas + ": window not open");
+    app_.Form1().Controls().Flush();
+    image = window->grab().toImage();
   } else {
     throw ScriptError{"unknown canvas"};
   }

@@ -2,7 +2,7 @@
 // Plays a scenario of user actions on the real windows and writes a transcript: the end-to-end
 // test harness, and a way to prepare lesson tables without the screen. One action a line:
 //   locale NAME | set W.C TEXT | click W.C | answer yes|no | after N click W.C | show W.C |
-//   dump NAME | trace CANVAS on|off | save CANVAS FILE | close W
+//   dump NAME | trace CANVAS on|off | save CANVAS FILE | save W FILE | close W
 #include <QString>
 #include <istream>
 #include <string>

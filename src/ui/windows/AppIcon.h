@@ -1,9 +1,13 @@
 #pragma once
 #include <QIcon>
+#include <QImage>
 
 namespace fazmer::ui {
 
 // The program's icon: a source sending wave fronts towards a receiver.
 QIcon AppIcon();
+
+// The icon drawn at a size in pixels (the menu's icon files are these).
+QImage AppIconImage(int size);
 
 }  // namespace fazmer::ui

@@ -1,0 +1,27 @@
+// Writes the program's icon as PNG files for the menu: fazmer3-icon FOLDER SIZE...
+// gives FOLDER/SIZExSIZE/apps/fazmer3.png, the layout of the hicolor icon theme.
+#include <QDir>
+#include <QGuiApplication>
+#include <cstdio>
+#include <string>
+
+#include "ui/windows/AppIcon.h"
+#include "ui/script/OffscreenEnvironment.h"
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: fazmer3-icon FOLDER SIZE...\n");
+    return 2;
+  }
+  fazmer::ui::UseOffscreenPlatform();
+  QGuiApplication application(argc, argv);
+  for (int i = 2; i < argc; ++i) {
+    const int size = std::stoi(argv[i]);
+    const QString folder = QString("%1/%2x%2/apps").arg(argv[1]).arg(size);
+    if (!QDir().mkpath(folder) || !fazmer::ui::AppIconImage(size).save(folder + "/fazmer3.png", "PNG")) {
+      std::fprintf(stderr, "fazmer3-icon: cannot write %s\n", qPrintable(folder));
+      return 1;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,8 @@
+# The menu entry and the AppStream metadata pass their validators (scripts/setup.sh installs
+# them; a missing validator fails its test). The installed tree holds every file the menu needs.
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
+find_program(APPSTREAMCLI appstreamcli)
+add_test(NAME packaging.desktop-file COMMAND ${DESKTOP_FILE_VALIDATE} ${CMAKE_CURRENT_SOURCE_DIR}/fazmer3.desktop)
+add_test(NAME packaging.metainfo COMMAND ${APPSTREAMCLI} validate --no-net ${FAZMER_METAINFO})
+add_test(NAME packaging.install
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check-install.sh ${CMAKE_BINARY_DIR} ${FAZMER_APP_ID})

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <QProcessEnvironment>
+
+#include "ScriptTestSupport.h"
+
+namespace fazmer {
+namespace {
+
+struct LocaleCase {
+  const char* name;
+  std::vector<std::pair<QString, QString>> variables;
+  const char* shown;
+  friend void PrintTo(const LocaleCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LocaleEnvironmentTest : public testing::TestWithParam<LocaleCase> {};
+
+// The decimal separator of the shown numbers follows LC_ALL, else LC_NUMERIC, else LANG, as
+// Qt reads them; the locale need not be installed (this machine may have only C).
+TEST_P(LocaleEnvironmentTest, ChoosesTheDecimalSeparator) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"LANG", "LC_ALL", "LC_NUMERIC", "LANGUAGE"}) environment.remove(name);
+  for (const auto& [name, value] : GetParam().variables) environment.insert(name, value);
+  auto result = test::RunScript("click Form1.Command13\nshow Form1.Text17\n", {}, environment);
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  EXPECT_EQ(result.ValueOf("field Form1.Text17"), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variables, LocaleEnvironmentTest,
+    testing::Values(LocaleCase{"None", {}, "4.9999999841129"},
+                    LocaleCase{"RussianLang", {{"LANG", "ru_RU.UTF-8"}}, "4,9999999841129"},
+                    LocaleCase{"RussianNumeric", {{"LANG", "C"}, {"LC_NUMERIC", "ru_RU.UTF-8"}}, "4,9999999841129"},
+                    LocaleCase{"NumericOverLang", {{"LANG", "ru_RU.UTF-8"}, {"LC_NUMERIC", "en_US.UTF-8"}},
+                               "4.9999999841129"},
+                    LocaleCase{"AllOverNumeric", {{"LC_NUMERIC", "C"}, {"LC_ALL", "ru_RU.UTF-8"}}, "4,9999999841129"},
+                    LocaleCase{"PlainAll", {{"LANG", "ru_RU.UTF-8"}, {"LC_ALL", "C"}}, "4.9999999841129"},
+                    LocaleCase{"LanguageIsNotNumbers", {{"LANG", "C"}, {"LANGUAGE", "ru"}}, "4.9999999841129"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace fazmer

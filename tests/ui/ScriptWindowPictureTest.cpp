@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "ScriptTestSupport.h"
+
+namespace fazmer {
+namespace {
+
+using test::RunScript;
+
+// "save Form1 FILE" pictures the whole main window, its drawing area in its place.
+TEST(ScriptWindowPictureTest, SavesTheWholeWindow) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  auto result = RunScript("click Form1.Command13\nsave Form1 window.png\nsave Picture1 picture.png\n", folder.path());
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  EXPECT_TRUE(result.lines.empty());
+  QImage window(folder.filePath("window.png")), picture(folder.filePath("picture.png"));
+  ASSERT_FALSE(window.isNull());
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_EQ(window.size(), QSize(792, 559));  // 11880 x 8385 twips
+  // Picture1 stands at 45, 0 twips.
+  EXPECT_EQ(window.copy(QRect(QPoint(3, 0), picture.size())).convertToFormat(QImage::Format_RGB32),
+            picture.convertToFormat(QImage::Format_RGB32));
+}
+
+// A window that is not open is reported and the scenario goes on.
+TEST(ScriptWindowPictureTest, WindowNotOpenGoesOn) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  auto result = RunScript("save Form3 calculator.png\nshow Form1.Text21\n", folder.path());
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.lines, (std::vector<std::string>{"error Form3: window not open", "field Form1.Text21 = 1"}));
+  EXPECT_FALSE(QFile::exists(folder.filePath("calculator.png")));
+}
+
+}  // namespace
+}  // namespace fazmer
