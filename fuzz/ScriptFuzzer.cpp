@@ -46,10 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fazmer::ui::ScriptSession session(out);
     fazmer::ui::Application& app = session.App();
     session.Runner();  // its own per-step hook comes first; the stop is added after it
-    auto queuedClicks = app.loop.afterStep;
-    app.loop.afterStep = [&app, queuedClicks](long step) {
+    auto queuedClicks = app.Loop().afterStep;
+    app.Loop().afterStep = [&app, queuedClicks](long step) {
       queuedClicks(step);
-      if (step >= kStepsBeforeStop) app.state.StopFlag = 1;
+      if (step >= kStepsBeforeStop) app.SharedState().StopFlag = 1;
     };
     std::istringstream in(scenario);
     session.Play(in);

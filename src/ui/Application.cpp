@@ -47,13 +47,13 @@ void CloseNow(QPointer<Form>& form) {
 Application::Application(Messages& messages)
     : icon_(AppIcon()),
       messages_(messages),
-      form1_(std::make_unique<MainWindowForm>(numbers, icon_)),
-      ports_{form1_->Controls(), form1_->Picture1(), *this, messages_, loop, numbers, frameCache_} {
+      form1_(std::make_unique<MainWindowForm>(numbers_, icon_)),
+      ports_{form1_->Controls(), form1_->Picture1(), *this, messages_, loop_, numbers_, frameCache_} {
   SetLocale(QLocale::system());
-  InitialiseState(state);
-  PrepareCanvas(form1_->Picture1(), numbers);
-  loop.anyWindowOpen = [this] { return AnyWindowOpen(); };
-  loop.flushDisplays = [this] { form1_->Controls().Flush(); };
+  InitialiseState(state_);
+  PrepareCanvas(form1_->Picture1(), numbers_);
+  loop_.anyWindowOpen = [this] { return AnyWindowOpen(); };
+  loop_.flushDisplays = [this] { form1_->Controls().Flush(); };
   ConnectMainWindow();
 }
 
@@ -65,7 +65,7 @@ Application::~Application() {
 
 void Application::SetLocale(const QLocale& locale) {
   QLocale::setDefault(locale);
-  numbers.decimalSeparator = locale.decimalPoint() == QString(",") ? ',' : '.';
+  numbers_.decimalSeparator = locale.decimalPoint() == QString(",") ? ',' : '.';
 }
 
 void Application::Start() {
@@ -90,7 +90,7 @@ ReportWindowForm& Application::EnsureReportWindow() {
       // A report window closed by its title bar no longer shows: the switch follows it.
       if (form1Open_) form1_->CheckBox(form1::kReport)->setChecked(false);
     });
-    if (reportCreated) reportCreated(*form4_);
+    emit ReportWindowCreated(*form4_);
   }
   return *form4_;
 }
@@ -108,7 +108,7 @@ void Application::SwitchReport() {
 }
 
 void Application::MainWindowClosing() {
-  loop.RequestEnd();
+  loop_.RequestEnd();
   form1Open_ = false;
   // A report window that exists without being shown would keep the program alive unseen.
   if (form4_ && !form4_->isVisible()) CloseNow(form4_);
@@ -119,11 +119,11 @@ void Application::OpenAbout() {
 }
 
 void Application::OpenCalculator() {
-  ShowModeless(form3_, [this] { return new CalculatorForm(state, messages_, numbers, icon_); });
+  ShowModeless(form3_, [this] { return new CalculatorForm(state_, messages_, numbers_, icon_); });
 }
 
 void Application::Exit() {
-  loop.RequestEnd();
+  loop_.RequestEnd();
   form1_->close();
   CloseNow(form2_);
   CloseNow(form3_);
@@ -133,19 +133,19 @@ void Application::Exit() {
 void Application::ConnectMainWindow() {
   MainWindowForm& f = *form1_;
   auto on = [&f](ButtonId button, auto handler) { QObject::connect(f.Command(button), &QPushButton::clicked, &f, handler); };
-  on(form1::kSetConventionalPeriod, [this] { SetConventionalPeriod(state, ports_); });
-  on(form1::kStartExperiment, [this] { StartExperiment(state, ports_); });
-  on(form1::kStop, [this] { StopRun(state); });
-  on(form1::kContinue, [this] { ContinueRun(state, ports_); });
-  on(form1::kSteps, [this] { StepRun(state, ports_); });
-  on(form1::kClearPicture, [this] { ClearPicture(form1_->Picture1(), numbers); });
-  on(form1::kSoundPreset, [this] { ApplySoundPreset(state, form1_->Controls(), numbers); });
-  on(form1::kLightPreset, [this] { ApplyLightPreset(state, form1_->Controls(), numbers); });
+  on(form1::kSetConventionalPeriod, [this] { SetConventionalPeriod(state_, ports_); });
+  on(form1::kStartExperiment, [this] { StartExperiment(state_, ports_); });
+  on(form1::kStop, [this] { StopRun(state_); });
+  on(form1::kContinue, [this] { ContinueRun(state_, ports_); });
+  on(form1::kSteps, [this] { StepRun(state_, ports_); });
+  on(form1::kClearPicture, [this] { ClearPicture(form1_->Picture1(), numbers_); });
+  on(form1::kSoundPreset, [this] { ApplySoundPreset(state_, form1_->Controls(), numbers_); });
+  on(form1::kLightPreset, [this] { ApplyLightPreset(state_, form1_->Controls(), numbers_); });
   on(form1::kSavePicture, [this] {
     SavePicture(form1_->Picture1().Image(), QString::fromStdString(form1_->Controls().Text(form1::kPictureNumber)), messages_);
   });
-  on(form1::kExperimentPoints, [this] { PutExperimentPoints(state, ports_); });
-  on(form1::kBuildGraph, [this] { BuildGraph(state, ports_); });
+  on(form1::kExperimentPoints, [this] { PutExperimentPoints(state_, ports_); });
+  on(form1::kBuildGraph, [this] { BuildGraph(state_, ports_); });
   on(form1::kClearGraph, [this] { ClearGraph(ports_); });
   on(form1::kPutPoint, [this] { PutPoint(ports_); });
   on(form1::kAbout, [this] { OpenAbout(); });
@@ -159,7 +159,7 @@ void Application::ConnectMainWindow() {
     QObject::connect(f.CheckBox(box), &QCheckBox::clicked, &f,
                      [this, box] { ExcludeOtherEinsteinVariants(form1_->Controls(), box); });
   QObject::connect(f.CheckBox(form1::kReport), &QCheckBox::clicked, &f, [this] { SwitchReport(); });
-  f.onClose = [this] { MainWindowClosing(); };
+  QObject::connect(&f, &MainWindowForm::Closing, this, [this] { MainWindowClosing(); });
 }
 
 }  // namespace fazmer::ui

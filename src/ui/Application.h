@@ -17,14 +17,17 @@
 
 namespace fazmer::ui {
 
-class Application : public ReportWindow {
+class Application : public QObject, public ReportWindow {
+  Q_OBJECT
+
  public:
   explicit Application(Messages& messages);
   ~Application() override;
 
-  State state;
-  NumberFormat numbers;
-  UiEventLoop loop;
+  // The one shared state that every operation reads and writes.
+  fazmer::State& SharedState() { return state_; }
+  const NumberFormat& Numbers() const { return numbers_; }
+  UiEventLoop& Loop() { return loop_; }
 
   MainWindowForm& Form1() { return *form1_; }
   ReportWindowForm* Form4() const { return form4_; }
@@ -45,8 +48,9 @@ class Application : public ReportWindow {
   // "Выход": a run ends first, then Form1, Form2, Form3 and Form4 close in this order.
   void Exit();
 
-  // Called when the report window is created, so that a transcript can follow its prints.
-  std::function<void(ReportWindowForm&)> reportCreated;
+signals:
+  // The report window has been created, so that a transcript can follow its prints.
+  void ReportWindowCreated(ReportWindowForm& form4);
 
  private:
   void ConnectMainWindow();
@@ -56,6 +60,9 @@ class Application : public ReportWindow {
   void OpenAbout();
   void OpenCalculator();
 
+  fazmer::State state_;
+  NumberFormat numbers_;
+  UiEventLoop loop_;
   QIcon icon_;
   Messages& messages_;
   std::unique_ptr<MainWindowForm> form1_;

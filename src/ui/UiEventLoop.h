@@ -18,6 +18,8 @@ class UiEventLoop : public EventLoop {
   // The program is closing: a running engine ends at its next yield.
   void RequestEnd() { endRequested_ = true; }
 
+  // The hooks of the yield are plain functions rather than signals: they run on every step of
+  // a run, where a signal's dispatch would cost more than the step itself.
   std::function<bool()> anyWindowOpen;
   std::function<void()> flushDisplays;
   // Called after each step of the running engine with the number of that step, then at its end.

@@ -36,7 +36,7 @@ TEST_F(CalculatorWindowTest, SetCoordinatesThenZelmin) {
   Click(form3, "Command2");
   EXPECT_TRUE(Field(form3, 13).startsWith("0,2610966"));
   EXPECT_TRUE(Field(form3, 16).startsWith("4,99999997"));
-  EXPECT_NEAR(app.state.T00, 5, 1e-7);
+  EXPECT_NEAR(app.SharedState().T00, 5, 1e-7);
   EXPECT_TRUE(out.str().empty());
 }
 
@@ -64,7 +64,7 @@ TEST_F(CalculatorWindowTest, FailuresTitledFazmer1) {
   form3->findChild<QLineEdit*>("Text8")->setText("20");
   Click(form3, "Command2");
   EXPECT_EQ(out.str(), "message Fazmer1 | Введите правильно данные\nmessage Fazmer1 | Ошибка решения\n");
-  EXPECT_EQ(app.state.T00, 0);
+  EXPECT_EQ(app.SharedState().T00, 0);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST_F(MainWindowTest, Defaults) {
   EXPECT_TRUE(Find<QRadioButton>("Option4")->isChecked());
   EXPECT_TRUE(Find<QRadioButton>("Option6")->isChecked());
   EXPECT_FALSE(Find<QRadioButton>("Option1")->isChecked());
-  EXPECT_EQ(app.state.v0, 0.2);
+  EXPECT_EQ(app.SharedState().v0, 0.2);
   EXPECT_EQ(Find<QLabel>("Label14")->text(), "Масштаб для рисунка, м/см");
 }
 

@@ -35,9 +35,10 @@ std::string Trimmed(const std::string& text) {
 ScriptRunner::ScriptRunner(Application& app, Transcript& transcript, TranscriptMessages& messages)
     : app_(app), transcript_(transcript), messages_(messages) {
   Follow(app_.Form1().Picture1().trace, "Picture1", tracePicture1_);
-  app_.reportCreated = [this](ReportWindowForm& form4) { AttachReportTrace(form4); };
+  QObject::connect(&app_, &Application::ReportWindowCreated, &app_,
+                   [this](ReportWindowForm& form4) { AttachReportTrace(form4); });
   if (app_.Form4()) AttachReportTrace(*app_.Form4());
-  app_.loop.afterStep = [this](long step) {
+  app_.Loop().afterStep = [this](long step) {
     // Clicks queued for this step run here, inside the engine's yield, in the order queued.
     std::vector<QueuedClick> due;
     for (auto it = queued_.begin(); it != queued_.end();) {
@@ -50,7 +51,7 @@ ScriptRunner::ScriptRunner(Application& app, Transcript& transcript, TranscriptM
     }
     for (const QueuedClick& click : due) Click(click.target);
   };
-  app_.loop.engineLeft = [this] { queued_.clear(); };
+  app_.Loop().engineLeft = [this] { queued_.clear(); };
 }
 
 void ScriptRunner::AttachReportTrace(ReportWindowForm& form4) { Follow(form4.Surface().trace, "picMain", tracePicMain_); }
@@ -189,12 +190,12 @@ void ScriptRunner::Show(const Target& target) {
 }
 
 void ScriptRunner::Dump(const std::string& name) {
-  if (const PeriodTable* table = StateTable(app_.state, name)) {
+  if (const PeriodTable* table = StateTable(app_.SharedState(), name)) {
     for (int i = PeriodTable::kFirst; i <= PeriodTable::kLast; ++i)
       transcript_.Write("value " + name + "(" + std::to_string(i) + ") = " + ExactNumberText((*table)(i)));
     return;
   }
-  std::optional<double> value = StateValue(app_.state, name);
+  std::optional<double> value = StateValue(app_.SharedState(), name);
   if (!value) throw ScriptError{"unknown name"};
   transcript_.Write("value " + name + " = " + ExactNumberText(*value));
 }

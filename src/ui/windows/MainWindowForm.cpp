@@ -225,7 +225,7 @@ bool MainWindowForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindowForm::closeEvent(QCloseEvent* event) {
-  if (onClose) onClose();
+  emit Closing();
   event->accept();
 }
 

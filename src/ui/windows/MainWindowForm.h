@@ -17,6 +17,8 @@
 namespace fazmer::ui {
 
 class MainWindowForm : public QWidget {
+  Q_OBJECT
+
  public:
   MainWindowForm(const NumberFormat& numbers, const QIcon& icon);
 
@@ -27,8 +29,10 @@ class MainWindowForm : public QWidget {
   QRadioButton* OptionButton(OptionId option) const { return options_.at(option); }
   QLabel* Label14() const { return label14_; }
 
-  // Runs when the window is closed by its title bar or by Exit, before it goes.
-  std::function<void()> onClose;
+
+signals:
+  // The window is being closed, by its title bar or by Exit, and has not gone yet.
+  void Closing();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
