@@ -2,14 +2,15 @@
 
 #include <string>
 
+#include "experiment/PrintedLines.h"
 #include "model/Checked.h"
 
 namespace fazmer {
 namespace {
 
-const char* const kLineEnd = "\r\n";
-
-std::string Heading() { return std::string("        1- приемник  2- источник  i - нимер условного периода") + kLineEnd; }
+std::string Heading() {
+  return std::string("        1- приемник  2- источник  i - нимер условного периода").append(kLineEnd);
+}
 
 std::string Explanation(const State& s, const NumberFormat& n) {
   auto text = [&](double value) { return NumberToText(value, n); };
@@ -33,7 +34,7 @@ std::string Explanation(const State& s, const NumberFormat& n) {
       " Nv0=  " + text(s.Nv0) + "  - периодов передатчика в условном периоде ",
   };
   std::string block;
-  for (const std::string& line : lines) block += line + kLineEnd;
+  for (const std::string& line : lines) block.append(line).append(kLineEnd);
   return block;
 }
 

@@ -4,17 +4,13 @@
 #include <vector>
 
 #include "Fakes.h"
+#include "experiment/PrintedLines.h"
 
 namespace fazmer::test {
 
-// The lines of a printed block, split at its line breaks (a final break ends the last line).
+// The lines of a printed block; an empty block has none.
 inline std::vector<std::string> Lines(const std::string& block) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = block.find("\r\n", start)) != std::string::npos; start = end + 2)
-    lines.push_back(block.substr(start, end - start));
-  if (start < block.size()) lines.push_back(block.substr(start));
-  return lines;
+  return block.empty() ? std::vector<std::string>{} : SplitPrintedLines(block);
 }
 
 // Everything printed at one position of a canvas, in order.

@@ -6,6 +6,7 @@
 #include "Fakes.h"
 #include "experiment/ConventionalPeriod.h"
 #include "experiment/ExperimentStart.h"
+#include "experiment/PrintedLines.h"
 #include "experiment/RunControl.h"
 #include "model/State.h"
 
@@ -55,17 +56,10 @@ struct RunFixture {
 // The lines of a printed text, each without its "\r\n"; a text that does not end with one
 // gives a last line marked "<no line end>".
 inline std::vector<std::string> PrintedLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t begin = 0;
-  for (;;) {
-    std::size_t end = text.find("\r\n", begin);
-    if (end == std::string::npos) {
-      if (begin < text.size()) lines.push_back(text.substr(begin) + "<no line end>");
-      return lines;
-    }
-    lines.push_back(text.substr(begin, end - begin));
-    begin = end + 2;
-  }
+  if (text.empty()) return {};
+  std::vector<std::string> lines = SplitPrintedLines(text);
+  if (!EndsLine(text)) lines.back() += "<no line end>";
+  return lines;
 }
 
 }  // namespace fazmer::test

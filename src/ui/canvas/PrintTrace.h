@@ -2,7 +2,6 @@
 // What a canvas tells a listener about its texts, so that a transcript can show them.
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace fazmer::ui {
 
@@ -11,8 +10,5 @@ struct PrintTrace {
   std::function<void(double x, double y, int lineIndex, const std::string& line)> onPrint;
   std::function<void()> onClear;
 };
-
-// A printed text split at its "\r\n" line breaks; a final break opens no further line.
-std::vector<std::string> SplitPrintedLines(const std::string& text);
 
 }  // namespace fazmer::ui

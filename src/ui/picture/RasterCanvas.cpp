@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "experiment/PrintedLines.h"
 #include "ui/picture/PixelRaster.h"
 #include "ui/canvas/SinglePrecision.h"
 

@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <cmath>
 
+#include "experiment/PrintedLines.h"
 #include "ui/canvas/SinglePrecision.h"
 
 namespace fazmer::ui {
