@@ -2,6 +2,7 @@
 //   fazmer_soak --program PATH [--scenarios N] [--actions M] [--seed S] [--jobs J]
 //               [--timeout SECONDS] [--failures DIR]
 // A failing scenario is written to DIR as soak-SEED.txt, to be replayed with --script.
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -29,20 +30,50 @@ struct Options {
   QString failures = "soak-failures";
 };
 
-bool Parse(int argc, char** argv, Options& o) {
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string name = argv[i];
-    const char* value = argv[i + 1];
-    if (name == "--program") o.program = QFileInfo(value).absoluteFilePath();
-    else if (name == "--scenarios") o.scenarios = std::stol(value);
-    else if (name == "--actions") o.actions = std::stoi(value);
-    else if (name == "--seed") o.seed = std::stoull(value);
-    else if (name == "--jobs") o.jobs = std::stoi(value);
-    else if (name == "--timeout") o.timeout = std::stoi(value);
-    else if (name == "--failures") o.failures = value;
-    else return false;
+// A whole number option within its range, or an error naming it.
+template <class T>
+bool ReadCount(const QCommandLineParser& parser, const QCommandLineOption& option, T least, T& value, QString& error) {
+  if (!parser.isSet(option)) return true;
+  bool ok = false;
+  const qulonglong read = parser.value(option).toULongLong(&ok);
+  if (!ok || read < static_cast<qulonglong>(least) || read > static_cast<qulonglong>(std::numeric_limits<T>::max())) {
+    error = "--" + option.names().first() + " needs a whole number from " + QString::number(least) + ", not '" +
+            parser.value(option) + "'";
+    return false;
   }
-  return argc % 2 == 1 && !o.program.isEmpty() && o.scenarios > 0 && o.actions > 0 && o.jobs > 0;
+  value = static_cast<T>(read);
+  return true;
+}
+
+// The options, or an error to print with the usage.
+bool Parse(const QStringList& arguments, QCommandLineParser& parser, Options& o, QString& error) {
+  const QCommandLineOption program("program", "The program under test (fazmer3).", "PATH");
+  const QCommandLineOption scenarios("scenarios", "How many scenarios to play (100).", "N");
+  const QCommandLineOption actions("actions", "Actions in each scenario (200).", "M");
+  const QCommandLineOption seed("seed", "The seed of the first scenario (1).", "S");
+  const QCommandLineOption jobs("jobs", "Scenarios played at once (the number of processors).", "J");
+  const QCommandLineOption timeout("timeout", "Seconds a scenario may take (120).", "SECONDS");
+  const QCommandLineOption failures("failures", "Where failing scenarios are kept (soak-failures).", "DIR");
+  parser.addOptions({program, scenarios, actions, seed, jobs, timeout, failures});
+  parser.addHelpOption();
+  if (!parser.parse(arguments)) {
+    error = parser.errorText();
+    return false;
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    error = "Unexpected argument '" + parser.positionalArguments().first() + "'.";
+    return false;
+  }
+  if (parser.isSet("help")) return true;
+  if (!parser.isSet(program)) {
+    error = "--program is required";
+    return false;
+  }
+  o.program = QFileInfo(parser.value(program)).absoluteFilePath();
+  if (parser.isSet(failures)) o.failures = parser.value(failures);
+  return ReadCount(parser, scenarios, 1L, o.scenarios, error) && ReadCount(parser, actions, 1, o.actions, error) &&
+         ReadCount(parser, seed, 0ULL, o.seed, error) && ReadCount(parser, jobs, 1, o.jobs, error) &&
+         ReadCount(parser, timeout, 1, o.timeout, error);
 }
 
 }  // namespace
@@ -50,10 +81,16 @@ bool Parse(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   Options o;
-  if (!Parse(argc, argv, o)) {
-    std::fprintf(stderr, "usage: fazmer_soak --program PATH [--scenarios N] [--actions M] [--seed S] [--jobs J] "
-                         "[--timeout SECONDS] [--failures DIR]\n");
+  QCommandLineParser parser;
+  parser.setApplicationDescription("Plays seeded random scenarios on the program and checks their outcome.");
+  QString error;
+  if (!Parse(application.arguments(), parser, o, error)) {
+    std::fprintf(stderr, "fazmer_soak: %s\n%s", error.toStdString().c_str(), parser.helpText().toStdString().c_str());
     return 2;
+  }
+  if (parser.isSet("help")) {
+    std::printf("%s", parser.helpText().toStdString().c_str());
+    return 0;
   }
   std::atomic<long> next{0}, actions{0}, failing{0};
   std::atomic<long long> longestMs{0};

@@ -42,15 +42,17 @@ int main(int argc, char** argv) {
   parser.addOptions({help, version, script});
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  // Without an application object the parser cannot know the program's name.
+  const std::string usage = parser.helpText().replace("<executable_name>", "fazmer3").toStdString();
   if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
     const QString error = parser.errorText().isEmpty()
                               ? "Unexpected argument '" + parser.positionalArguments().first() + "'."
                               : parser.errorText();
-    std::cerr << "fazmer3: " << error.toStdString() << "\n" << parser.helpText().toStdString();
+    std::cerr << "fazmer3: " << error.toStdString() << "\n" << usage;
     return 2;
   }
   if (parser.isSet(help)) {
-    std::cout << parser.helpText().toStdString();
+    std::cout << usage;
     return 0;
   }
   if (parser.isSet(version)) {
