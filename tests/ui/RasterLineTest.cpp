@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "ui/Application.h"
-#include "ui/MainWindowForm.h"
-#include "ui/ProgramFont.h"
-#include "ui/RasterCanvas.h"
-#include "ui/Transcript.h"
+#include "ui/windows/MainWindowForm.h"
+#include "ui/picture/PictureFont.h"
+#include "ui/picture/RasterCanvas.h"
+#include "ui/script/Transcript.h"
 
 namespace fazmer {
 namespace {
