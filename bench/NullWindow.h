@@ -35,7 +35,7 @@ class NullReport : public ReportWindow {
 
 class NullMessages : public Messages {
  public:
-  void Show(const std::string&, const std::string&) override { ++shown; }
+  void Show(MessageKind, const std::string&, const std::string&) override { ++shown; }
   bool Ask(const std::string&, const std::string&) override { return false; }
   int shown = 0;
 };

@@ -21,7 +21,8 @@ void ReadFields(State& s, const Controls& form1) {
 // and with Check9 the labels of the first moments.
 void DrawInitialConfiguration(const State& s, MainWindowPorts& w) {
   Canvas& c = w.picture1;
-  auto at = [&](double model) { return Div(model, s.PictureScale); };
+  // Canvas coordinates beyond the single-precision range are an overflow of the operation.
+  auto at = [&](double model) { return FitsSingle(Div(model, s.PictureScale)); };
   c.Line(at(s.Xn2(1)), at(s.Yn2(1)), at(s.Xn1(0)), at(s.Yn1(0)), kLilac);
   c.Line(at(s.Xn2(2)), at(s.Yn2(2)), at(s.Xn1(1)), at(s.Yn1(1)), kLilac);
   c.Circle(at(s.Xn2(0)), at(s.Yn2(0)), 0.2, kSourceRed);
@@ -30,11 +31,11 @@ void DrawInitialConfiguration(const State& s, MainWindowPorts& w) {
   if (!w.form1.Check(form1::kCalculationText)) return;
 
   auto coordinateLabel = [&](double x, double y, const std::string& text) {
-    c.SetPosition(at(x) - 0.2, at(y) + 0.9);
+    c.SetPosition(FitsSingle(at(x) - 0.2), FitsSingle(at(y) + 0.9));
     c.Print(text);
   };
   auto timeLabel = [&](double x, double y, const std::string& text) {
-    c.SetPosition(at(x) - 0.2, at(y) + 1.9);
+    c.SetPosition(FitsSingle(at(x) - 0.2), FitsSingle(at(y) + 1.9));
     c.Print(text);
   };
   const NumberFormat& n = w.numbers;
@@ -84,7 +85,8 @@ void Compute(State& s, MainWindowPorts& w) {
   PrepareCanvas(w.picture1, w.numbers);
   DrawInitialConfiguration(s, w);
 
-  if (Div(s.R12, s.Vs) > s.T00 * 1.0000001) w.messages.Show(kMainTitle, kPropagationText);
+  if (Div(s.R12, s.Vs) > Finite(s.T00 * 1.0000001))
+    w.messages.Show(MessageKind::Warning, kMainTitle, kPropagationText);
 }
 
 }  // namespace

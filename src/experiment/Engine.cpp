@@ -110,7 +110,7 @@ void Loop(State& s, MainWindowPorts& w) {
     w.form1.ShowNumber(form1::kDistanceShown, s.R);
     GrowFront(s);
     if (Div(s.R, s.Vs) > s.T00) {
-      w.messages.Show(kMainTitle, kPropagationText);
+      w.messages.Show(MessageKind::Warning, kMainTitle, kPropagationText);
       return;
     }
     if (s.ArrivalFlag == 1) ReceivePeriod(s, w);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "model/MainWindowControls.h"
@@ -53,13 +54,20 @@ struct CompletedPeriodInputs {
 // The grid's key is the decimal separator of its number labels.
 using PartKey = std::variant<char, FirstLabelsInputs, CompletedPeriodInputs>;
 
+// Appends an item once its coordinates and radius fit in single precision, as the canvas takes
+// them: one beyond that range is an overflow of the run, not a gap in the picture.
+void Add(DrawList& items, DrawItem item) {
+  for (double value : {item.a, item.b, item.c, item.d}) FitsSingle(value);
+  items.push_back(std::move(item));
+}
+
 void AddPoint(DrawList& items, double x, double y, Color color) {
-  items.push_back(DrawItem::MakeCircle(x, y, kPointRadius, color));
+  Add(items, DrawItem::MakeCircle(x, y, kPointRadius, color));
 }
 
 // A label with its top left `rise` units above the canvas point of a model point.
 void AddLabel(DrawList& items, double scale, double x, double y, double rise, std::string text) {
-  items.push_back(DrawItem::MakeText(Finite(Div(x, scale) - 0.2), Finite(Div(y, scale) + rise), std::move(text)));
+  Add(items, DrawItem::MakeText(Finite(Div(x, scale) - 0.2), Finite(Div(y, scale) + rise), std::move(text)));
 }
 
 // The current front: the one drawn last erased in the background's near white, the new one in
@@ -70,10 +78,10 @@ void AddFront(State& s, DrawList& items) {
   if (s.SignVX2 * s.Xn2(p) > s.SignVX2 * s.X(2)) return;
   double cx = Div(s.Xn2(p), S), cy = Div(s.Yn2(p), S);
   double drawn = Div(s.DrawnFrontRadius, S);
-  items.push_back(DrawItem::MakeCircle(cx, cy, drawn, kEraseGrey));
-  if (drawn - 0.04 > 0) items.push_back(DrawItem::MakeCircle(cx, cy, drawn - 0.04, kEraseGrey));
+  Add(items, DrawItem::MakeCircle(cx, cy, drawn, kEraseGrey));
+  if (drawn - 0.04 > 0) Add(items, DrawItem::MakeCircle(cx, cy, drawn - 0.04, kEraseGrey));
   s.DrawnFrontRadius = s.FrontRadius;
-  items.push_back(DrawItem::MakeCircle(cx, cy, Div(s.FrontRadius, S), kFrontRed));
+  Add(items, DrawItem::MakeCircle(cx, cy, Div(s.FrontRadius, S), kFrontRed));
 }
 
 // The paths of both bodies so far, the line of sight at moment 0 and the fixed start points.
@@ -81,9 +89,9 @@ void AddPaths(const State& s, DrawList& items) {
   double S = s.PictureScale;
   auto at = [S](double model) { return Div(model, S); };
   int p = s.PeriodNo;
-  items.push_back(DrawItem::MakeLine(at(s.Xn1(0)), at(s.Yn1(0)), at(s.X(1)), at(s.Y(1)), kReceiverBlue));
-  items.push_back(DrawItem::MakeLine(at(s.Xn2(0)), at(s.Yn2(0)), at(s.X(2)), at(s.Y(2)), kSourceRed));
-  items.push_back(DrawItem::MakeLine(at(s.Xn2(1)), at(s.Yn2(1)), at(s.Xn1(0)), at(s.Yn1(0)), kLilac));
+  Add(items, DrawItem::MakeLine(at(s.Xn1(0)), at(s.Yn1(0)), at(s.X(1)), at(s.Y(1)), kReceiverBlue));
+  Add(items, DrawItem::MakeLine(at(s.Xn2(0)), at(s.Yn2(0)), at(s.X(2)), at(s.Y(2)), kSourceRed));
+  Add(items, DrawItem::MakeLine(at(s.Xn2(1)), at(s.Yn2(1)), at(s.Xn1(0)), at(s.Yn1(0)), kLilac));
   AddPoint(items, at(s.Xn1(0)), at(s.Yn1(0)), kReceiverBlue);
   AddPoint(items, at(s.Xn2(0)), at(s.Yn2(0)), kSourceRed);
   AddPoint(items, at(s.Xn2(p)), at(s.Yn2(p)), kSourceRed);
@@ -93,10 +101,13 @@ void AddPaths(const State& s, DrawList& items) {
 void AddSine(const State& s, DrawList& items) {
   std::int64_t count = std::max<std::int64_t>(0, (std::int64_t{s.PeriodNo} - 1) * kSinePointsPerPeriod);
   SineRun sine{static_cast<std::int32_t>(count), s.PeriodSpan, Div(s.Xn2(1), s.PictureScale), s.PictureScale};
-  // The coordinates grow with k; the last point's stand for all.
-  Finite(sine.X(sine.count));
+  // The x coordinates are linear in k: the first and the last point's stand for all.
+  if (sine.count > 0) {
+    FitsSingle(sine.X(1));
+    FitsSingle(sine.X(sine.count));
+  }
   Finite(sine.count * sine.span * sine.scale / 5 / 2000 / 1.592);
-  items.push_back(DrawItem::MakeSine(sine, kGreen));
+  Add(items, DrawItem::MakeSine(sine, kGreen));
 }
 
 FirstLabelsInputs FirstLabels(const State& s, bool shown, const NumberFormat& numbers) {
@@ -146,16 +157,16 @@ void AddCompletedPeriod(const CompletedPeriodInputs& in, DrawList& items) {
   int i = in.i;
   AddPoint(items, at(in.xn2), at(in.yn2), kSourceRed);
   double marker = Finite(at(in.firstStart) + in.span / 2 + in.span * (i - 1));
-  items.push_back(DrawItem::MakeCircle(Finite(marker + 0.3), 0, kMarkerRadius, kGreen));
-  items.push_back(DrawItem::MakeText(marker, 0.3, PrintedNumber(i, n)));
+  Add(items, DrawItem::MakeCircle(Finite(marker + 0.3), 0, kMarkerRadius, kGreen));
+  Add(items, DrawItem::MakeText(marker, 0.3, PrintedNumber(i, n)));
   if (in.sourceReached) AddPoint(items, at(in.xk2), at(in.yk2), kSourceRed);
   AddPoint(items, at(in.xn1), at(in.yn1), kReceiverBlue);
   AddPoint(items, at(in.xk1), at(in.yk1), kReceiverBlue);
-  items.push_back(DrawItem::MakeLine(at(in.xk1), at(in.yk1), at(in.xn2), at(in.yn2), kGreen));
-  items.push_back(DrawItem::MakeLine(at(in.xn2next), at(in.yn2next), at(in.xn1), at(in.yn1), kLilac));
+  Add(items, DrawItem::MakeLine(at(in.xk1), at(in.yk1), at(in.xn2), at(in.yn2), kGreen));
+  Add(items, DrawItem::MakeLine(at(in.xn2next), at(in.yn2next), at(in.xn1), at(in.yn1), kLilac));
   double behind = Finite(at(in.xk1) - in.signVX1 * 2.3);
-  items.push_back(DrawItem::MakeCircle(behind, Finite(at(in.yk1) - 0.5), kMarkerRadius, kGreen));
-  items.push_back(DrawItem::MakeText(Finite(behind - 0.3), Finite(at(in.yk1) - 0.2), PrintedNumber(i - 1, n)));
+  Add(items, DrawItem::MakeCircle(behind, Finite(at(in.yk1) - 0.5), kMarkerRadius, kGreen));
+  Add(items, DrawItem::MakeText(Finite(behind - 0.3), Finite(at(in.yk1) - 0.2), PrintedNumber(i - 1, n)));
   if (!in.labels) return;
   AddLabel(items, S, in.xn2, in.yn2, 0.9, PeriodLabel("Xn2", i, in.xn2, n));
   AddLabel(items, S, in.xn2, in.yn2, 1.9, PeriodLabel("Tn2", i, in.tn2, n));

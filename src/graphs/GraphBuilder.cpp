@@ -5,7 +5,6 @@
 
 #include "model/MainWindowControls.h"
 #include "graphs/GraphFrame.h"
-#include "graphs/PlotCoordinate.h"
 #include "model/Checked.h"
 #include "model/DirectionAngle.h"
 #include "model/FailureZones.h"
@@ -161,7 +160,7 @@ void Compute(State& s, MainWindowPorts& w) {
 void BuildGraph(State& state, MainWindowPorts& window) {
   if (!RunIntake(window.messages, kMainTitle, [&] { ReadFields(state, window.form1); })) return;
   if (state.VX(2) >= state.Vs) {
-    window.messages.Show(kMainTitle, kGraphSpeedText);
+    window.messages.Show(MessageKind::Warning, kMainTitle, kGraphSpeedText);
     return;
   }
   RunComputation(window.messages, kMainTitle, kGraphFailureText, [&] { Compute(state, window); });

@@ -39,6 +39,21 @@ inline double Truncate(double value, double factor) {
   return cut == 0.0 ? 0.0 : cut;  // no "-0"
 }
 
+// A canvas coordinate or length as the drawing call takes it, in single precision. A value
+// beyond the single-precision range is an overflow of the operation that draws, not an
+// infinite coordinate that the canvas would leave out.
+inline double SinglePrecision(double value) {
+  if (!(std::fabs(value) <= std::numeric_limits<float>::max())) throw CalculationFailure("overflow");
+  return static_cast<float>(value);
+}
+
+// A canvas coordinate or length checked as SinglePrecision checks it, passed on unchanged: the
+// canvas rounds it itself.
+inline double FitsSingle(double value) {
+  SinglePrecision(value);
+  return value;
+}
+
 // A 32-bit counter stepped by one; passing 2^31 - 1 is an overflow.
 inline std::int32_t Increment(std::int32_t counter) {
   if (counter == std::numeric_limits<std::int32_t>::max()) throw CalculationFailure("counter overflow");

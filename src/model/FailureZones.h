@@ -22,7 +22,7 @@ bool RunIntake(Messages& messages, const std::string& title, Intake intake) {
   } catch (const InputFailure&) {
   } catch (const CalculationFailure&) {
   }
-  messages.Show(title, kBadInputText);
+  messages.Show(MessageKind::Warning, title, kBadInputText);
   return false;
 }
 
@@ -34,7 +34,7 @@ bool RunComputation(Messages& messages, const std::string& title, const std::str
     computation();
     return true;
   } catch (const CalculationFailure&) {
-    messages.Show(title, failureText);
+    messages.Show(MessageKind::Warning, title, failureText);
     return false;
   }
 }

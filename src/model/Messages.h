@@ -3,12 +3,19 @@
 
 namespace fazmer {
 
+// What a message box tells the user, so that the box can carry the icon the user expects.
+enum class MessageKind {
+  Warning,      // a failure, or a warning that something is not as it should be
+  Question,     // a question answered Yes or No
+  Information,  // a notice that nothing went wrong
+};
+
 // Modal message boxes.
 class Messages {
  public:
   virtual ~Messages() = default;
   // A message with the OK button alone.
-  virtual void Show(const std::string& title, const std::string& text) = 0;
+  virtual void Show(MessageKind kind, const std::string& title, const std::string& text) = 0;
   // A question with the buttons Yes and No; true for Yes.
   virtual bool Ask(const std::string& title, const std::string& text) = 0;
 };

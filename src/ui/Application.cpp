@@ -133,14 +133,25 @@ void Application::Exit() {
 void Application::ConnectMainWindow() {
   MainWindowForm& f = *form1_;
   auto on = [&f](ButtonId button, auto handler) { QObject::connect(f.Command(button), &QPushButton::clicked, &f, handler); };
+  // A click on a unit option sets the caption of Label14, also when the option was selected
+  // already; a preset that selects a unit does as that click would.
+  auto showUnit = [this] {
+    form1_->Label14()->setText(ScaleLabelCaption(form1_->OptionButton(form1::kKilometres)->isChecked()));
+  };
   on(form1::kSetConventionalPeriod, [this] { SetConventionalPeriod(state_, ports_); });
   on(form1::kStartExperiment, [this] { StartExperiment(state_, ports_); });
   on(form1::kStop, [this] { StopRun(state_); });
   on(form1::kContinue, [this] { ContinueRun(state_, ports_); });
   on(form1::kSteps, [this] { StepRun(state_, ports_); });
   on(form1::kClearPicture, [this] { ClearPicture(form1_->Picture1(), numbers_); });
-  on(form1::kSoundPreset, [this] { ApplySoundPreset(state_, form1_->Controls(), numbers_); });
-  on(form1::kLightPreset, [this] { ApplyLightPreset(state_, form1_->Controls(), numbers_); });
+  on(form1::kSoundPreset, [this, showUnit] {
+    ApplySoundPreset(state_, form1_->Controls(), numbers_);
+    showUnit();
+  });
+  on(form1::kLightPreset, [this, showUnit] {
+    ApplyLightPreset(state_, form1_->Controls(), numbers_);
+    showUnit();
+  });
   on(form1::kSavePicture, [this] {
     SavePicture(form1_->Picture1().Image(), QString::fromStdString(form1_->Controls().Text(form1::kPictureNumber)), messages_);
   });
@@ -152,9 +163,7 @@ void Application::ConnectMainWindow() {
   on(form1::kCalculator, [this] { OpenCalculator(); });
   on(form1::kExit, [this] { Exit(); });
   for (OptionId unit : {form1::kMetres, form1::kKilometres})
-    QObject::connect(f.OptionButton(unit), &QRadioButton::toggled, &f, [this](bool) {
-      form1_->Label14()->setText(ScaleLabelCaption(form1_->OptionButton(form1::kKilometres)->isChecked()));
-    });
+    QObject::connect(f.OptionButton(unit), &QRadioButton::clicked, &f, showUnit);
   for (CheckId box : kEinsteinVariantBoxes)
     QObject::connect(f.CheckBox(box), &QCheckBox::clicked, &f,
                      [this, box] { ExcludeOtherEinsteinVariants(form1_->Controls(), box); });

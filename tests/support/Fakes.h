@@ -133,10 +133,13 @@ class FakeMessages : public Messages {
   struct Shown {
     std::string title, text;
     bool question;
+    MessageKind kind;
   };
-  void Show(const std::string& title, const std::string& text) override { shown.push_back({title, text, false}); }
+  void Show(MessageKind kind, const std::string& title, const std::string& text) override {
+    shown.push_back({title, text, false, kind});
+  }
   bool Ask(const std::string& title, const std::string& text) override {
-    shown.push_back({title, text, true});
+    shown.push_back({title, text, true, MessageKind::Question});
     if (answers.empty()) return false;
     bool answer = answers.front();
     answers.pop_front();

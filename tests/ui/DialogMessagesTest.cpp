@@ -49,9 +49,61 @@ TEST(DialogMessagesTest, QuestionInRussianOverCurrentDisplays) {
 
   controls.ShowNumber(form1::kDistanceShown, 4);
   AnswerNextBox("OK", field, behind);
-  messages.Show("Fazmer3", "Введите правильно данные");
+  messages.Show(MessageKind::Warning, "Fazmer3", "Введите правильно данные");
   EXPECT_EQ(behind, "4");
 }
+
+struct IconCase {
+  const char* name;
+  MessageKind kind;  // Question: asked with Yes and No; otherwise shown with OK
+  const char* title;
+  const char* text;
+  QMessageBox::Icon icon;
+};
+
+class DialogMessagesIconTest : public testing::TestWithParam<IconCase> {};
+
+// A box carries the icon of its kind, and its title, text and buttons stay as they were.
+TEST_P(DialogMessagesIconTest, BoxCarriesTheIconOfItsKind) {
+  const IconCase& c = GetParam();
+  ui::DialogMessages messages;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QString title, text;
+  QStringList buttons;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    icon = box->icon();
+    title = box->windowTitle();
+    text = box->text();
+    for (QAbstractButton* button : box->buttons()) buttons << button->text();
+    box->buttons().front()->click();
+  });
+  if (c.kind == MessageKind::Question)
+    messages.Ask(c.title, c.text);
+  else
+    messages.Show(c.kind, c.title, c.text);
+  EXPECT_EQ(icon, c.icon);
+  EXPECT_EQ(title, QString(c.title));
+  EXPECT_EQ(text, QString(c.text));
+  buttons.sort();
+  const QStringList expected = c.kind == MessageKind::Question ? QStringList{"Да", "Нет"} : QStringList{"OK"};
+  EXPECT_EQ(buttons, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DialogMessagesIconTest,
+    testing::Values(
+        IconCase{"BadInput", MessageKind::Warning, "Fazmer3", "Введите правильно данные", QMessageBox::Warning},
+        IconCase{"SolveFailure", MessageKind::Warning, "Fazmer3", "Ошибка решения", QMessageBox::Warning},
+        IconCase{"PictureNotSaved", MessageKind::Warning, "Fazmer2", "Ошибка сохранения изображения",
+                 QMessageBox::Warning},
+        IconCase{"Propagation", MessageKind::Warning, "Fazmer3",
+                 "Расчетный период не должен быть меньше времени распространения сигнала", QMessageBox::Warning},
+        IconCase{"ContinueQuestion", MessageKind::Question, "Fazmer2", "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ",
+                 QMessageBox::Question},
+        IconCase{"Notice", MessageKind::Information, "Fazmer3", "Эксперимент закончен", QMessageBox::Information}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace fazmer

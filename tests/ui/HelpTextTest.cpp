@@ -111,6 +111,20 @@ TEST_F(HelpTextTest, ParagraphsWriteNumbersWithADecimalComma) {
   }
 }
 
+// The text writes "е" for "ё" throughout, as the rest of the program does.
+TEST_F(HelpTextTest, WritesEWhereYoCouldStand) {
+  EXPECT_EQ(text_.find("ё"), std::string::npos);
+  EXPECT_EQ(text_.find("Ё"), std::string::npos);
+}
+
+// Paragraph 5 does not tell to type velocities relative to the medium together with a common
+// velocity of the system, which the program would add twice.
+TEST_F(HelpTextTest, LightVelocitiesAreNotCountedTwice) {
+  ASSERT_EQ(pieces_.size(), kPieceCount);
+  EXPECT_EQ(pieces_[4].find("прямо относительно этой среды, а скорость системы полагается равной нулю или общей"),
+            std::string::npos);
+}
+
 struct TopicCase {
   const char* name;
   std::size_t piece;  // counted from 1, as the reader counts paragraphs
@@ -169,7 +183,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {"углов Q", "Вывести на график экспериментальные точки", "Очистить график"}},
         TopicCase{"TimeDilation", 28, {"учесть замедление времени для формул Лоренца и Зелмина"}},
         TopicCase{"ManualPoints", 29, {"Поставить точку на график с координатами", "«X»", "«Y»"}},
-        TopicCase{"Calculator", 30, {"Калькулятор", "декартовы", "полярные", "Задать координаты"}},
+        TopicCase{"LightAndSound", 5, {"VXsys = VYsys = 0", "VX1 + VXsys", "дважды", "скорость ветра"}},
+        TopicCase{"Calculator",
+                  30,
+                  {"Калькулятор", "Координаты приемника", "декартовы", "полярные", "«X2, м»", "«Y2, м»",
+                   "«X1, м»", "«Y1, м»", "«R, м»", "«Alfa, град»", "Задать координаты"}},
         TopicCase{
             "CalculatorUse", 31, {"Формула для расчета", "Рассчитать частоту приема", "v1, Гц"}},
         TopicCase{"CalculatorOutputsAndExit", 32, {"Alfa", "About", "Выход"}}),

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -134,6 +135,10 @@ TEST_F(ShellTest, AboutWindow) {
   auto* text = about->findChild<QPlainTextEdit*>("Text1");
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->toPlainText(), QString::fromStdString(HelpText()).replace("\r\n", "\n"));
+  // The contact line spells "ее" as the help text does.
+  auto* contact = about->findChild<QLabel*>("Label2");
+  ASSERT_NE(contact, nullptr);
+  EXPECT_EQ(contact->text(), "Замечания и предложения по программе направляйте ее автору.");
   app.Form1().Command(form1::kAbout)->click();
   EXPECT_EQ(app.OpenWindow("Form2"), about);
   about->findChild<QPushButton*>("Command1")->click();

@@ -2,22 +2,49 @@
 
 namespace fazmer::ui {
 
+namespace {
+
+// A point of the segment from end 1 to end 2, as the parameter t from end 1 and, found on its
+// own, u = 1 - t from end 2: a point near the picture is placed from the end nearer to it, so
+// that an end 1E16 pixels away blurs neither the crossing nor the other end.
+struct Along {
+  double t, u;
+};
+
+// Whether a lies farther from end 1 than b, compared by the smaller, more precise parameter.
+bool Beyond(Along a, Along b) { return std::min(a.t, b.t) <= 0.5 ? a.t > b.t : a.u < b.u; }
+
+}  // namespace
+
 bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double xmin, double ymin, double xmax, double ymax) {
-  double t0 = 0, t1 = 1, dx = x2 - x1, dy = y2 - y1;
-  auto edge = [&](double p, double q) {
-    if (p == 0) return q >= 0;
-    double r = q / p;
+  const double dx = x2 - x1, dy = y2 - y1;
+  if (!std::isfinite(dx) || !std::isfinite(dy)) return false;
+  Along entry{0, 1}, exit{1, 0};
+  // One edge: the segment is inside where p t <= q1 (q1 measured from end 1, q2 from end 2).
+  auto edge = [&](double p, double q1, double q2) {
+    if (p == 0) return q1 >= 0;
+    Along crossing{q1 / p, -q2 / p};
     if (p < 0) {
-      if (r > t1) return false;
-      t0 = std::max(t0, r);
-    } else {
-      if (r < t0) return false;
-      t1 = std::min(t1, r);
+      if (Beyond(crossing, entry)) entry = crossing;
+    } else if (Beyond(exit, crossing)) {
+      exit = crossing;
     }
     return true;
   };
-  if (!edge(-dx, x1 - xmin) || !edge(dx, xmax - x1) || !edge(-dy, y1 - ymin) || !edge(dy, ymax - y1)) return false;
-  double nx1 = x1 + t0 * dx, ny1 = y1 + t0 * dy, nx2 = x1 + t1 * dx, ny2 = y1 + t1 * dy;
+  if (!edge(-dx, x1 - xmin, x2 - xmin) || !edge(dx, xmax - x1, xmax - x2) || !edge(-dy, y1 - ymin, y2 - ymin) ||
+      !edge(dy, ymax - y1, ymax - y2))
+    return false;
+  if (Beyond(entry, exit)) return false;
+  auto place = [&](Along at, double& x, double& y) {
+    if (at.t <= at.u) {
+      x = x1 + at.t * dx, y = y1 + at.t * dy;
+    } else {
+      x = x2 - at.u * dx, y = y2 - at.u * dy;
+    }
+  };
+  double nx1, ny1, nx2, ny2;
+  place(entry, nx1, ny1);
+  place(exit, nx2, ny2);
   x1 = nx1, y1 = ny1, x2 = nx2, y2 = ny2;
   return true;
 }

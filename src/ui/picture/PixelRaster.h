@@ -22,14 +22,15 @@ inline bool NearPixel(double px, double py) {
 }
 inline int RoundPixel(double v) { return static_cast<int>(std::lround(v)); }
 
-// Liang-Barsky: clips the segment to the box; false when nothing of it is inside.
+// Liang-Barsky in double precision: clips the segment to the box, however far its ends lie;
+// false when nothing of it is inside. An end inside the box stays exactly where it was.
 bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double xmin, double ymin, double xmax, double ymax);
 
 // Bresenham between two pixel positions; plot(x, y) is called for each pixel, also for pixels
 // just outside the picture. Returns the box of the plotted pixels (empty when none).
 template <class Plot>
 QRect RasterLine(double px1, double py1, double px2, double py2, QSize size, Plot&& plot) {
-  if (!UsablePixel(px1) || !UsablePixel(py1) || !UsablePixel(px2) || !UsablePixel(py2)) return {};
+  if (!std::isfinite(px1) || !std::isfinite(py1) || !std::isfinite(px2) || !std::isfinite(py2)) return {};
   if (!ClipSegment(px1, py1, px2, py2, -1, -1, size.width(), size.height())) return {};
   const int x1 = RoundPixel(px1), y1 = RoundPixel(py1), x2 = RoundPixel(px2), y2 = RoundPixel(py2);
   int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);

@@ -17,7 +17,7 @@ void SavePicture(const QImage& picture, const QString& pictureNumber, Messages& 
     QSaveFile file(*name);
     saved = file.open(QIODevice::WriteOnly) && picture.save(&file, "BMP") && file.commit();
   }
-  if (!saved) messages.Show("Fazmer2", "Ошибка сохранения изображения");
+  if (!saved) messages.Show(MessageKind::Warning, "Fazmer2", "Ошибка сохранения изображения");
 }
 
 }  // namespace fazmer::ui

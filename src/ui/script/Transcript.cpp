@@ -28,7 +28,7 @@ std::string Transcript::Position(double value) {
   return text;
 }
 
-void TranscriptMessages::Show(const std::string& title, const std::string& text) {
+void TranscriptMessages::Show(MessageKind, const std::string& title, const std::string& text) {
   transcript_.Write("message " + Transcript::Escape(title) + " | " + Transcript::Escape(text));
 }
 

@@ -25,7 +25,8 @@ class Transcript {
 class TranscriptMessages : public Messages {
  public:
   explicit TranscriptMessages(Transcript& transcript) : transcript_(transcript) {}
-  void Show(const std::string& title, const std::string& text) override;
+  // The kind of a message is not written: the transcript keeps its format.
+  void Show(MessageKind kind, const std::string& title, const std::string& text) override;
   bool Ask(const std::string& title, const std::string& text) override;
   void QueueAnswer(bool yes) { answers_.push_back(yes); }
 

@@ -27,7 +27,7 @@ AboutForm::AboutForm(const QIcon& icon) {
   auto* notice = new QLabel("                ", this);
   notice->setObjectName("Label1");
   notice->setGeometry(TwipsRect(0, 3390, 6255, 255));
-  auto* contact = new QLabel("Замечания и предложения по программе направляйте её автору.", this);
+  auto* contact = new QLabel("Замечания и предложения по программе направляйте ее автору.", this);
   contact->setObjectName("Label2");
   contact->setWordWrap(true);
   contact->setGeometry(TwipsRect(120, 3640, 4815, 415));

@@ -10,15 +10,25 @@ QWidget* Visible(QWidget* widget) { return widget && widget->isVisible() ? widge
 
 }  // namespace
 
-void DialogMessages::Show(const std::string& title, const std::string& text) {
+QMessageBox::Icon MessageIcon(MessageKind kind) {
+  switch (kind) {
+    case MessageKind::Warning: return QMessageBox::Warning;
+    case MessageKind::Question: return QMessageBox::Question;
+    case MessageKind::Information: return QMessageBox::Information;
+  }
+  return QMessageBox::NoIcon;
+}
+
+void DialogMessages::Show(MessageKind kind, const std::string& title, const std::string& text) {
   if (beforeShowing) beforeShowing();
-  QMessageBox::information(Visible(parent_), QString::fromStdString(title), QString::fromStdString(text),
-                           QMessageBox::Ok);
+  QMessageBox box(MessageIcon(kind), QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok,
+                  Visible(parent_));
+  box.exec();
 }
 
 bool DialogMessages::Ask(const std::string& title, const std::string& text) {
   if (beforeShowing) beforeShowing();
-  QMessageBox box(QMessageBox::Question, QString::fromStdString(title), QString::fromStdString(text),
+  QMessageBox box(MessageIcon(MessageKind::Question), QString::fromStdString(title), QString::fromStdString(text),
                   QMessageBox::Yes | QMessageBox::No, Visible(parent_));
   // The interface is Russian whatever translations the toolkit has.
   box.button(QMessageBox::Yes)->setText("Да");

@@ -1,5 +1,7 @@
 #pragma once
-// Message boxes as the user sees them: modal, with OK alone or Yes and No.
+// Message boxes as the user sees them: modal, with OK alone or Yes and No, and the icon of
+// their kind.
+#include <QMessageBox>
 #include <QWidget>
 #include <functional>
 
@@ -7,13 +9,16 @@
 
 namespace fazmer::ui {
 
+// The icon of a box of the given kind.
+QMessageBox::Icon MessageIcon(MessageKind kind);
+
 class DialogMessages : public Messages {
  public:
   // Boxes are centred on the parent window while it is shown.
   void SetParent(QWidget* parent) { parent_ = parent; }
   // Runs before a box appears, so that the windows behind it show what is current.
   std::function<void()> beforeShowing;
-  void Show(const std::string& title, const std::string& text) override;
+  void Show(MessageKind kind, const std::string& title, const std::string& text) override;
   bool Ask(const std::string& title, const std::string& text) override;
 
  private:
