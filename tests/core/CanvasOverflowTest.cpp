@@ -56,7 +56,7 @@ using form1::kConventionalPeriod, form1::kPictureScale, form1::kReceiverVX, form
 INSTANTIATE_TEST_SUITE_P(
     Cases, CanvasOverflowTest,
     testing::Values(
-        // Part 2.1 step 15: T00 · 1.0000001 beyond the double range, without the labels (whose
+        // The last step of the conventional period: T00 · 1.0000001 beyond the double range, without the labels (whose
         // T00 · 10 would overflow first) and with the bodies at rest (T00 · VX likewise).
         OverflowCase{"TravelTimeProductOverflows", {{kReceiverVX, "0"}, {kSourceVX, "0"}, {kConventionalPeriod, "1,797693E308"}}, false, false, {},
                      {kPeriodFailure}},

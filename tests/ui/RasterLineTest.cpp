@@ -1,4 +1,4 @@
-// Part 2.6: a line with an end however far away draws the part of it that crosses the picture.
+// A line with an end however far away draws the part of it that crosses the picture.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-// Part 1.1: the caption of Label14 after every click on a unit option and every preset.
+// The caption of Label14 after every click on a unit option and every preset.
 #include <gtest/gtest.h>
 
 #include <ostream>
