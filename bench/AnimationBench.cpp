@@ -29,11 +29,11 @@ std::vector<DrawList> Refreshes(double soundSpeed) {
   return lists;
 }
 
-ui::RasterCanvas Picture() {
-  ui::RasterCanvas canvas(QSize(787, 342), Qt::white, ui::PictureFont());
-  canvas.SetFrame(-1, 14, 40, -4);
-  return canvas;
-}
+// Picture1 at its size, in the run's frame.
+class Picture : public ui::RasterCanvas {
+ public:
+  Picture() : RasterCanvas(QSize(787, 342), Qt::white, ui::PictureFont()) { SetFrame(-1, 14, 40, -4); }
+};
 
 void Counters(benchmark::State& state, const std::vector<DrawList>& lists) {
   std::size_t texts = 0;
@@ -47,7 +47,7 @@ void Counters(benchmark::State& state, const std::vector<DrawList>& lists) {
 // drawing: it is then as fresh in the caches as the run's own list.
 void BM_AnimationRefreshIncremental(benchmark::State& state) {
   const std::vector<DrawList> lists = Refreshes(static_cast<double>(state.range(0)));
-  ui::RasterCanvas canvas = Picture();
+  Picture canvas;
   canvas.DrawItems(lists.back());
   std::size_t next = 0;
   DrawList fresh;
@@ -65,7 +65,7 @@ BENCHMARK(BM_AnimationRefreshIncremental)->Arg(1)->Arg(4)->Arg(12)->UseManualTim
 
 void BM_AnimationRefreshPlain(benchmark::State& state) {
   const std::vector<DrawList> lists = Refreshes(static_cast<double>(state.range(0)));
-  ui::RasterCanvas canvas = Picture();
+  Picture canvas;
   std::size_t next = 0;
   for (auto _ : state) {
     DrawItemsPlainly(lists[next], canvas);
@@ -80,7 +80,7 @@ BENCHMARK(BM_AnimationRefreshPlain)->Arg(4)->Unit(benchmark::kMillisecond);
 void BM_AnimationRefreshPeriodCompletes(benchmark::State& state) {
   test::AnimationRun run = LongRun(4);
   const DrawList before = run.Refresh(99.99), after = run.Refresh(100.01);
-  ui::RasterCanvas canvas = Picture();
+  Picture canvas;
   for (auto _ : state) {
     state.PauseTiming();
     canvas.DrawItems(before);

@@ -2,6 +2,8 @@
 // the whole list over the picture leaves.
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include <QColor>
 #include <QImage>
 #include <functional>
@@ -15,6 +17,11 @@
 
 namespace fazmer {
 namespace {
+
+// The incremental drawing follows its own canvas's frame, so a copy of a canvas would draw in
+// the original's: a canvas can be neither copied nor moved.
+static_assert(!std::is_copy_constructible_v<ui::RasterCanvas> && !std::is_copy_assignable_v<ui::RasterCanvas> &&
+              !std::is_move_constructible_v<ui::RasterCanvas> && !std::is_move_assignable_v<ui::RasterCanvas>);
 
 // Two pictures given the same operations; lists go to the incremental one through DrawItems and
 // to the other one through the plain drawing.

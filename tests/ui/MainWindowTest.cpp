@@ -101,8 +101,8 @@ TEST_F(MainWindowTest, OptionGroupsAreSeparate) {
 TEST_F(MainWindowTest, PictureIsPreparedAtStartUp) {
   const QImage& image = app.Form1().Picture1().Image();
   ui::RasterCanvas& canvas = app.Form1().Picture1();
-  int x5 = static_cast<int>(std::lround(canvas.PixelX(5))), y3 = static_cast<int>(std::lround(canvas.PixelY(3)));
-  int x0 = static_cast<int>(std::lround(canvas.PixelX(0))), y0 = static_cast<int>(std::lround(canvas.PixelY(0)));
+  int x5 = static_cast<int>(std::lround(canvas.Geometry().PixelX(5))), y3 = static_cast<int>(std::lround(canvas.Geometry().PixelY(3)));
+  int x0 = static_cast<int>(std::lround(canvas.Geometry().PixelX(0))), y0 = static_cast<int>(std::lround(canvas.Geometry().PixelY(0)));
   EXPECT_EQ(image.pixel(x5, y3 + 5), qRgb(200, 200, 200));  // a vertical grid line
   EXPECT_EQ(image.pixel(x0 + 100, y0), qRgb(1, 0, 0));     // the x axis
   EXPECT_EQ(image.pixel(x0, y0 - 100), qRgb(1, 0, 0));     // the y axis

@@ -17,8 +17,9 @@ namespace fazmer::ui {
 
 class IncrementalDrawing {
  public:
-  explicit IncrementalDrawing(const RasterCanvas& canvas)
-      : pixels_(canvas), marked_(pixels_.Grid().Count()), covers_(pixels_.Grid().Count()) {}
+  // The picture's geometry is followed as it changes: its frame is the current one at each Draw.
+  explicit IncrementalDrawing(const PictureGeometry& geometry)
+      : pixels_(geometry), marked_(pixels_.Grid().Count()), covers_(pixels_.Grid().Count()) {}
 
   // Whether the picture is still as the remembered list left it.
   bool Knows() const { return known_; }

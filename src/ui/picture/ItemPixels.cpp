@@ -3,28 +3,27 @@
 #include <algorithm>
 
 #include "ui/picture/PixelRaster.h"
-#include "ui/picture/RasterCanvas.h"
 
 namespace fazmer::ui {
 namespace {
 constexpr QRgb kUnpainted = 0xffffffff;
 }
 
-ItemPixels::ItemPixels(const RasterCanvas& canvas)
-    : canvas_(canvas), grid_(canvas.Image().size()), builder_(grid_) {}
+ItemPixels::ItemPixels(const PictureGeometry& geometry)
+    : geometry_(geometry), grid_(geometry.Size()), builder_(grid_) {}
 
 TileFootprint ItemPixels::Of(const DrawItem& item) {
   auto add = [this](int x, int y) { builder_.Add(x, y); };
   const QSize size = grid_.Size();
   switch (item.kind) {
     case DrawItem::Kind::Line:
-      RasterLine(canvas_.PixelX(item.a), canvas_.PixelY(item.b), canvas_.PixelX(item.c), canvas_.PixelY(item.d), size, add);
+      RasterLine(geometry_.PixelX(item.a), geometry_.PixelY(item.b), geometry_.PixelX(item.c), geometry_.PixelY(item.d), size, add);
       break;
     case DrawItem::Kind::Circle:
-      RasterCircle(canvas_.PixelX(item.a), canvas_.PixelY(item.b), canvas_.PixelRadius(item.c), size, add);
+      RasterCircle(geometry_.PixelX(item.a), geometry_.PixelY(item.b), geometry_.PixelRadius(item.c), size, add);
       break;
     case DrawItem::Kind::Point:
-      if (auto pixel = PointPixel(canvas_.PixelX(item.a), canvas_.PixelY(item.b))) add(pixel->x(), pixel->y());
+      if (auto pixel = PointPixel(geometry_.PixelX(item.a), geometry_.PixelY(item.b))) add(pixel->x(), pixel->y());
       break;
     case DrawItem::Kind::Text: AddText(item); break;
     case DrawItem::Kind::Sine: AddSinePoints(item.sine, 1, item.sine.count); break;
@@ -40,22 +39,22 @@ TileFootprint ItemPixels::Grown(const TileFootprint& from, std::int32_t fromCoun
 
 void ItemPixels::AddSinePoints(const SineRun& sine, std::int32_t first, std::int32_t last) {
   for (std::int32_t k = first; k <= last; ++k)
-    if (auto pixel = PointPixel(canvas_.PixelX(sine.X(k)), canvas_.PixelY(sine.Y(k)))) builder_.Add(pixel->x(), pixel->y());
+    if (auto pixel = PointPixel(geometry_.PixelX(sine.X(k)), geometry_.PixelY(sine.Y(k)))) builder_.Add(pixel->x(), pixel->y());
 }
 
 void ItemPixels::AddText(const DrawItem& text) {
-  if (!NearPixel(canvas_.PixelX(text.a), canvas_.PixelY(text.b))) return;
+  if (!NearPixel(geometry_.PixelX(text.a), geometry_.PixelY(text.b))) return;
   // The text's bounds with a margin of a line all round, for glyphs that overhang them.
-  const int margin = canvas_.LineHeight();
-  const QRect area = canvas_.TextBounds(text.a, text.b, text.text).adjusted(-margin, -margin, margin, margin) &
+  const int margin = geometry_.LineHeight();
+  const QRect area = geometry_.TextBounds(text.a, text.b, text.text).adjusted(-margin, -margin, margin, margin) &
                      QRect(QPoint(0, 0), grid_.Size());
   if (area.isEmpty()) return;
-  if (scratch_.isNull()) scratch_ = QImage(grid_.Size(), canvas_.Image().format());
+  if (scratch_.isNull()) scratch_ = QImage(grid_.Size(), QImage::Format_RGB32);
   for (int y = area.top(); y <= area.bottom(); ++y) {
     QRgb* row = reinterpret_cast<QRgb*>(scratch_.scanLine(y));
     std::fill(row + area.left(), row + area.right() + 1, kUnpainted);
   }
-  canvas_.PaintText(scratch_, area, text.a, text.b, text.text);
+  geometry_.PaintText(scratch_, area, text.a, text.b, text.text);
   for (int y = area.top(); y <= area.bottom(); ++y) {
     const QRgb* row = reinterpret_cast<const QRgb*>(scratch_.constScanLine(y));
     for (int x = area.left(); x <= area.right(); ++x)

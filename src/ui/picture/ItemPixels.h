@@ -1,19 +1,18 @@
 #pragma once
 // The exact pixels a list item covers on the picture, found by the canvas's own rasteriser and
-// text painting, in the canvas's current frame.
+// text painting, in the picture's current frame.
 #include <QImage>
 #include <cstdint>
 
 #include "experiment/DrawList.h"
+#include "ui/picture/PictureGeometry.h"
 #include "ui/picture/TileFootprint.h"
 
 namespace fazmer::ui {
 
-class RasterCanvas;
-
 class ItemPixels {
  public:
-  explicit ItemPixels(const RasterCanvas& canvas);
+  explicit ItemPixels(const PictureGeometry& geometry);
   const TileGrid& Grid() const { return grid_; }
   TileFootprint Of(const DrawItem& item);
   // The footprint of a sine run grown from `from` points to all of its points.
@@ -23,7 +22,7 @@ class ItemPixels {
   void AddSinePoints(const SineRun& sine, std::int32_t first, std::int32_t last);
   void AddText(const DrawItem& text);
 
-  const RasterCanvas& canvas_;
+  const PictureGeometry& geometry_;
   TileGrid grid_;
   FootprintBuilder builder_;
   QImage scratch_;  // texts are painted here, at their place, to see which pixels they set

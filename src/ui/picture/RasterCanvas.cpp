@@ -17,27 +17,9 @@ QRgb Rgb(Color c) { return qRgb(c.r, c.g, c.b); }
 }  // namespace
 
 RasterCanvas::RasterCanvas(QSize size, QColor background, QFont font)
-    : image_(size, QImage::Format_RGB32), background_(background), font_(std::move(font)) {
-  font_.setStyleStrategy(QFont::NoAntialias);
-  QFontMetrics metrics(font_);
-  lineHeight_ = metrics.height();
-  ascent_ = metrics.ascent();
+    : image_(size, QImage::Format_RGB32), background_(background), geometry_(size, std::move(font)) {
   clip_ = image_.rect();
   image_.fill(background_);
-}
-
-double RasterCanvas::PixelX(double x) const {
-  float fx = ToSingle(x);
-  return (static_cast<double>(fx) - left_) * image_.width() / (static_cast<double>(right_) - left_);
-}
-
-double RasterCanvas::PixelY(double y) const {
-  float fy = ToSingle(y);
-  return (static_cast<double>(fy) - top_) * image_.height() / (static_cast<double>(bottom_) - top_);
-}
-
-double RasterCanvas::PixelRadius(double radius) const {
-  return ToSingle(radius) * std::fabs(image_.width() / (static_cast<double>(right_) - left_));
 }
 
 void RasterCanvas::Changed(const QRect& rect) {
@@ -71,8 +53,8 @@ void RasterCanvas::BeginPixels() {
 
 void RasterCanvas::Clear() {
   image_.fill(background_);
-  x_ = left_;
-  y_ = top_;
+  x_ = geometry_.Left();
+  y_ = geometry_.Top();
   DrewOutsideList(image_.rect());
   if (trace.onClear) trace.onClear();
 }
@@ -83,15 +65,13 @@ void RasterCanvas::SetFrame(double left, double top, double right, double bottom
   const float l = static_cast<float>(left), t = static_cast<float>(top);
   const float r = static_cast<float>(right), b = static_cast<float>(bottom);
   // The same frame again leaves every item where it was.
-  if (l == left_ && t == top_ && r == right_ && b == bottom_) return;
-  left_ = l, top_ = t, right_ = r, bottom_ = b;
-  incremental_.Forget();
+  if (geometry_.SetFrame(l, t, r, b)) incremental_.Forget();
 }
 
 void RasterCanvas::Line(double x1, double y1, double x2, double y2, Color color) {
   const QRgb rgb = Rgb(color);
   BeginPixels();
-  DrewOutsideList(RasterLine(PixelX(x1), PixelY(y1), PixelX(x2), PixelY(y2), image_.size(),
+  DrewOutsideList(RasterLine(geometry_.PixelX(x1), geometry_.PixelY(y1), geometry_.PixelX(x2), geometry_.PixelY(y2), image_.size(),
                              [&](int x, int y) { Plot(x, y, rgb); }));
 }
 
@@ -99,12 +79,12 @@ void RasterCanvas::Circle(double cx, double cy, double radius, Color color) {
   const QRgb rgb = Rgb(color);
   BeginPixels();
   DrewOutsideList(
-      RasterCircle(PixelX(cx), PixelY(cy), PixelRadius(radius), image_.size(), [&](int x, int y) { Plot(x, y, rgb); }));
+      RasterCircle(geometry_.PixelX(cx), geometry_.PixelY(cy), geometry_.PixelRadius(radius), image_.size(), [&](int x, int y) { Plot(x, y, rgb); }));
 }
 
 void RasterCanvas::Point(double x, double y, Color color) {
   QRect drawn;
-  if (auto pixel = PointPixel(PixelX(x), PixelY(y))) {
+  if (auto pixel = PointPixel(geometry_.PixelX(x), geometry_.PixelY(y))) {
     BeginPixels();
     Plot(pixel->x(), pixel->y(), Rgb(color));
     drawn = QRect(*pixel, QSize(1, 1));
@@ -117,48 +97,17 @@ void RasterCanvas::SetPosition(double x, double y) {
   y_ = y;
 }
 
-QRect RasterCanvas::TextBounds(double x, double y, const std::string& text) const {
-  double px = PixelX(x), py = PixelY(y);
-  if (!NearPixel(px, py)) return {};
-  QFontMetrics metrics(font_);
-  QRect bounds;
-  int lineNo = 0;
-  for (const std::string& line : SplitPrintedLines(text)) {
-    int left = lineNo == 0 ? RoundPixel(px) : RoundPixel(PixelX(left_));
-    int width = metrics.horizontalAdvance(QString::fromStdString(line)) + lineHeight_;  // italics and overhang
-    bounds |= QRect(left - 2, RoundPixel(py) + lineNo * lineHeight_, width + 4, lineHeight_);
-    ++lineNo;
-  }
-  return bounds;
-}
-
-void RasterCanvas::PaintText(QImage& target, const QRect& clip, double x, double y, const std::string& text) const {
-  double px = PixelX(x), py = PixelY(y);
-  if (!NearPixel(px, py)) return;
-  QPainter painter(&target);
-  painter.setFont(font_);
-  painter.setPen(Qt::black);
-  painter.setClipRect(clip);
-  int lineNo = 0;
-  for (const std::string& line : SplitPrintedLines(text)) {
-    int left = lineNo == 0 ? RoundPixel(px) : RoundPixel(PixelX(left_));
-    painter.drawText(left, RoundPixel(py) + lineNo * lineHeight_ + ascent_, QString::fromStdString(line));
-    ++lineNo;
-  }
-}
-
 void RasterCanvas::MoveBelow(std::size_t lineCount) {
-  double pixelsPerUnitY = image_.height() / (static_cast<double>(bottom_) - top_);
-  x_ = left_;
-  y_ = y_ + static_cast<double>(lineCount) * lineHeight_ / pixelsPerUnitY;
+  x_ = geometry_.Left();
+  y_ = y_ + static_cast<double>(lineCount) * geometry_.LineHeight() / geometry_.PixelsPerUnitY();
 }
 
 void RasterCanvas::Print(const std::string& text) {
   std::vector<std::string> lines = SplitPrintedLines(text);
   if (trace.onPrint && !drawingList_)
     for (std::size_t k = 0; k < lines.size(); ++k) trace.onPrint(x_, y_, static_cast<int>(k), lines[k]);
-  PaintText(image_, clip_, x_, y_, text);
-  DrewOutsideList(TextBounds(x_, y_, text));
+  geometry_.PaintText(image_, clip_, x_, y_, text);
+  DrewOutsideList(geometry_.TextBounds(x_, y_, text));
   // The position moves below the last line, to the frame's left edge.
   MoveBelow(lines.size());
 }

@@ -9,6 +9,7 @@
 
 #include "experiment/Canvas.h"
 #include "ui/picture/IncrementalDrawing.h"
+#include "ui/picture/PictureGeometry.h"
 #include "ui/canvas/PrintTrace.h"
 
 namespace fazmer::ui {
@@ -16,6 +17,10 @@ namespace fazmer::ui {
 class RasterCanvas : public Canvas {
  public:
   RasterCanvas(QSize size, QColor background, QFont font);
+  // The incremental drawing refers to this canvas's geometry: a copy would draw in the
+  // original's frame.
+  RasterCanvas(const RasterCanvas&) = delete;
+  RasterCanvas& operator=(const RasterCanvas&) = delete;
 
   void Clear() override;
   void SetFrame(double left, double top, double right, double bottom) override;
@@ -37,17 +42,8 @@ class RasterCanvas : public Canvas {
   // Drawing is clipped to this rectangle of pixels (the whole picture unless narrowed).
   void SetClip(const QRect& clip) { clip_ = clip & image_.rect(); }
 
-  // The user frame to pixels, in single precision as the canvas receives coordinates.
-  double PixelX(double x) const;
-  double PixelY(double y) const;
-  // A radius in units of the user x axis, in pixels.
-  double PixelRadius(double radius) const;
-  int LineHeight() const { return lineHeight_; }
-
-  // The pixels a text printed at the current position would cover, line by line.
-  QRect TextBounds(double x, double y, const std::string& text) const;
-  // Paints a text as Print does, with its top left at (x, y), on any image of the picture's size.
-  void PaintText(QImage& target, const QRect& clip, double x, double y, const std::string& text) const;
+  // The frame, the pixel size and the text layout of the picture.
+  const PictureGeometry& Geometry() const { return geometry_; }
 
   // Set only while a transcript follows the canvas, so that a list's texts cost nothing otherwise.
   PrintTrace trace;
@@ -67,17 +63,14 @@ class RasterCanvas : public Canvas {
 
   QImage image_;
   QColor background_;
-  QFont font_;
-  int lineHeight_;
-  int ascent_;
+  PictureGeometry geometry_;
   QRect clip_;
   QRect changed_;
   QRgb* pixels_ = nullptr;
   int stride_ = 0;
-  float left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
   double x_ = 0, y_ = 0;
   bool drawingList_ = false;
-  IncrementalDrawing incremental_{*this};
+  IncrementalDrawing incremental_{geometry_};
 };
 
 }  // namespace fazmer::ui

@@ -1,0 +1,72 @@
+#include "ui/picture/PictureGeometry.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <cmath>
+
+#include "experiment/PrintedLines.h"
+#include "ui/canvas/SinglePrecision.h"
+#include "ui/picture/PixelRaster.h"
+
+namespace fazmer::ui {
+
+PictureGeometry::PictureGeometry(QSize size, QFont font) : size_(size), font_(std::move(font)) {
+  font_.setStyleStrategy(QFont::NoAntialias);  // so that a text painted twice sets the same pixels
+  QFontMetrics metrics(font_);
+  lineHeight_ = metrics.height();
+  ascent_ = metrics.ascent();
+}
+
+bool PictureGeometry::SetFrame(float left, float top, float right, float bottom) {
+  if (left == left_ && top == top_ && right == right_ && bottom == bottom_) return false;
+  left_ = left, top_ = top, right_ = right, bottom_ = bottom;
+  return true;
+}
+
+double PictureGeometry::PixelX(double x) const {
+  float fx = ToSingle(x);
+  return (static_cast<double>(fx) - left_) * size_.width() / (static_cast<double>(right_) - left_);
+}
+
+double PictureGeometry::PixelY(double y) const {
+  float fy = ToSingle(y);
+  return (static_cast<double>(fy) - top_) * size_.height() / (static_cast<double>(bottom_) - top_);
+}
+
+double PictureGeometry::PixelRadius(double radius) const {
+  return ToSingle(radius) * std::fabs(size_.width() / (static_cast<double>(right_) - left_));
+}
+
+double PictureGeometry::PixelsPerUnitY() const { return size_.height() / (static_cast<double>(bottom_) - top_); }
+
+QRect PictureGeometry::TextBounds(double x, double y, const std::string& text) const {
+  double px = PixelX(x), py = PixelY(y);
+  if (!NearPixel(px, py)) return {};
+  QFontMetrics metrics(font_);
+  QRect bounds;
+  int lineNo = 0;
+  for (const std::string& line : SplitPrintedLines(text)) {
+    int left = lineNo == 0 ? RoundPixel(px) : RoundPixel(PixelX(left_));
+    int width = metrics.horizontalAdvance(QString::fromStdString(line)) + lineHeight_;  // italics and overhang
+    bounds |= QRect(left - 2, RoundPixel(py) + lineNo * lineHeight_, width + 4, lineHeight_);
+    ++lineNo;
+  }
+  return bounds;
+}
+
+void PictureGeometry::PaintText(QImage& target, const QRect& clip, double x, double y, const std::string& text) const {
+  double px = PixelX(x), py = PixelY(y);
+  if (!NearPixel(px, py)) return;
+  QPainter painter(&target);
+  painter.setFont(font_);
+  painter.setPen(Qt::black);
+  painter.setClipRect(clip);
+  int lineNo = 0;
+  for (const std::string& line : SplitPrintedLines(text)) {
+    int left = lineNo == 0 ? RoundPixel(px) : RoundPixel(PixelX(left_));
+    painter.drawText(left, RoundPixel(py) + lineNo * lineHeight_ + ascent_, QString::fromStdString(line));
+    ++lineNo;
+  }
+}
+
+}  // namespace fazmer::ui
