@@ -6,10 +6,10 @@
 
 #include "calculator/CalculatorPorts.h"
 #include "model/State.h"
+#include "model/UserTexts.h"
 
 namespace fazmer {
 
-inline const std::string kCalculatorFailureText = "Ошибка решения";
 
 // "Задать координаты": stores the receiver's and the source's position, R and Alfa; in the
 // cartesian mode (Option1) derives and shows R and Alfa, in the polar mode (Option2) places the

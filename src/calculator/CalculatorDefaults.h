@@ -8,8 +8,6 @@
 namespace fazmer {
 
 inline constexpr const char* kCalculatorWindowTitle = "Калькулятор Fazmer3 ";
-// The title of the calculator's message boxes.
-inline constexpr const char* kCalculatorMessageTitle = "Fazmer1";
 
 // The fields of the calculator with their default texts.
 inline const std::vector<TextDefault>& CalculatorTextDefaults() {

@@ -93,7 +93,7 @@ void Compute(State& s, MainWindowPorts& w) {
 
 void SetConventionalPeriod(State& state, MainWindowPorts& window) {
   if (!RunIntake(window.messages, kMainTitle, [&] { ReadFields(state, window.form1); })) return;
-  RunComputation(window.messages, kMainTitle, "Ошибка рассчета", [&] { Compute(state, window); });
+  RunComputation(window.messages, kMainTitle, kPeriodFailureText, [&] { Compute(state, window); });
 }
 
 }  // namespace fazmer

@@ -1,7 +1,7 @@
 #include "experiment/Engine.h"
 
 #include "model/MainWindowControls.h"
-#include "experiment/ExperimentMessages.h"
+#include "model/UserTexts.h"
 #include "experiment/PeriodReport.h"
 #include "experiment/RunFrame.h"
 #include "model/Checked.h"

@@ -2,7 +2,7 @@
 
 #include "model/MainWindowControls.h"
 #include "experiment/Engine.h"
-#include "experiment/ExperimentMessages.h"
+#include "model/UserTexts.h"
 #include "experiment/ReportLegend.h"
 #include "model/Checked.h"
 #include "model/DirectionAngle.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "model/MainWindowControls.h"
-#include "experiment/ExperimentMessages.h"
+#include "model/UserTexts.h"
 #include "model/Checked.h"
 #include "model/FailureZones.h"
 #include "model/FormulaChoice.h"

@@ -1,11 +1,9 @@
 #pragma once
 #include "experiment/DrawList.h"
+#include "experiment/Palette.h"
 #include "experiment/MainWindowPorts.h"
 
 namespace fazmer {
-
-inline constexpr Color kGridGrey{200, 200, 200};
-inline constexpr Color kAxisColor{1, 0, 0};  // colour number 1
 
 // The animation frame of Picture1: x from -1 to 40, y from 14 at the top down to -4.
 void SetAnimationFrame(Canvas& picture1);

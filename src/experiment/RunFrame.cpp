@@ -1,4 +1,5 @@
 #include "experiment/RunFrame.h"
+#include "experiment/Palette.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -16,9 +17,6 @@
 namespace fazmer {
 namespace {
 
-constexpr Color kEraseGrey{250, 250, 250};
-constexpr Color kFrontRed{255, 0, 0};
-constexpr Color kGreen{0, 250, 0};
 constexpr double kPointRadius = 0.2;
 constexpr double kMarkerRadius = 0.6;
 constexpr std::int32_t kSinePointsPerPeriod = 2000;

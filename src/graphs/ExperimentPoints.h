@@ -3,12 +3,12 @@
 
 #include "experiment/MainWindowPorts.h"
 #include "model/State.h"
+#include "model/UserTexts.h"
 
 namespace fazmer {
 
 // Stands in the listing for a value that cannot be computed: the frequency when dT is 0, the
 // ratio v1/v0 when v0 is 0 (or a value beyond the number range).
-inline const std::string kUnavailableValue = "—";
 
 // "Вывести на график экспериментальные точки": for each conventional period 1 to 90 a circle at
 // the period's mean line-of-sight angle (angle mapping) and its observed frequency ratio, its dT

@@ -163,7 +163,7 @@ void BuildGraph(State& state, MainWindowPorts& window) {
     window.messages.Show(MessageKind::Warning, kMainTitle, kGraphSpeedText);
     return;
   }
-  RunComputation(window.messages, kMainTitle, kGraphFailureText, [&] { Compute(state, window); });
+  RunComputation(window.messages, kMainTitle, kSolveFailureText, [&] { Compute(state, window); });
 }
 
 }  // namespace fazmer

@@ -2,16 +2,11 @@
 #include <string>
 
 #include "experiment/MainWindowPorts.h"
+#include "experiment/Palette.h"
 #include "model/State.h"
+#include "model/UserTexts.h"
 
 namespace fazmer {
-
-inline const std::string kGraphSpeedText = "Скорости источника и приемника должны быть меньше скорости сигнала";
-inline const std::string kGraphFailureText = "Ошибка решения";
-
-inline constexpr Color kEinsteinCurve{250, 0, 0};
-inline constexpr Color kZelminCurve{0, 0, 250};
-inline constexpr Color kLorentzCurve{0, 250, 0};
 
 // "Построить график в функции от": sweeps the receiver's X velocity (Option6), the source's X
 // velocity (Option7) or the line-of-sight angle Q (Option8) over 5000 points, plots v1/v0 by the

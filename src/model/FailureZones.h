@@ -5,13 +5,10 @@
 
 #include "model/Failures.h"
 #include "model/Messages.h"
+#include "model/UserTexts.h"
 
 namespace fazmer {
 
-inline const std::string kBadInputText = "Введите правильно данные";
-inline const std::string kMainTitle = "Fazmer3";
-inline const std::string kPropagationText =
-    "Расчетный период не должен быть меньше времени распространения сигнала";
 
 // Runs the intake; on any failure shows "Введите правильно данные" and returns false.
 template <class Intake>

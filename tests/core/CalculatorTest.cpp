@@ -247,7 +247,7 @@ TEST_P(SolutionFailureTest, LeavesSourceAndResults) {
   const double X2 = state.X(2), Y2 = state.Y(2);
   state.T00 = 5;
   Compute();
-  ExpectOneMessage(kCalculatorFailureText);
+  ExpectOneMessage(kSolveFailureText);
   EXPECT_EQ(state.T00, 0);
   EXPECT_EQ(state.X(2), X2);
   EXPECT_EQ(state.Y(2), Y2);

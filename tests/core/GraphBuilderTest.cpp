@@ -345,7 +345,7 @@ TEST_P(GraphFailureTest, FailureKeepsPointsAndPrintsNoTable) {
   Build();
   ASSERT_EQ(window.messages.shown.size(), 1u);
   EXPECT_EQ(window.messages.shown[0].title, "Fazmer3");
-  EXPECT_EQ(window.messages.shown[0].text, kGraphFailureText);
+  EXPECT_EQ(window.messages.shown[0].text, kSolveFailureText);
   EXPECT_EQ(Points().size(), c.pointsDrawn);
   EXPECT_TRUE(PrintedAt(window.report.surface, 0, 599.3).empty());
   if (c.pointsDrawn == 0) EXPECT_EQ(state.T00, 5);  // no travel time was ever found

@@ -1,0 +1,32 @@
+#pragma once
+// Every text with which the core's operations speak to the user: the titles of their message
+// boxes, their messages and the question of the manual mode. The windows' own captions are laid
+// out with the windows.
+#include <string>
+
+namespace fazmer {
+
+// Titles of the message boxes.
+inline const std::string kMainTitle = "Fazmer3";
+inline const std::string kQuestionTitle = "Fazmer2";
+inline const std::string kCalculatorMessageTitle = "Fazmer1";
+
+// A field whose text is not a number.
+inline const std::string kBadInputText = "Введите правильно данные";
+// A failure while the conventional period is set.
+inline const std::string kPeriodFailureText = "Ошибка рассчета";
+// A failure of the experiment's computation (the start's planning or a step of the engine), of
+// the graph builder and of the calculator.
+inline const std::string kSolveFailureText = "Ошибка решения";
+// A failure while the period report is computed or printed.
+inline const std::string kReportFailureText = "Ошибка в отчете ";
+// The conventional period is shorter than the signal's travel time.
+inline const std::string kPropagationText = "Расчетный период не должен быть меньше времени распространения сигнала";
+// The graph is asked for bodies as fast as the signal or faster.
+inline const std::string kGraphSpeedText = "Скорости источника и приемника должны быть меньше скорости сигнала";
+// The manual mode's question after every received period.
+inline const std::string kContinueQuestion = "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ";
+// A value of the experimental points' listing that cannot be computed.
+inline const std::string kUnavailableValue = "—";
+
+}  // namespace fazmer
