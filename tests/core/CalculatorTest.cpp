@@ -6,11 +6,9 @@
 #include "calculator/CalculatorDefaults.h"
 #include "model/FailureZones.h"
 
-namespace fazmer {
+namespace fazmer::test {
 namespace {
 
-using test::FakeControls;
-using test::FakeMessages;
 
 // The calculator window as it is created, with its default fields and options.
 FakeControls CalculatorControls() {
@@ -151,7 +149,7 @@ TEST_F(CalculatorTest, LorentzShowsTheStoredDistance) {
 // Faster than the signal with the receiver ahead of it both roots are negative: the travel time
 // is the negative root T2 and the source is moved forward by it.
 TEST_F(CalculatorTest, BothRootsNegative) {
-  for (auto [field, text] : {test::FieldText{form3::kSourceX, "0"}, {form3::kSourceY, "0"}, {form3::kReceiverX, "100"}, {form3::kReceiverY, "0"}})
+  for (auto [field, text] : {FieldText{form3::kSourceX, "0"}, {form3::kSourceY, "0"}, {form3::kReceiverX, "100"}, {form3::kReceiverY, "0"}})
     form3.SetText(field, text);
   Set();
   form3.SetText(form3::kSourceVX, "30");
@@ -234,7 +232,7 @@ TEST_F(CalculatorTest, BadVelocityStopsTheIntake) {
 struct SolutionFailureCase {
   const char* name;
   OptionId formulaOption;
-  std::vector<test::FieldText> fields;
+  std::vector<FieldText> fields;
 };
 
 class SolutionFailureTest : public CalculatorTest, public testing::WithParamInterface<SolutionFailureCase> {};
@@ -268,4 +266,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace fazmer
+}  // namespace fazmer::test

@@ -4,10 +4,9 @@
 
 #include "Fakes.h"
 
-namespace fazmer {
+namespace fazmer::test {
 namespace {
 
-using test::FakeMainWindow;
 
 class ConventionalPeriodTest : public testing::Test {
  protected:
@@ -239,4 +238,4 @@ TEST_F(ConventionalPeriodTest, NegativeLabelTruncatesTowardZero) {
 }
 
 }  // namespace
-}  // namespace fazmer
+}  // namespace fazmer::test

@@ -5,12 +5,9 @@
 #include "GraphTestSupport.h"
 #include "experiment/PrepareCanvas.h"
 
-namespace fazmer {
+namespace fazmer::test {
 namespace {
 
-using test::FakeMainWindow;
-using test::Lines;
-using test::PrintedAt;
 
 class ExperimentPointsTest : public testing::Test {
  protected:
@@ -148,4 +145,4 @@ TEST_F(ExperimentPointsTest, SecondPressRepeatsInPlace) {
 }
 
 }  // namespace
-}  // namespace fazmer
+}  // namespace fazmer::test

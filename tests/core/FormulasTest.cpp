@@ -5,7 +5,7 @@
 #include "model/DirectionAngle.h"
 #include "model/Failures.h"
 
-namespace fazmer {
+namespace fazmer::test {
 namespace {
 
 const double kRadToDeg = 180.0 / 3.14159265359;
@@ -120,4 +120,4 @@ INSTANTIATE_TEST_SUITE_P(Angles, DirectionAngleTest,
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace fazmer
+}  // namespace fazmer::test

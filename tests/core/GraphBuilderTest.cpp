@@ -8,13 +8,9 @@
 #include "GraphTestSupport.h"
 #include "model/FailureZones.h"
 
-namespace fazmer {
+namespace fazmer::test {
 namespace {
 
-using test::FakeMainWindow;
-using test::Lines;
-using test::PrintedAt;
-using test::RecordingCanvas;
 
 const std::string kVelocityHeader =
     "         №                                 VX(i)                              v1/v0  ";
@@ -48,7 +44,7 @@ class GraphBuilderTest : public testing::Test {
     auto blocks = PrintedAt(window.report.surface, 0, 599.3);
     return blocks.empty() ? std::vector<std::string>{} : Lines(blocks.back());
   }
-  std::vector<test::CanvasCall> Points() const { return window.picture1.Of("Point"); }
+  std::vector<CanvasCall> Points() const { return window.picture1.Of("Point"); }
 
   State state;
   FakeMainWindow window;
@@ -330,7 +326,7 @@ TEST_F(GraphBuilderTest, BadFieldStopsTheIntake) {
 struct FailureCase {
   const char* name;
   OptionId sweep, formula;
-  std::vector<test::FieldText> fields;
+  std::vector<FieldText> fields;
   std::size_t pointsDrawn;
 };
 
@@ -371,4 +367,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace fazmer
+}  // namespace fazmer::test

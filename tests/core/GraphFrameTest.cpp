@@ -6,11 +6,9 @@
 #include "experiment/PrepareCanvas.h"
 #include "model/FailureZones.h"
 
-namespace fazmer {
+namespace fazmer::test {
 namespace {
 
-using test::FakeMainWindow;
-using test::PrintedAt;
 
 class GraphFrameTest : public testing::Test {
  protected:
@@ -129,4 +127,4 @@ INSTANTIATE_TEST_SUITE_P(Fields, BadPointTest,
                                          std::pair{"0", "-1E308"}));
 
 }  // namespace
-}  // namespace fazmer
+}  // namespace fazmer::test

@@ -4,7 +4,7 @@
 
 #include "model/Failures.h"
 
-namespace fazmer {
+namespace fazmer::test {
 namespace {
 
 const NumberFormat kComma{','};
@@ -104,4 +104,4 @@ TEST(ExactNumberTextTest, KeepsEveryDigit) {
 }
 
 }  // namespace
-}  // namespace fazmer
+}  // namespace fazmer::test

@@ -6,11 +6,9 @@
 #include "model/ParameterIntake.h"
 #include "model/Presets.h"
 
-namespace fazmer {
+namespace fazmer::test {
 namespace {
 
-using test::FakeControls;
-using test::MainWindowControls;
 
 TEST(StartUpTest, InitialValues) {
   State state;
@@ -115,7 +113,7 @@ TEST(FormulaChoiceTest, ReadsTheControls) {
 
 // The animation frame: grid lines, labels padded as bare numbers, and the two axes.
 TEST(PrepareCanvasTest, FrameGridLabelsAxes) {
-  test::RecordingCanvas canvas;
+  RecordingCanvas canvas;
   NumberFormat comma{','};
   PrepareCanvas(canvas, comma);
   EXPECT_EQ(canvas.calls.front().op, "SetFrame");
@@ -138,11 +136,11 @@ TEST(PrepareCanvasTest, FrameGridLabelsAxes) {
 }
 
 TEST(PrepareCanvasTest, ClearPictureClearsFirst) {
-  test::RecordingCanvas canvas;
+  RecordingCanvas canvas;
   ClearPicture(canvas, NumberFormat{});
   EXPECT_EQ(canvas.calls.front().op, "Clear");
   EXPECT_EQ(canvas.calls[1].op, "SetFrame");
 }
 
 }  // namespace
-}  // namespace fazmer
+}  // namespace fazmer::test

@@ -6,7 +6,7 @@
 
 #include "model/Failures.h"
 
-namespace fazmer {
+namespace fazmer::test {
 namespace {
 
 // A part of n points at x = key, so that every item tells which part it belongs to.
@@ -76,4 +76,4 @@ TEST(PartedDrawListTest, FailureKeepsListConsistent) {
 }
 
 }  // namespace
-}  // namespace fazmer
+}  // namespace fazmer::test

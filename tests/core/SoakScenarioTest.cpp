@@ -9,8 +9,10 @@
 #include "ScenarioGenerator.h"
 #include "TranscriptCheck.h"
 
-namespace fazmer::soak {
+namespace fazmer::test {
 namespace {
+
+using namespace soak;  // the soak's classes under test, by their plain names
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -89,4 +91,4 @@ TEST(SoakScenarioTest, AnythingOnStandardErrorIsAFault) {
 }
 
 }  // namespace
-}  // namespace fazmer::soak
+}  // namespace fazmer::test

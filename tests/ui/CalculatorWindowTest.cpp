@@ -9,10 +9,10 @@
 #include "WindowsFixture.h"
 #include "ui/Application.h"
 
-namespace fazmer {
+namespace fazmer::test {
 namespace {
 
-class CalculatorWindowTest : public test::WindowsFixture<> {
+class CalculatorWindowTest : public WindowsFixture<> {
  protected:
   CalculatorWindowTest() {
     app.SetLocale(QLocale("ru_RU"));
@@ -68,4 +68,4 @@ TEST_F(CalculatorWindowTest, FailuresTitledFazmer1) {
 }
 
 }  // namespace
-}  // namespace fazmer
+}  // namespace fazmer::test

@@ -12,7 +12,7 @@
 #include "model/MainWindowControls.h"
 #include "ui/windows/WidgetControls.h"
 
-namespace fazmer {
+namespace fazmer::test {
 namespace {
 
 // Answers the box that is about to appear with the button of the given caption, noting what
@@ -106,4 +106,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace fazmer
+}  // namespace fazmer::test

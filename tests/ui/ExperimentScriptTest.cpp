@@ -2,10 +2,9 @@
 
 #include "ScriptTestSupport.h"
 
-namespace fazmer {
+namespace fazmer::test {
 namespace {
 
-using test::RunScript;
 
 bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
@@ -104,15 +103,15 @@ TEST(ExperimentScriptTest, SingleStepsRefresh) {
 }
 
 }  // namespace
-}  // namespace fazmer
+}  // namespace fazmer::test
 
-namespace fazmer {
+namespace fazmer::test {
 namespace {
 
 // The report switch cleared and ticked again during a run: the old report is discarded at once
 // and the stopping run writes its report into the new window.
 TEST(ExperimentScriptTest, ReportSwitchDuringARun) {
-  auto result = test::RunScript(
+  auto result = RunScript(
       "click Form1.Check5\nclick Form1.Command13\nafter 10 click Form1.Check5\nafter 20 click Form1.Check5\n"
       "after 9500 click Form1.Command2\nclick Form1.Command1\nshow Form1.Check5\n");
   ASSERT_EQ(result.exitCode, 0) << result.errors;
@@ -121,4 +120,4 @@ TEST(ExperimentScriptTest, ReportSwitchDuringARun) {
 }
 
 }  // namespace
-}  // namespace fazmer
+}  // namespace fazmer::test

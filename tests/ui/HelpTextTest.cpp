@@ -8,7 +8,7 @@
 
 #include "help/HelpText.h"
 
-namespace fazmer {
+namespace fazmer::test {
 namespace {
 
 constexpr std::size_t kPieceCount = 32;
@@ -194,4 +194,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TopicCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace fazmer
+}  // namespace fazmer::test

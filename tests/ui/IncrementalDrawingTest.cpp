@@ -15,7 +15,7 @@
 #include "ui/picture/PictureFont.h"
 #include "ui/picture/RasterCanvas.h"
 
-namespace fazmer {
+namespace fazmer::test {
 namespace {
 
 // The incremental drawing follows its own canvas's frame, so a copy of a canvas would draw in
@@ -84,7 +84,7 @@ void Unrelated(TwoPictures& pictures, int n) {
 
 struct RunCase {
   const char* name;
-  test::AnimationRun run;
+  AnimationRun run;
   double refreshStep;  // in periods
 };
 
@@ -95,7 +95,7 @@ class RunRefreshTest : public testing::TestWithParam<RunCase> {};
 // After every refresh, including label and sine toggling and other drawing between refreshes.
 TEST_P(RunRefreshTest, EveryRefreshMatchesThePlainDrawing) {
   TwoPictures pictures;
-  test::AnimationRun run = GetParam().run;
+  AnimationRun run = GetParam().run;
   int refresh = 0;
   for (double t = 0; t < 4.6; t += GetParam().refreshStep, ++refresh) {
     if (refresh == 15 || refresh == 30) run.labels = !run.labels;  // Check9
@@ -110,8 +110,8 @@ TEST_P(RunRefreshTest, EveryRefreshMatchesThePlainDrawing) {
   EXPECT_TRUE(pictures.Same());
 }
 
-test::AnimationRun Run(std::function<void(test::AnimationRun&)> change) {
-  test::AnimationRun run;
+AnimationRun Run(std::function<void(AnimationRun&)> change) {
+  AnimationRun run;
   change(run);
   return run;
 }
@@ -138,7 +138,7 @@ Step Operation(std::function<void(ui::RasterCanvas&)> operation) {
 }
 
 DrawList RunAt(double t, bool labels = true) {
-  test::AnimationRun run;
+  AnimationRun run;
   run.labels = labels;
   run.Refresh(t - 0.05);  // the front of the refresh before
   return run.Refresh(t);
@@ -334,7 +334,7 @@ TEST(IncrementalDrawingTest, AnUnchangedListChangesNothing) {
 // Only the tiles along the fronts and the ends of the paths are drawn again.
 TEST(IncrementalDrawingTest, AGrowingFrontRedrawsLittleOfThePicture) {
   TwoPictures pictures;
-  test::AnimationRun run;
+  AnimationRun run;
   pictures.List(run.Refresh(3.30));
   pictures.List(run.Refresh(3.32));
   pictures.List(run.Refresh(3.34));
@@ -365,4 +365,4 @@ TEST(IncrementalDrawingTest, EveryTextOfAListIsTraced) {
 }
 
 }  // namespace
-}  // namespace fazmer
+}  // namespace fazmer::test

@@ -7,8 +7,10 @@
 
 #include "ui/picture/ListAlignment.h"
 
-namespace fazmer::ui {
+namespace fazmer::test {
 namespace {
+
+using namespace ui;  // the picture's classes under test, by their plain names
 
 std::vector<ListSegment> Align(const std::vector<int>& before, const std::vector<int>& after) {
   return AlignLists(before.size(), after.size(), [&](std::size_t i, std::size_t j) { return before[i] == after[j]; });
@@ -102,4 +104,4 @@ TEST(ListAlignmentTest, RandomEditsAlignSoundly) {
 }
 
 }  // namespace
-}  // namespace fazmer::ui
+}  // namespace fazmer::test

@@ -4,7 +4,7 @@
 
 #include "ScriptTestSupport.h"
 
-namespace fazmer {
+namespace fazmer::test {
 namespace {
 
 struct LocaleCase {
@@ -22,7 +22,7 @@ TEST_P(LocaleEnvironmentTest, ChoosesTheDecimalSeparator) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"LANG", "LC_ALL", "LC_NUMERIC", "LANGUAGE"}) environment.remove(name);
   for (const auto& [name, value] : GetParam().variables) environment.insert(name, value);
-  auto result = test::RunScript("click Form1.Command13\nshow Form1.Text17\n", {}, environment);
+  auto result = RunScript("click Form1.Command13\nshow Form1.Text17\n", {}, environment);
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_EQ(result.ValueOf("field Form1.Text17"), GetParam().shown);
 }
@@ -40,4 +40,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace fazmer
+}  // namespace fazmer::test

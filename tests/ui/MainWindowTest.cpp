@@ -11,10 +11,10 @@
 #include "WindowsFixture.h"
 #include "ui/Application.h"
 
-namespace fazmer {
+namespace fazmer::test {
 namespace {
 
-class MainWindowTest : public test::WindowsFixture<> {
+class MainWindowTest : public WindowsFixture<> {
  protected:
   template <class T>
   T* Find(const char* name) {
@@ -127,4 +127,4 @@ TEST_F(MainWindowTest, DrawingTwiceIsIdempotent) {
 }
 
 }  // namespace
-}  // namespace fazmer
+}  // namespace fazmer::test

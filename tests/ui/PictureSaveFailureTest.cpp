@@ -19,7 +19,7 @@
 #include "WindowsFixture.h"
 #include "ui/Application.h"
 
-namespace fazmer {
+namespace fazmer::test {
 namespace {
 
 const QByteArray kOldPicture = "the picture saved before";
@@ -43,7 +43,7 @@ bool WriteOldPicture(const QString& folder) {
   return file.open(QIODevice::WriteOnly) && file.write(kOldPicture) == kOldPicture.size();
 }
 
-class PictureSaveFailureTest : public test::WindowsFixture<testing::TestWithParam<Place>> {
+class PictureSaveFailureTest : public WindowsFixture<testing::TestWithParam<Place>> {
  protected:
   PictureSaveFailureTest() {
     previous = QDir::currentPath();
@@ -112,4 +112,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Place>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace fazmer
+}  // namespace fazmer::test

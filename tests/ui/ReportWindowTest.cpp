@@ -10,10 +10,10 @@
 #include "WindowsFixture.h"
 #include "ui/Application.h"
 
-namespace fazmer {
+namespace fazmer::test {
 namespace {
 
-class ReportWindowTest : public test::WindowsFixture<> {
+class ReportWindowTest : public WindowsFixture<> {
  protected:
   ReportWindowTest() {}
   void ClickReportSwitch() {
@@ -129,4 +129,4 @@ TEST_F(ReportWindowTest, WheelScrollsThreeLines) {
 }
 
 }  // namespace
-}  // namespace fazmer
+}  // namespace fazmer::test

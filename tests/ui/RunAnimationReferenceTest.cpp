@@ -12,7 +12,7 @@
 #include "ui/picture/PictureFont.h"
 #include "ui/picture/RasterCanvas.h"
 
-namespace fazmer {
+namespace fazmer::test {
 namespace {
 
 // Hands every operation to two pictures; lists go to one through DrawItems and to the other
@@ -49,7 +49,7 @@ class ComparingCanvas : public Canvas {
 
 struct RunCase {
   const char* name;
-  std::vector<test::FieldText> fields;
+  std::vector<FieldText> fields;
   std::vector<CheckId> untickedBoxes;
   int stopAfterSteps;
 };
@@ -57,7 +57,7 @@ struct RunCase {
 class RunAnimationReferenceTest : public testing::TestWithParam<RunCase> {};
 
 TEST_P(RunAnimationReferenceTest, IncrementalEqualsPlainDrawing) {
-  test::FakeMainWindow w;
+  FakeMainWindow w;
   ComparingCanvas picture;
   MainWindowPorts ports{w.form1, picture, w.report, w.messages, w.loop, w.form1.numbers, w.frameCache};
   State state;
@@ -89,4 +89,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace fazmer
+}  // namespace fazmer::test

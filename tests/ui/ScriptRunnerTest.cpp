@@ -2,10 +2,9 @@
 
 #include "ScriptTestSupport.h"
 
-namespace fazmer {
+namespace fazmer::test {
 namespace {
 
-using test::RunScript;
 
 // The default scenario gives the same values whatever the user's locale; only the decimal
 // separator of the shown numbers follows it.
@@ -115,9 +114,9 @@ TEST(ScriptRunnerTest, EscapesLineBreaks) {
 }
 
 }  // namespace
-}  // namespace fazmer
+}  // namespace fazmer::test
 
-namespace fazmer {
+namespace fazmer::test {
 namespace {
 
 // A graph built with the report switch clear prints its table on a report window created
@@ -136,4 +135,4 @@ TEST(ScriptRunnerGraphTest, GraphTableReachesAnUnshownReport) {
 }
 
 }  // namespace
-}  // namespace fazmer
+}  // namespace fazmer::test

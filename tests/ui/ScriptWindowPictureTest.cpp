@@ -5,10 +5,9 @@
 
 #include "ScriptTestSupport.h"
 
-namespace fazmer {
+namespace fazmer::test {
 namespace {
 
-using test::RunScript;
 
 // "save Form1 FILE" pictures the whole main window, its drawing area in its place.
 TEST(ScriptWindowPictureTest, SavesTheWholeWindow) {
@@ -37,4 +36,4 @@ TEST(ScriptWindowPictureTest, WindowNotOpenGoesOn) {
 }
 
 }  // namespace
-}  // namespace fazmer
+}  // namespace fazmer::test

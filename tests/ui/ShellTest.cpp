@@ -16,7 +16,7 @@
 #include "help/HelpText.h"
 #include "ui/picture/SavePicture.h"
 
-namespace fazmer {
+namespace fazmer::test {
 namespace {
 
 // A BMP read by hand, independently of the toolkit's reader: 24- or 32-bit, bottom-up rows.
@@ -55,7 +55,7 @@ std::optional<Bitmap> ReadBmp(const QString& path) {
   return bmp;
 }
 
-class ShellTest : public test::WindowsFixture<> {
+class ShellTest : public WindowsFixture<> {
  protected:
   ShellTest() {
     previous = QDir::currentPath();
@@ -156,4 +156,4 @@ TEST_F(ShellTest, ExitClosesAllWindows) {
 }
 
 }  // namespace
-}  // namespace fazmer
+}  // namespace fazmer::test

@@ -7,7 +7,7 @@
 #include "ui/picture/PictureFont.h"
 #include "ui/picture/RasterCanvas.h"
 
-namespace fazmer {
+namespace fazmer::test {
 namespace {
 
 // Coordinates beyond the float range become infinite, never undefined.
@@ -32,4 +32,4 @@ TEST(SinglePrecisionTest, CanvasIgnoresUnrepresentableCoordinates) {
 }
 
 }  // namespace
-}  // namespace fazmer
+}  // namespace fazmer::test
