@@ -43,5 +43,36 @@ TEST(PrepareCanvasTest, GridItemsAreWhatItDraws) {
   }
 }
 
+// The animation frame: grid lines, labels padded as bare numbers, and the two axes.
+TEST(PrepareCanvasTest, FrameGridLabelsAxes) {
+  RecordingCanvas canvas;
+  NumberFormat comma{','};
+  PrepareCanvas(canvas, comma);
+  EXPECT_EQ(canvas.calls.front().op, "SetFrame");
+  EXPECT_EQ(canvas.calls.front().args, (std::vector<double>{-1, 14, 40, -4}));
+  auto lines = canvas.Of("Line");
+  ASSERT_EQ(lines.size(), 18u + 41u + 2u);
+  EXPECT_EQ(lines[0].args, (std::vector<double>{-3, -3, 40, -3}));
+  EXPECT_EQ(lines[18].args, (std::vector<double>{0, -3, 0, 14}));
+  EXPECT_EQ(lines[0].color, (Color{200, 200, 200}));
+  EXPECT_EQ(lines[59].color, (Color{1, 0, 0}));
+  EXPECT_EQ(lines[59].args, (std::vector<double>{0, 0, 40, 0}));
+  auto printed = canvas.Printed();
+  ASSERT_EQ(printed.size(), 41u + 18u);
+  EXPECT_EQ(printed[0].text, " 0 ");
+  EXPECT_NEAR(printed[20].x, 19.7, 1e-12);
+  EXPECT_EQ(printed[20].y, -3.3);
+  EXPECT_EQ(printed[41].text, "-3 ");
+  EXPECT_EQ(printed[41].x, -1);
+  EXPECT_EQ(printed[41].y, -2.5);
+}
+
+TEST(PrepareCanvasTest, ClearPictureClearsFirst) {
+  RecordingCanvas canvas;
+  ClearPicture(canvas, NumberFormat{});
+  EXPECT_EQ(canvas.calls.front().op, "Clear");
+  EXPECT_EQ(canvas.calls[1].op, "SetFrame");
+}
+
 }  // namespace
 }  // namespace fazmer::test
