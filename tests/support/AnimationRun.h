@@ -4,6 +4,7 @@
 // the start labels and the marks of every completed period. Used by the tests and benchmarks.
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "experiment/DrawList.h"
@@ -18,6 +19,12 @@ struct AnimationRun {
   double sourceStart = 2, receiverStart = 5;
   bool sine = true;
   bool labels = true;
+  // The run's settings, for a failing test row.
+  friend void PrintTo(const AnimationRun& r, std::ostream* os) {
+    *os << "AnimationRun{period span " << r.periodSpan << ", sound speed " << r.soundSpeed << ", receiver speed "
+        << r.receiverSpeed << ", sign " << r.sign << ", source start " << r.sourceStart << ", receiver start "
+        << r.receiverStart << ", sine " << r.sine << ", labels " << r.labels << "}";
+  }
 
   // The refresh at time t (in periods). Keeps the radius of the front it drew, as the run does.
   DrawList Refresh(double t) {
