@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Fakes.h"
+#include "Printers.h"
 #include "calculator/CalculatorDefaults.h"
 #include "model/FailureZones.h"
 
@@ -75,6 +76,9 @@ struct PolarCase {
   const char* name;
   const char *R, *Alfa;
   double X1, Y1;
+  friend void PrintTo(const PolarCase& c, std::ostream* os) {
+    RowPrinter(os, c.name)("R", c.R)("Alfa", c.Alfa)("X1", c.X1)("Y1", c.Y1);
+  }
 };
 
 class PolarTest : public CalculatorTest, public testing::WithParamInterface<PolarCase> {};
@@ -195,6 +199,9 @@ struct BadFieldCase {
   const char* name;
   OptionId coordinatesOption;
   FieldId field;
+  friend void PrintTo(const BadFieldCase& c, std::ostream* os) {
+    RowPrinter(os, c.name)("coordinates", c.coordinatesOption)("field", c.field);
+  }
 };
 
 class BadCoordinateTest : public CalculatorTest, public testing::WithParamInterface<BadFieldCase> {};
@@ -233,6 +240,9 @@ struct SolutionFailureCase {
   const char* name;
   OptionId formulaOption;
   std::vector<FieldText> fields;
+  friend void PrintTo(const SolutionFailureCase& c, std::ostream* os) {
+    RowPrinter(os, c.name)("formula", c.formulaOption)("fields", c.fields);
+  }
 };
 
 class SolutionFailureTest : public CalculatorTest, public testing::WithParamInterface<SolutionFailureCase> {};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Fakes.h"
+#include "Printers.h"
 
 namespace fazmer::test {
 namespace {
@@ -72,7 +73,7 @@ TEST_F(ConventionalPeriodTest, DrawsTheInitialConfiguration) {
   // The receiver's first label stands 0.9 above its point and 0.2 to the left.
   auto printed = window.picture1.Printed();
   auto first = std::find_if(printed.begin(), printed.end(), [](auto& p) { return p.text == "Xn1(0)= 56,6"; });
-  ASSERT_NE(first, printed.end());
+  ASSERT_TRUE(first != printed.end()) << "\"Xn1(0)= 56,6\" is not printed";
   EXPECT_NEAR(first->x, 56.60254 / 5 - 0.2, 1e-12);
   EXPECT_NEAR(first->y, 10.9, 1e-12);
   EXPECT_NEAR((first + 1)->y, 11.9, 1e-12);
@@ -146,6 +147,9 @@ struct FailureCase {
   const char* name;
   FieldId field;
   const char* text;
+  friend void PrintTo(const FailureCase& c, std::ostream* os) {
+    RowPrinter(os, c.name)("field", c.field)("text", c.text);
+  }
 };
 
 class ConventionalPeriodFailureTest : public ConventionalPeriodTest,
@@ -234,7 +238,7 @@ TEST_F(ConventionalPeriodTest, NegativeLabelTruncatesTowardZero) {
   window.form1.SetText(form1::kSourceVX, "0");
   Press();
   auto labels = LabelTexts();
-  EXPECT_NE(std::find(labels.begin(), labels.end(), "Xn2(1)= -43,3"), labels.end());
+  EXPECT_TRUE(Holds(labels, "Xn2(1)= -43,3"));
 }
 
 }  // namespace

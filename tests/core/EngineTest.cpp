@@ -5,6 +5,7 @@
 #include <climits>
 #include <functional>
 
+#include "Printers.h"
 #include "RunFixture.h"
 #include "experiment/RunControl.h"
 
@@ -21,6 +22,9 @@ struct ManualCase {
   const char* name;
   OptionId formulaOption;
   double Q, v1n, v1k, v1, tolerance;
+  friend void PrintTo(const ManualCase& c, std::ostream* os) {
+    RowPrinter(os, c.name)("formula", c.formulaOption)("Q", c.Q)("v1n", c.v1n)("v1k", c.v1k)("v1", c.v1)("tolerance", c.tolerance);
+  }
 };
 
 class ManualRunTest : public RunFixture, public testing::TestWithParam<ManualCase> {};
@@ -197,6 +201,7 @@ struct EndCase {
   const char* name;
   std::function<void(RunFixture&)> arrange;
   std::vector<std::string> messages;
+  friend void PrintTo(const EndCase& c, std::ostream* os) { RowPrinter(os, c.name)("messages", c.messages); }
 };
 
 class EngineEndTest : public RunFixture, public testing::TestWithParam<EndCase> {};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GraphTestSupport.h"
+#include "Printers.h"
 #include "experiment/PrepareCanvas.h"
 
 namespace fazmer::test {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "Printers.h"
 #include "RunFixture.h"
 #include "experiment/RunControl.h"
 
@@ -110,6 +111,9 @@ struct LegendAngleCase {
   const char* vx1;
   const char* vy1;
   const char* line;
+  friend void PrintTo(const LegendAngleCase& c, std::ostream* os) {
+    RowPrinter(os, c.name)("VX1", c.vx1)("VY1", c.vy1)("line", c.line);
+  }
 };
 
 class LegendAngleTest : public RunFixture, public testing::TestWithParam<LegendAngleCase> {};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Printers.h"
 #include "model/DirectionAngle.h"
 #include "model/Failures.h"
 
@@ -25,6 +26,9 @@ struct EinsteinCase {
   const char* name;
   EinsteinVariant variant;
   double qe, expected;
+  friend void PrintTo(const EinsteinCase& c, std::ostream* os) {
+    RowPrinter(os, c.name)("variant", c.variant)("Qe", c.qe)("expected", c.expected);
+  }
 };
 
 class EinsteinFrequencyTest : public testing::TestWithParam<EinsteinCase> {};
@@ -103,6 +107,9 @@ TEST(RetardedSourceTest, ReceiverOnSourceAndSourceAtRest) {
 struct AngleCase {
   const char* name;
   double x, y, degrees;
+  friend void PrintTo(const AngleCase& c, std::ostream* os) {
+    RowPrinter(os, c.name)("x", c.x)("y", c.y)("degrees", c.degrees);
+  }
 };
 
 class DirectionAngleTest : public testing::TestWithParam<AngleCase> {};

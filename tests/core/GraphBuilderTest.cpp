@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "GraphTestSupport.h"
+#include "Printers.h"
 #include "model/FailureZones.h"
 
 namespace fazmer::test {
@@ -55,6 +56,9 @@ struct CurveCase {
   OptionId sweep, formula;
   Color color;
   std::vector<std::string> rows;  // the ten rows after the header and its blank line
+  friend void PrintTo(const CurveCase& c, std::ostream* os) {
+    RowPrinter(os, c.name)("sweep", c.sweep)("formula", c.formula)("color", c.color)("rows", c.rows);
+  }
 };
 
 class GraphCurveTest : public GraphBuilderTest, public testing::WithParamInterface<CurveCase> {};
@@ -283,6 +287,9 @@ struct SpeedCase {
   const char* name;
   const char* sourceVelocity;
   const char* systemVelocity;
+  friend void PrintTo(const SpeedCase& c, std::ostream* os) {
+    RowPrinter(os, c.name)("VX2", c.sourceVelocity)("VXsys", c.systemVelocity);
+  }
 };
 
 class GraphSpeedTest : public GraphBuilderTest, public testing::WithParamInterface<SpeedCase> {};
@@ -328,6 +335,9 @@ struct FailureCase {
   OptionId sweep, formula;
   std::vector<FieldText> fields;
   std::size_t pointsDrawn;
+  friend void PrintTo(const FailureCase& c, std::ostream* os) {
+    RowPrinter(os, c.name)("sweep", c.sweep)("formula", c.formula)("fields", c.fields)("points drawn", c.pointsDrawn);
+  }
 };
 
 class GraphFailureTest : public GraphBuilderTest, public testing::WithParamInterface<FailureCase> {};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Fakes.h"
+#include "Printers.h"
 #include "model/FormulaChoice.h"
 #include "model/ParameterIntake.h"
 #include "model/Presets.h"

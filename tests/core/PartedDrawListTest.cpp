@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "Printers.h"
 #include "model/Failures.h"
 
 namespace fazmer::test {
@@ -30,7 +31,7 @@ TEST(PartedDrawListTest, KeepsUnchangedPartsAndShiftsLaterOnes) {
   list.Keyed(1, Points(1, 2));
   list.Fresh(Points(9, 1));
   list.Keyed(2, Points(2, 3));
-  EXPECT_EQ(list.End(), Expected({{1, 2}, {9, 1}, {2, 3}}));
+  EXPECT_TRUE(SameItems(list.End(), Expected({{1, 2}, {9, 1}, {2, 3}})));
 
   bool builtAgain = false;
   list.Begin();
@@ -39,13 +40,13 @@ TEST(PartedDrawListTest, KeepsUnchangedPartsAndShiftsLaterOnes) {
   list.Keyed(2, [&](DrawList&) { builtAgain = true; });
   list.Keyed(3, Points(3, 1));
   EXPECT_FALSE(builtAgain);
-  EXPECT_EQ(list.End(), Expected({{1, 2}, {8, 4}, {2, 3}, {3, 1}}));
+  EXPECT_TRUE(SameItems(list.End(), Expected({{1, 2}, {8, 4}, {2, 3}, {3, 1}})));
 
   list.Begin();
   list.Keyed(5, Points(5, 1));  // changed key
   list.Fresh(Points(8, 0));     // shrinks to nothing
   list.Keyed(2, Points(2, 3));
-  EXPECT_EQ(list.End(), Expected({{5, 1}, {2, 3}}));  // the last part is dropped
+  EXPECT_TRUE(SameItems(list.End(), Expected({{5, 1}, {2, 3}})));  // the last part is dropped
   EXPECT_EQ(list.BuiltParts(), 2 + 3 + 2);
 }
 
@@ -66,12 +67,12 @@ TEST(PartedDrawListTest, FailureKeepsListConsistent) {
                             throw CalculationFailure("overflow");
                           }),
                CalculationFailure);
-  EXPECT_EQ(list.Begun(), Expected({{1, 2}, {7, 1}}));
+  EXPECT_TRUE(SameItems(list.Begun(), Expected({{1, 2}, {7, 1}})));
 
   list.Begin();
   list.Keyed(1, Points(1, 2));
   list.Keyed(2, Points(2, 2));
-  EXPECT_EQ(list.End(), Expected({{1, 2}, {2, 2}}));
+  EXPECT_TRUE(SameItems(list.End(), Expected({{1, 2}, {2, 2}})));
   EXPECT_EQ(list.BuiltParts(), 2);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "Printers.h"
 #include "RunFixture.h"
 #include "model/NumberText.h"
 
@@ -61,6 +62,7 @@ struct EinsteinCase {
   const char* name;
   CheckId box;  // CheckId{0} for none
   std::function<double(double plain, double cosQe, double G)> expected;
+  friend void PrintTo(const EinsteinCase& c, std::ostream* os) { RowPrinter(os, c.name)("box", c.box); }
 };
 
 class EinsteinBranchTest : public ReportFixture, public testing::WithParamInterface<EinsteinCase> {};

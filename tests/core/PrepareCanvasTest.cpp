@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Fakes.h"
+#include "Printers.h"
 
 namespace fazmer::test {
 namespace {

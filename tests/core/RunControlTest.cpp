@@ -94,6 +94,7 @@ using Resume = std::function<void(State&, MainWindowPorts&)>;
 struct ResumeCase {
   const char* name;
   Resume resume;
+  friend void PrintTo(const ResumeCase& c, std::ostream* os) { *os << c.name; }  // the name is the button
 };
 
 class ResumeTest : public RunFixture, public testing::TestWithParam<ResumeCase> {};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Printers.h"
 #include "RunFixture.h"
 #include "experiment/PrepareCanvas.h"
 #include "experiment/RunControl.h"
@@ -59,7 +60,7 @@ TEST_F(RunFrameFixture, FirstPeriodItems) {
   ExpectItem(items[1], Kind::Circle, kErase, 0, 0, 0.1 - 0.04);
   ExpectItem(items[2], Kind::Circle, kFront, 0, 0, s.FrontRadius / 5);
   EXPECT_EQ(s.DrawnFrontRadius, s.FrontRadius);
-  EXPECT_TRUE(std::equal(grid.begin(), grid.end(), items.begin() + 3));
+  EXPECT_TRUE(SameItems(DrawList(items.begin() + 3, items.begin() + 3 + static_cast<long>(grid.size())), grid));
   auto paths = items.begin() + 3 + static_cast<long>(grid.size());
   ExpectItem(paths[0], Kind::Line, kBlue, s.Xn1(0) / 5, 10);
   EXPECT_NEAR(paths[0].c, s.X(1) / 5, 1e-12);
@@ -181,7 +182,7 @@ TEST_F(RunFrameFixture, CacheGivesFreshFrames) {
     State cached = s, fresh = s;
     const DrawList& list = cache.Build(cached, options, numbers);
     RunFrameCache freshCache;
-    ASSERT_EQ(list, freshCache.Build(fresh, options, numbers)) << "at yield " << yields;
+    ASSERT_TRUE(SameItems(list, freshCache.Build(fresh, options, numbers))) << "at yield " << yields;
     EXPECT_EQ(cached.DrawnFrontRadius, fresh.DrawnFrontRadius);
     EXPECT_EQ(cached.PeriodSpan, fresh.PeriodSpan);
     ++frames;
@@ -208,7 +209,7 @@ TEST_F(RunFrameFixture, CacheRebuildsChangedPeriod) {
   State cached = s, fresh = s;
   const DrawList& list = cache.Build(cached, {true, true}, w.form1.numbers);
   RunFrameCache freshCache;
-  EXPECT_EQ(list, freshCache.Build(fresh, {true, true}, w.form1.numbers));
+  EXPECT_TRUE(SameItems(list, freshCache.Build(fresh, {true, true}, w.form1.numbers)));
 }
 
 // PictureScale 0 and the lilac line of period 100 (it needs Xn2(101)) are calculation failures.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Printers.h"
 #include "ScenarioGenerator.h"
 #include "TranscriptCheck.h"
 
@@ -53,6 +54,9 @@ struct TranscriptCase {
   const char* scenario;
   const char* transcript;
   bool faulty;
+  friend void PrintTo(const TranscriptCase& c, std::ostream* os) {
+    RowPrinter(os, c.name)("scenario", c.scenario)("transcript", c.transcript)("faulty", c.faulty);
+  }
 };
 
 class TranscriptCheckTest : public testing::TestWithParam<TranscriptCase> {};

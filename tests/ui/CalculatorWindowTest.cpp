@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <sstream>
 
+#include "QtPrinters.h"
 #include "WindowsFixture.h"
 #include "ui/Application.h"
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "QtPrinters.h"
 #include "model/NumberText.h"
 #include "model/MainWindowControls.h"
 #include "ui/windows/WidgetControls.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Printers.h"
 #include "help/HelpText.h"
 
 namespace fazmer::test {
@@ -129,9 +130,10 @@ struct TopicCase {
   const char* name;
   std::size_t piece;  // counted from 1, as the reader counts paragraphs
   std::vector<std::string> captions;
+  friend void PrintTo(const TopicCase& c, std::ostream* os) {
+    RowPrinter(os, c.name)("piece", c.piece)("captions", c.captions);
+  }
 };
-
-void PrintTo(const TopicCase& c, std::ostream* os) { *os << c.name; }
 
 class HelpTopicTest : public testing::TestWithParam<TopicCase> {};
 

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "AnimationRun.h"
+#include "Printers.h"
+#include "QtPrinters.h"
 #include "experiment/DrawList.h"
 #include "ui/picture/PictureFont.h"
 #include "ui/picture/RasterCanvas.h"
@@ -86,9 +88,10 @@ struct RunCase {
   const char* name;
   AnimationRun run;
   double refreshStep;  // in periods
+  friend void PrintTo(const RunCase& c, std::ostream* os) {
+    RowPrinter(os, c.name)("run", c.run)("refresh step", c.refreshStep);
+  }
 };
-
-void PrintTo(const RunCase& c, std::ostream* out) { *out << c.name; }
 
 class RunRefreshTest : public testing::TestWithParam<RunCase> {};
 
@@ -198,9 +201,8 @@ DrawList RepeatedPoints(int insertAt) {
 struct SequenceCase {
   const char* name;
   std::vector<Step> steps;
+  friend void PrintTo(const SequenceCase& c, std::ostream* os) { RowPrinter(os, c.name)("steps", c.steps.size()); }
 };
-
-void PrintTo(const SequenceCase& c, std::ostream* out) { *out << c.name; }
 
 class ListSequenceTest : public testing::TestWithParam<SequenceCase> {};
 

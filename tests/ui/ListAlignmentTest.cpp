@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "Printers.h"
 #include "ui/picture/ListAlignment.h"
 
 namespace fazmer::test {
@@ -50,9 +51,10 @@ struct EditCase {
   const char* name;
   std::vector<int> before, after;
   std::size_t differing;  // items in differing runs, both lists together
+  friend void PrintTo(const EditCase& c, std::ostream* os) {
+    RowPrinter(os, c.name)("before", c.before)("after", c.after)("differing", c.differing);
+  }
 };
-
-void PrintTo(const EditCase& c, std::ostream* out) { *out << c.name; }
 
 class ListAlignmentEditTest : public testing::TestWithParam<EditCase> {};
 

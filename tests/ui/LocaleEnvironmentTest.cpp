@@ -2,6 +2,8 @@
 
 #include <QProcessEnvironment>
 
+#include "Printers.h"
+#include "QtPrinters.h"
 #include "ScriptTestSupport.h"
 
 namespace fazmer::test {
@@ -11,7 +13,9 @@ struct LocaleCase {
   const char* name;
   std::vector<std::pair<QString, QString>> variables;
   const char* shown;
-  friend void PrintTo(const LocaleCase& c, std::ostream* os) { *os << c.name; }
+  friend void PrintTo(const LocaleCase& c, std::ostream* os) {
+    RowPrinter(os, c.name)("variables", c.variables)("shown", c.shown);
+  }
 };
 
 class LocaleEnvironmentTest : public testing::TestWithParam<LocaleCase> {};

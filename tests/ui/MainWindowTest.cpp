@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <sstream>
 
+#include "Printers.h"
+#include "QtPrinters.h"
 #include "WindowsFixture.h"
 #include "ui/Application.h"
 
@@ -37,6 +39,9 @@ struct PlaceCase {
   const char* name;
   QRect pixels;  // twips / 15, within the window or its frame
   const char* caption;
+  friend void PrintTo(const PlaceCase& c, std::ostream* os) {
+    RowPrinter(os, c.name)("pixels", c.pixels)("caption", c.caption);
+  }
 };
 
 class MainWindowPlaceTest : public MainWindowTest, public testing::WithParamInterface<PlaceCase> {};

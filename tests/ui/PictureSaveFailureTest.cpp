@@ -16,6 +16,8 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include "Printers.h"
+#include "QtPrinters.h"
 #include "WindowsFixture.h"
 #include "ui/Application.h"
 
@@ -29,6 +31,7 @@ struct Place {
   bool mounts;  // a tmpfs on the folder, unmounted after the test
   // Makes the folder in which the picture is saved, the current one; returns why it cannot, or "".
   std::function<std::string(const QString& folder)> prepare;
+  friend void PrintTo(const Place& c, std::ostream* os) { RowPrinter(os, c.name)("mounts", c.mounts); }
 };
 
 std::string MountTmpfs(const QString& folder, const char* options) {

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <sstream>
 
+#include "QtPrinters.h"
 #include "WindowsFixture.h"
 #include "ui/Application.h"
 

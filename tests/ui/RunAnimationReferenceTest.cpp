@@ -6,6 +6,8 @@
 #include <QPalette>
 
 #include "Fakes.h"
+#include "Printers.h"
+#include "QtPrinters.h"
 #include "experiment/ConventionalPeriod.h"
 #include "experiment/ExperimentStart.h"
 #include "experiment/RunFrame.h"
@@ -52,6 +54,9 @@ struct RunCase {
   std::vector<FieldText> fields;
   std::vector<CheckId> untickedBoxes;
   int stopAfterSteps;
+  friend void PrintTo(const RunCase& c, std::ostream* os) {
+    RowPrinter(os, c.name)("fields", c.fields)("unticked", c.untickedBoxes)("stop after steps", c.stopAfterSteps);
+  }
 };
 
 class RunAnimationReferenceTest : public testing::TestWithParam<RunCase> {};

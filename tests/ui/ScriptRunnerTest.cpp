@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Printers.h"
+#include "QtPrinters.h"
 #include "ScriptTestSupport.h"
 
 namespace fazmer::test {
@@ -34,8 +36,8 @@ TEST(ScriptRunnerTest, TracesPrintedLabels) {
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   auto labels = result.Starting("print Picture1 ");
   EXPECT_EQ(labels.size(), 41u + 18u + 8u);
-  EXPECT_NE(std::find(labels.begin(), labels.end(), "print Picture1 11.12051 10.9 0 | Xn1(0)= 56,6"), labels.end());
-  EXPECT_NE(std::find(labels.begin(), labels.end(), "print Picture1 -0.3 -3.3 0 |  0 "), labels.end());
+  EXPECT_TRUE(Holds(labels, "print Picture1 11.12051 10.9 0 | Xn1(0)= 56,6"));
+  EXPECT_TRUE(Holds(labels, "print Picture1 -0.3 -3.3 0 |  0 "));
 }
 
 // Messages are written with their title; a bad field stops the operation.
@@ -73,6 +75,7 @@ TEST(ScriptRunnerTest, ClicksOnOptionsAndBoxes) {
 struct BadLine {
   const char* name;
   const char* line;
+  friend void PrintTo(const BadLine& c, std::ostream* os) { RowPrinter(os, c.name)("line", c.line); }
 };
 
 class ScriptRunnerBadLineTest : public testing::TestWithParam<BadLine> {};

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "QtPrinters.h"
 #include "ScriptTestSupport.h"
 
 namespace fazmer::test {

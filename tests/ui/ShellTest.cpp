@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <sstream>
 
+#include "QtPrinters.h"
 #include "WindowsFixture.h"
 #include "ui/Application.h"
 #include "help/HelpText.h"

@@ -4,6 +4,7 @@
 
 #include <QPalette>
 
+#include "QtPrinters.h"
 #include "ui/picture/PictureFont.h"
 #include "ui/picture/RasterCanvas.h"
 
