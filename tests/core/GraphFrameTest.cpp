@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GraphTestSupport.h"
+#include "Printers.h"
 #include "experiment/PrepareCanvas.h"
 #include "model/FailureZones.h"
 
@@ -20,6 +21,9 @@ struct ScaleCase {
   const char* name;
   OptionId sweepOption;
   std::vector<std::string> xLabels;  // left to right, at (xg - 0.3, -0.3)
+  friend void PrintTo(const ScaleCase& c, std::ostream* os) {
+    RowPrinter(os, c.name)("sweep", c.sweepOption)("x labels", c.xLabels);
+  }
 };
 
 class GraphScaleTest : public GraphFrameTest, public testing::WithParamInterface<ScaleCase> {};
@@ -70,6 +74,9 @@ struct PointCase {
   OptionId sweepOption;
   const char *x, *y;
   double cx, cy;
+  friend void PrintTo(const PointCase& c, std::ostream* os) {
+    RowPrinter(os, c.name)("sweep", c.sweepOption)("X", c.x)("Y", c.y)("cx", c.cx)("cy", c.cy);
+  }
 };
 
 class ManualPointTest : public GraphFrameTest, public testing::WithParamInterface<PointCase> {};
@@ -109,12 +116,18 @@ TEST_F(GraphFrameTest, PointFollowsTheNewScaleOnOldLabels) {
   EXPECT_EQ(circles[0].args[0], -20);
 }
 
-class BadPointTest : public GraphFrameTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+struct BadPointCase {
+  const char* name;
+  const char *x, *y;
+  friend void PrintTo(const BadPointCase& c, std::ostream* os) { RowPrinter(os, c.name)("X", c.x)("Y", c.y); }
+};
+
+class BadPointTest : public GraphFrameTest, public testing::WithParamInterface<BadPointCase> {};
 
 // A field without a number, or a point beyond the number range, is reported and nothing drawn.
 TEST_P(BadPointTest, IsReportedAndNotDrawn) {
-  window.form1.SetText(form1::kPointX, GetParam().first);
-  window.form1.SetText(form1::kPointY, GetParam().second);
+  window.form1.SetText(form1::kPointX, GetParam().x);
+  window.form1.SetText(form1::kPointY, GetParam().y);
   PutPoint(window.ports);
   ASSERT_EQ(window.messages.shown.size(), 1u);
   EXPECT_EQ(window.messages.shown[0].title, "Fazmer3");
@@ -123,8 +136,9 @@ TEST_P(BadPointTest, IsReportedAndNotDrawn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, BadPointTest,
-                         testing::Values(std::pair{"", "1"}, std::pair{"0", "abc"}, std::pair{"1E308", "1"},
-                                         std::pair{"0", "-1E308"}));
+                         testing::Values(BadPointCase{"EmptyX", "", "1"}, BadPointCase{"LettersY", "0", "abc"},
+                                         BadPointCase{"HugeX", "1E308", "1"}, BadPointCase{"HugeY", "0", "-1E308"}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace fazmer::test

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
+#include "Printers.h"
 #include "model/Failures.h"
 
 namespace fazmer::test {
@@ -15,6 +19,9 @@ struct ShownCase {
   double value;
   const char* comma;
   const char* point;
+  friend void PrintTo(const ShownCase& c, std::ostream* os) {
+    RowPrinter(os, c.name)("value", c.value)("comma", c.comma)("point", c.point);
+  }
 };
 
 class NumberToTextTest : public testing::TestWithParam<ShownCase> {};
@@ -52,6 +59,7 @@ struct ReadCase {
   const char* name;
   const char* text;
   double value;
+  friend void PrintTo(const ReadCase& c, std::ostream* os) { RowPrinter(os, c.name)("text", c.text)("value", c.value); }
 };
 
 class TextToNumberTest : public testing::TestWithParam<ReadCase> {};
@@ -75,13 +83,30 @@ INSTANTIATE_TEST_SUITE_P(Valid, TextToNumberTest,
 
 class BadTextTest : public testing::TestWithParam<const char*> {};
 
+// A test name spelled from the text, as test names take letters and digits only: "1,2" is
+// 1Comma2, "" is Empty.
+std::string SpelledName(const testing::TestParamInfo<const char*>& info) {
+  std::string name;
+  for (const char* c = info.param; *c; ++c) {
+    if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+    else if (*c == ',') name += "Comma";
+    else if (*c == '.') name += "Point";
+    else if (*c == ' ') name += "Blank";
+    else if (*c == '-') name += "Minus";
+    else if (*c == '+') name += "Plus";
+    else name += "Sign" + std::to_string(static_cast<unsigned char>(*c));
+  }
+  return name.empty() ? "Empty" : name;
+}
+
 // Anything that is not a plain decimal number is an input failure, never inf or nan.
 TEST_P(BadTextTest, IsInputFailure) { EXPECT_THROW(TextToNumber(GetParam()), InputFailure); }
 
 INSTANTIATE_TEST_SUITE_P(Invalid, BadTextTest,
                          testing::Values("", " ", "abc", "nan", "NaN", "inf", "-inf", "Infinity",
                                          "1E309", "-1E309", "1,2,3", "1.2.3", "1 000", "1E", "E5",
-                                         "0x10", "--1", ".", "-", "1e+", "12a", "Text11"));
+                                         "0x10", "--1", ".", "-", "1e+", "12a", "Text11"),
+                         SpelledName);
 
 // NC0 is rounded half to even and must fit in 32 bits.
 TEST(TextToInt32Test, RoundsHalfToEvenWithinRange) {
