@@ -6,10 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "Printers.h"
 #include "RunFixture.h"
 #include "model/MainWindowControls.h"
 
-namespace fazmer {
+namespace fazmer::test {
 namespace {
 
 using Fields = std::vector<std::pair<FieldId, const char*>>;
@@ -23,14 +24,24 @@ struct OverflowCase {
   std::vector<std::string> messages;
 };
 
-void PrintTo(const OverflowCase& c, std::ostream* os) { *os << c.name; }
+// The typed fields as field texts, which print as Text12 = "0" (a pair would print the pointer).
+std::vector<FieldText> Typed(const Fields& fields) {
+  std::vector<FieldText> typed;
+  for (auto [field, text] : fields) typed.push_back({field, text});
+  return typed;
+}
+
+void PrintTo(const OverflowCase& c, std::ostream* os) {
+  RowPrinter(os, c.name)("fields", Typed(c.fields))("labels", c.labels)("run", c.run)("run fields", Typed(c.runFields))(
+      "messages", c.messages);
+}
 
 class CanvasOverflowTest : public testing::TestWithParam<OverflowCase> {};
 
 // Each case ends with the messages of its operations, every one a warning of the main window.
 TEST_P(CanvasOverflowTest, OperationEndsWithItsMessage) {
   const OverflowCase& c = GetParam();
-  test::RunFixture f;
+  RunFixture f;
   for (auto [field, text] : c.fields) f.w.form1.SetText(field, text);
   f.w.form1.SetCheck(form1::kCalculationText, c.labels);
   f.SetPeriod();
@@ -84,4 +95,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace fazmer
+}  // namespace fazmer::test

@@ -15,6 +15,7 @@
 #include "model/ControlIds.h"
 #include "model/FormulaChoice.h"
 #include "model/Formulas.h"
+#include "model/Messages.h"
 
 namespace fazmer {
 
@@ -67,6 +68,11 @@ inline void PrintTo(Formula formula, std::ostream* os) {
   *os << kNames[static_cast<int>(formula)];
 }
 
+inline void PrintTo(MessageKind kind, std::ostream* os) {
+  static constexpr const char* kNames[] = {"Warning", "Question", "Information"};
+  *os << kNames[static_cast<int>(kind)];
+}
+
 inline void PrintTo(EinsteinVariant variant, std::ostream* os) {
   static constexpr const char* kNames[] = {"Plain", "TimesG", "OverG", "GOverOnePlus"};
   *os << kNames[static_cast<int>(variant)];
@@ -101,8 +107,9 @@ inline void PrintTo(const RecordingCanvas::PrintedText& printed, std::ostream* o
 }
 
 inline void PrintTo(const FakeMessages::Shown& shown, std::ostream* os) {
-  *os << (shown.question ? "question " : "message ") << testing::PrintToString(shown.title) << " | "
-      << testing::PrintToString(shown.text);
+  *os << (shown.question ? "question " : "message ");
+  PrintTo(shown.kind, os);
+  *os << " " << testing::PrintToString(shown.title) << " | " << testing::PrintToString(shown.text);
 }
 
 // A table row as `Name {label value, ...}`: the row's name first, so that a failing row is

@@ -5,6 +5,7 @@
 
 #include <QChar>
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -14,6 +15,8 @@
 inline void PrintTo(const QString& text, std::ostream* os) { *os << testing::PrintToString(text.toStdString()); }
 
 inline void PrintTo(QChar c, std::ostream* os) { PrintTo(QString(c), os); }
+
+inline void PrintTo(QPoint point, std::ostream* os) { *os << "(" << point.x() << ", " << point.y() << ")"; }
 
 inline void PrintTo(QSize size, std::ostream* os) { *os << size.width() << " x " << size.height(); }
 

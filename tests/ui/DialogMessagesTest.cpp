@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "Printers.h"
 #include "QtPrinters.h"
 #include "model/NumberText.h"
 #include "model/MainWindowControls.h"
@@ -60,6 +61,9 @@ struct IconCase {
   const char* title;
   const char* text;
   QMessageBox::Icon icon;
+  friend void PrintTo(const IconCase& c, std::ostream* os) {
+    RowPrinter(os, c.name)("kind", c.kind)("title", c.title)("text", c.text)("icon", c.icon);
+  }
 };
 
 class DialogMessagesIconTest : public testing::TestWithParam<IconCase> {};

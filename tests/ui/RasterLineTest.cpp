@@ -8,13 +8,15 @@
 #include <sstream>
 #include <vector>
 
+#include "Printers.h"
+#include "QtPrinters.h"
 #include "ui/Application.h"
 #include "ui/windows/MainWindowForm.h"
 #include "ui/picture/PictureFont.h"
 #include "ui/picture/RasterCanvas.h"
 #include "ui/script/Transcript.h"
 
-namespace fazmer {
+namespace fazmer::test {
 namespace {
 
 struct LineCase {
@@ -25,7 +27,9 @@ struct LineCase {
   int count;
 };
 
-void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LineCase& c, std::ostream* os) {
+  RowPrinter(os, c.name)("x1", c.x1)("y1", c.y1)("x2", c.x2)("y2", c.y2)("first", c.first)("step", c.step)("count", c.count);
+}
 
 std::vector<QPoint> Sorted(std::vector<QPoint> points) {
   std::sort(points.begin(), points.end(),
@@ -83,4 +87,4 @@ TEST(RasterLineWindowTest, LinesOfSightToAFarReceiverAreDrawn) {
 }
 
 }  // namespace
-}  // namespace fazmer
+}  // namespace fazmer::test

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "Printers.h"
 #include "ScriptTestSupport.h"
 
-namespace fazmer {
+namespace fazmer::test {
 namespace {
 
 const std::string kStartUp = "Масштаб для рисунка, м/см";
@@ -20,7 +21,9 @@ struct CaptionCase {
   std::vector<std::string> captions;  // Label14 at start-up, then after each click
 };
 
-void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CaptionCase& c, std::ostream* os) {
+  RowPrinter(os, c.name)("clicks", c.clicks)("captions", c.captions);
+}
 
 class ScaleCaptionTest : public testing::TestWithParam<CaptionCase> {};
 
@@ -29,7 +32,7 @@ TEST_P(ScaleCaptionTest, CaptionAfterEachClick) {
   const CaptionCase& c = GetParam();
   std::string scenario = "show Form1.Label14\n";
   for (const std::string& control : c.clicks) scenario += "click Form1." + control + "\nshow Form1.Label14\n";
-  test::ScriptResult result = test::RunScript(scenario);
+  ScriptResult result = RunScript(scenario);
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   std::vector<std::string> captions;
   for (const std::string& line : result.Starting("field Form1.Label14 = "))
@@ -55,4 +58,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace fazmer
+}  // namespace fazmer::test
