@@ -44,7 +44,7 @@ class NullLoop : public EventLoop {
  public:
   void EngineEntered() override {}
   void EngineLeft() override {}
-  bool Yield() override { return true; }
+  bool Yield(double) override { return true; }
 };
 
 struct NullWindow {

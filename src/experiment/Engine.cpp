@@ -11,15 +11,16 @@
 namespace fazmer {
 namespace {
 
-// Marks the engine active and tells the event loop, for every way out of the loop.
+// Marks the run as running and tells the event loop, for every way out of the loop; a way out
+// that has not named its end is a stop.
 class EngineSession {
  public:
   EngineSession(State& state, EventLoop& loop) : state_(state), loop_(loop) {
-    state_.EngineActive = true;
+    state_.Run = RunState::kRunning;
     loop_.EngineEntered();
   }
   ~EngineSession() {
-    state_.EngineActive = false;
+    if (state_.Run == RunState::kRunning) state_.Run = RunState::kStopped;
     loop_.EngineLeft();
   }
   EngineSession(const EngineSession&) = delete;
@@ -104,23 +105,30 @@ void Refresh(State& s, MainWindowPorts& w) {
   DrawRunFrame(s, w);
 }
 
+void ReportIfAsked(State& s, MainWindowPorts& w) {
+  if (w.form1.Check(form1::kReport)) WritePeriodReport(s, w);
+}
+
 void Loop(State& s, MainWindowPorts& w) {
   for (;;) {
     AdvanceBodies(s);
     w.form1.ShowNumber(form1::kDistanceShown, s.R);
     GrowFront(s);
     if (Div(s.R, s.Vs) > s.T00) {
+      // The periods received so far are as complete as at a stop: the report keeps them.
+      s.Run = RunState::kPropagationEnd;
       w.messages.Show(MessageKind::Warning, kMainTitle, kPropagationText);
+      ReportIfAsked(s, w);
       return;
     }
     if (s.ArrivalFlag == 1) ReceivePeriod(s, w);
     if (s.StepCount == s.NC0) Refresh(s, w);
     if (s.StopFlag == 1) {
-      if (w.form1.Check(form1::kReport)) WritePeriodReport(s, w);
+      ReportIfAsked(s, w);
       return;
     }
     // No window is open any more: leave without a message, a report or a window call.
-    if (!w.loop.Yield()) return;
+    if (!w.loop.Yield(s.dt)) return;
   }
 }
 
@@ -128,7 +136,22 @@ void Loop(State& s, MainWindowPorts& w) {
 
 void RunEngine(State& state, MainWindowPorts& window) {
   EngineSession session(state, window.loop);
-  RunComputation(window.messages, kMainTitle, kSolveFailureText, [&] { Loop(state, window); });
+  bool tablesEnd = false;
+  bool done = RunComputation(window.messages, kMainTitle, kSolveFailureText, [&] {
+    try {
+      Loop(state, window);
+    } catch (const TableEndFailure&) {
+      // Reaching past period 100 is where a run that went well ends, not a fault.
+      tablesEnd = true;
+    }
+  });
+  if (!done) {
+    state.Run = RunState::kFailureEnd;
+  } else if (tablesEnd) {
+    state.Run = RunState::kTablesEnd;
+    window.messages.Show(MessageKind::Information, kMainTitle, kTablesEndText);
+    ReportIfAsked(state, window);
+  }
 }
 
 }  // namespace fazmer

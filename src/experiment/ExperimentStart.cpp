@@ -101,7 +101,7 @@ void Prepare(State& s, MainWindowPorts& w) {
 }  // namespace
 
 void StartExperiment(State& state, MainWindowPorts& window) {
-  if (state.EngineActive) return;
+  if (state.Run == RunState::kRunning) return;
   if (!RunIntake(window.messages, kMainTitle, [&] { ReadFields(state, window.form1); })) return;
   if (!RunComputation(window.messages, kMainTitle, kSolveFailureText, [&] { Prepare(state, window); })) return;
   RunEngine(state, window);

@@ -8,9 +8,10 @@ class EventLoop {
   virtual ~EventLoop() = default;
   virtual void EngineEntered() = 0;
   virtual void EngineLeft() = 0;
-  // Processes pending user events (clicks made during a run run in here); false when no
-  // window of the program is open any more.
-  virtual bool Yield() = 0;
+  // Processes pending user events (clicks made during a run run in here) after a step that
+  // advanced the experiment's time by stepSeconds (dt, of either sign); false when no window of
+  // the program is open any more.
+  virtual bool Yield(double stepSeconds) = 0;
 };
 
 }  // namespace fazmer

@@ -15,4 +15,10 @@ struct CalculationFailure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A per-period table entry beyond the last one: a run has gone through every period the tables
+// hold, which the engine ends as a stop rather than as a failure.
+struct TableEndFailure : CalculationFailure {
+  using CalculationFailure::CalculationFailure;
+};
+
 }  // namespace fazmer

@@ -6,7 +6,7 @@
 namespace fazmer {
 
 // A per-period table with the indexes 0 to 100. An index outside that range is a
-// calculation failure of the operation that uses it.
+// calculation failure of the operation that uses it; one beyond 100 says so by its type.
 class PeriodTable {
  public:
   static constexpr int kFirst = 0;
@@ -24,7 +24,8 @@ class PeriodTable {
 
  private:
   static void Check(int i) {
-    if (i < kFirst || i > kLast) throw CalculationFailure("table index out of range");
+    if (i > kLast) throw TableEndFailure("table index beyond the last period");
+    if (i < kFirst) throw CalculationFailure("table index out of range");
   }
   std::array<double, kLast + 1> values_{};
 };

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "model/PeriodTable.h"
+#include "model/RunState.h"
 
 namespace fazmer {
 
@@ -35,8 +36,8 @@ struct State {
   PeriodTable Tn1, Tn2, Tk1, Xn1, Yn1, Xn2, Yn2, Xk1, Yk1, Xk2, Yk2;
   PeriodTable Q, Qn1, Qn2, Qe, dT, v1n, v1k, v1;
 
-  // True while the engine's loop runs: a second start, continue or step is refused then.
-  bool EngineActive = false;
+  // kRunning while the engine's loop runs: a second start, continue or step is refused then.
+  RunState Run = RunState::kIdle;
 };
 
 // Values set when the main window loads; everything else starts at 0.

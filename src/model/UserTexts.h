@@ -24,6 +24,16 @@ inline const std::string kReportFailureText = "Ошибка в отчете ";
 inline const std::string kPropagationText = "Расчетный период не должен быть меньше времени распространения сигнала";
 // The graph is asked for bodies as fast as the signal or faster.
 inline const std::string kGraphSpeedText = "Скорости источника и приемника должны быть меньше скорости сигнала";
+// A run that has received every period the tables hold ends as a stop, with this notice.
+inline const std::string kTablesEndText = "Получены все условные периоды, которые вмещают таблицы: эксперимент окончен";
+// The status line's words for each state of the run; an ended run names why it ended.
+inline const std::string kRunIdleText = "Эксперимент не начат: нажмите «Задать T00, с», затем «Начать эксперимент»";
+inline const std::string kRunGoingText = "Эксперимент идёт";
+inline const std::string kRunStoppedText = "Эксперимент остановлен";
+inline const std::string kPropagationEndText =
+    "Эксперимент окончен: сигнал не успевает дойти до приемника за расчетный период";
+inline const std::string kTablesEndStatusText = "Эксперимент окончен: получены все периоды, которые вмещают таблицы";
+inline const std::string kFailureEndText = "Эксперимент окончен: ошибка решения";
 // The manual mode's question after every received period.
 inline const std::string kContinueQuestion = "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ";
 // A value of the experimental points' listing that cannot be computed.

@@ -6,6 +6,7 @@
 #include "experiment/ExperimentStart.h"
 #include "experiment/PrepareCanvas.h"
 #include "experiment/RunControl.h"
+#include "experiment/RunStatus.h"
 #include "graphs/ExperimentPoints.h"
 #include "graphs/GraphBuilder.h"
 #include "graphs/GraphFrame.h"
@@ -53,8 +54,14 @@ Application::Application(Messages& messages)
   InitialiseState(state_);
   PrepareCanvas(form1_->Picture1(), numbers_);
   loop_.anyWindowOpen = [this] { return AnyWindowOpen(); };
-  loop_.flushDisplays = [this] { form1_->Controls().Flush(); };
+  loop_.flushDisplays = [this] {
+    form1_->Controls().Flush();
+    ShowRunStatus();
+  };
+  loop_.runChanged = [this] { FollowRun(); };
   ConnectMainWindow();
+  ConnectStatusLine();
+  FollowRun();
 }
 
 Application::~Application() {
@@ -122,6 +129,31 @@ void Application::OpenCalculator() {
   ShowModeless(form3_, [this] { return new CalculatorForm(state_, messages_, numbers_, icon_); });
 }
 
+void Application::ShowOutcome(const QString& text) { form1_->Status().ShowOutcome(text); }
+
+void Application::ShowRunStatus() {
+  form1_->Status().ShowRun(QString::fromStdString(RunStatusText(state_, numbers_)));
+}
+
+void Application::FollowRun() {
+  const bool running = state_.Run == RunState::kRunning;
+  for (ButtonId button : {form1::kStartExperiment, form1::kContinue, form1::kSteps}) form1_->Command(button)->setEnabled(!running);
+  form1_->Command(form1::kStop)->setEnabled(running);
+  ShowRunStatus();
+}
+
+void Application::SaveTheDrawing() {
+  QString number = QString::fromStdString(form1_->Controls().Text(form1::kPictureNumber));
+  if (std::optional<QString> path = SavePicture(form1_->Picture1().Image(), number, messages_))
+    ShowOutcome("Рисунок сохранен: " + *path);
+}
+
+void Application::ConnectStatusLine() {
+  StatusLine& status = form1_->Status();
+  loop_.SetPace(status.Pace());
+  QObject::connect(&status, &StatusLine::PaceChosen, this, [this](double pace) { loop_.SetPace(pace); });
+}
+
 void Application::Exit() {
   loop_.RequestEnd();
   form1_->close();
@@ -140,7 +172,10 @@ void Application::ConnectMainWindow() {
   };
   on(form1::kSetConventionalPeriod, [this] { SetConventionalPeriod(state_, ports_); });
   on(form1::kStartExperiment, [this] { StartExperiment(state_, ports_); });
-  on(form1::kStop, [this] { StopRun(state_); });
+  on(form1::kStop, [this] {
+    StopRun(state_);
+    loop_.EndWait();  // the stopping step follows at once, whatever the pace
+  });
   on(form1::kContinue, [this] { ContinueRun(state_, ports_); });
   on(form1::kSteps, [this] { StepRun(state_, ports_); });
   on(form1::kClearPicture, [this] { ClearPicture(form1_->Picture1(), numbers_); });
@@ -152,9 +187,7 @@ void Application::ConnectMainWindow() {
     ApplyLightPreset(state_, form1_->Controls(), numbers_);
     showUnit();
   });
-  on(form1::kSavePicture, [this] {
-    SavePicture(form1_->Picture1().Image(), QString::fromStdString(form1_->Controls().Text(form1::kPictureNumber)), messages_);
-  });
+  on(form1::kSavePicture, [this] { SaveTheDrawing(); });
   on(form1::kExperimentPoints, [this] { PutExperimentPoints(state_, ports_); });
   on(form1::kBuildGraph, [this] { BuildGraph(state_, ports_); });
   on(form1::kClearGraph, [this] { ClearGraph(ports_); });

@@ -43,6 +43,9 @@ class Application : public QObject, public ReportWindow {
   QWidget* OpenWindow(const QString& name) const;
   bool AnyWindowOpen() const;
 
+  // The outcome of the last action that has no message of its own, on the status line.
+  void ShowOutcome(const QString& text);
+
   // Shows the main window, as at start-up.
   void Start();
   // "Выход": a run ends first, then Form1, Form2, Form3 and Form4 close in this order.
@@ -54,6 +57,11 @@ signals:
 
  private:
   void ConnectMainWindow();
+  void ConnectStatusLine();
+  // The run buttons and the status line follow the run's state.
+  void FollowRun();
+  void ShowRunStatus();
+  void SaveTheDrawing();
   void SwitchReport();
   ReportWindowForm& EnsureReportWindow();
   void MainWindowClosing();

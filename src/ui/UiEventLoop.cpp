@@ -1,28 +1,64 @@
 #include "ui/UiEventLoop.h"
 
 #include <QCoreApplication>
+#include <cmath>
 
 namespace fazmer::ui {
 namespace {
 
 constexpr auto kEventInterval = std::chrono::milliseconds(1);
 constexpr auto kDisplayInterval = std::chrono::milliseconds(30);
+// The steps wait only once they are this far ahead, so that a wait is worth waking up for.
+constexpr auto kWaitAhead = std::chrono::milliseconds(4);
+// Lateness beyond this is time spent elsewhere (a message box, a long click) and is forgiven;
+// smaller lateness, such as a timer's waking up late, is made up by the next steps.
+constexpr auto kForgiven = std::chrono::milliseconds(100);
 
 }  // namespace
 
-void UiEventLoop::EngineEntered() { steps_ = 0; }
+UiEventLoop::UiEventLoop() {
+  wakeUp_.setSingleShot(true);
+  wakeUp_.setTimerType(Qt::PreciseTimer);
+}
+
+void UiEventLoop::EngineEntered() {
+  steps_ = 0;
+  due_ = Clock::now();  // the time before this run, a stop included, is not caught up
+  if (runChanged) runChanged();
+}
 
 void UiEventLoop::EngineLeft() {
   if (flushDisplays) flushDisplays();
   if (engineLeft) engineLeft();
+  if (runChanged) runChanged();
 }
 
-bool UiEventLoop::Yield() {
+void UiEventLoop::SetPace(double pace) {
+  pace_ = pace;
+  due_ = Clock::now();
+}
+
+void UiEventLoop::EndWait() { due_ = std::min(due_, Clock::now()); }
+
+bool UiEventLoop::Yield(double stepSeconds) {
   ++steps_;
   if (afterStep) afterStep(steps_);
   if (endRequested_) return false;
   Clock::time_point now = Clock::now();
+  if (pace_ > 0) {
+    due_ += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::abs(stepSeconds) / pace_));
+    if (now - due_ > kForgiven) due_ = now;
+    if (due_ - now > kWaitAhead) {
+      ProcessEvents(now);
+      WaitUntilDue();
+      return !endRequested_ && (!anyWindowOpen || anyWindowOpen());
+    }
+  }
   if (now - lastEvents_ < kEventInterval) return true;
+  return ProcessEvents(now);
+}
+
+bool UiEventLoop::ProcessEvents(Clock::time_point now) {
   lastEvents_ = now;
   if (now - lastFlush_ >= kDisplayInterval) {
     lastFlush_ = now;
@@ -30,6 +66,20 @@ bool UiEventLoop::Yield() {
   }
   QCoreApplication::processEvents();
   return !endRequested_ && (!anyWindowOpen || anyWindowOpen());
+}
+
+// Sleeps in the event loop until the steps are due: every event that comes meanwhile is handled
+// at once, and a change of pace or a stop (which move due_) ends the wait.
+void UiEventLoop::WaitUntilDue() {
+  for (;;) {
+    Clock::time_point now = Clock::now();
+    if (endRequested_ || now >= due_) break;
+    auto left = std::chrono::ceil<std::chrono::milliseconds>(due_ - now);
+    if (!wakeUp_.isActive()) wakeUp_.start(left);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  wakeUp_.stop();
+  lastEvents_ = Clock::now();
 }
 
 }  // namespace fazmer::ui

@@ -7,6 +7,7 @@
 
 #include "Printers.h"
 #include "RunFixture.h"
+#include "experiment/PeriodReport.h"
 #include "experiment/RunControl.h"
 
 namespace fazmer::test {
@@ -83,8 +84,9 @@ TEST_F(EngineFixture, ManualModeSkipsToNextStart) {
 }
 
 // The default run in automatic mode receives seven period starts, then the signal of period 8
-// would need longer than T00: the run ends with the propagation message and no report.
-TEST_F(EngineFixture, DefaultRunEndsAtPeriodEight) {
+// would need longer than T00: the run ends with the propagation message, and with Check5 the
+// report of the periods whose end was received, 1 to 6, as a stop would write it.
+TEST_F(EngineFixture, DefaultRunEndsAtPeriodEightWithReport) {
   w.form1.SetCheck(form1::kReport, true);
   SetPeriodAndStart();
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{kPropagation});
@@ -92,24 +94,81 @@ TEST_F(EngineFixture, DefaultRunEndsAtPeriodEight) {
   EXPECT_EQ(s.PeriodNo, 8);
   EXPECT_NEAR(s.Tk1(6), 33.314, 0.003);
   EXPECT_EQ(s.Tk1(7), 0);
-  EXPECT_EQ(w.report.surface.Printed().size(), 2u);  // the legend alone
-  EXPECT_FALSE(s.EngineActive);
+  EXPECT_EQ(s.Run, RunState::kPropagationEnd);
+  auto printed = w.report.surface.Printed();
+  ASSERT_EQ(printed.size(), 2u + 6u + 1u);  // the legend's two texts, six blocks, the table
+  EXPECT_EQ(PrintedLines(printed[7].text).at(0), "             обрабатываем сигналы условного периода № 6");
+  EXPECT_EQ(printed.back().y, 591 - 10 * 6);
+  EXPECT_EQ(PrintedLines(printed.back().text).size(), 1u + 6u);  // header and six rows
 }
 
+struct TablesEndCase {
+  const char* name;
+  OptionId formulaOption;
+  int periodNo, receivedPeriodNo;
+  friend void PrintTo(const TablesEndCase& c, std::ostream* os) {
+    RowPrinter(os, c.name)("formula", c.formulaOption)("PeriodNo", c.periodNo)("ReceivedPeriodNo", c.receivedPeriodNo);
+  }
+};
+
+class TablesEndTest : public RunFixture, public testing::TestWithParam<TablesEndCase> {};
+
 // Receiver and source at the same speed keep their distance: the run goes through all 100
-// periods and ends with "Ошибка решения" when it first needs a table entry beyond 100.
-TEST_F(EngineFixture, LongRunEndsAtEndOfTables) {
+// periods and ends when it first needs a table entry beyond 100, with its own message and, with
+// Check5, the report of every period whose end was received. The Zelmin formula gets there a
+// step after the arrival of period 100; the others at that arrival, which needs Xn2(101).
+TEST_P(TablesEndTest, EndsAsStopWithReport) {
+  const TablesEndCase& c = GetParam();
+  w.form1.SetText(form1::kReceiverVX, "10");
+  w.form1.SetText(form1::kPictureScale, "150");
+  w.form1.SetCheck(form1::kReport, true);
+  w.form1.SelectOption(c.formulaOption);
+  picture1.keepFrames = false;
+  SetPeriodAndStart();
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Получены все условные периоды, которые вмещают таблицы: эксперимент окончен"});
+  EXPECT_EQ(w.messages.shown[0].title, "Fazmer3");
+  EXPECT_EQ(s.Run, RunState::kTablesEnd);
+  EXPECT_EQ(s.PeriodNo, c.periodNo);
+  EXPECT_EQ(s.ReceivedPeriodNo, c.receivedPeriodNo);
+  EXPECT_NEAR(s.Tk1(99), 500, 0.003);
+  EXPECT_NEAR(w.loop.yields, 500000, 10);
+  int reported = LastReportedPeriod(s);
+  EXPECT_EQ(reported, c.receivedPeriodNo - 1);
+  auto printed = w.report.surface.Printed();
+  ASSERT_EQ(printed.size(), 2u + reported + 1u);
+  EXPECT_EQ(PrintedLines(printed.back().text).size(), 1u + reported);
+  EXPECT_EQ(PrintedLines(printed[2u + reported - 1].text).at(0),
+            "             обрабатываем сигналы условного периода № " + std::to_string(reported));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formulas, TablesEndTest,
+                         testing::Values(TablesEndCase{"Zelmin", form1::kZelmin, 101, 100},
+                                         TablesEndCase{"Lorentz", form1::kLorentz, 100, 99}),
+                         [](const auto& info) { return info.param.name; });
+
+// Without Check5 the end of the tables leaves the report window alone; the last step fails
+// before its yield, so the frames are those of the steps made.
+TEST_F(EngineFixture, TablesEndWithoutReport) {
   w.form1.SetText(form1::kReceiverVX, "10");
   w.form1.SetText(form1::kPictureScale, "150");
   picture1.keepFrames = false;
   SetPeriodAndStart();
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{kSolveFailure});
-  EXPECT_EQ(w.messages.shown[0].title, "Fazmer3");
-  EXPECT_EQ(s.PeriodNo, 101);
-  EXPECT_EQ(s.ReceivedPeriodNo, 100);
-  EXPECT_NEAR(s.Tk1(99), 500, 0.003);
-  EXPECT_NEAR(w.loop.yields, 500000, 10);
-  EXPECT_EQ(picture1.frames, (w.loop.yields + 1) / 20);  // the last step fails before its yield
+  EXPECT_EQ(s.Run, RunState::kTablesEnd);
+  EXPECT_FALSE(w.report.created);
+  EXPECT_EQ(picture1.frames, (w.loop.yields + 1) / 20);
+}
+
+// The yield is told each step's dt, not the jumps of T in the manual mode, so that a pace
+// counts the experiment's steps alone.
+TEST_F(EngineFixture, YieldIsToldTheStep) {
+  w.form1.SetCheck(form1::kAutoAnswer, false);
+  w.messages.answers = {true, true, false};
+  bool alwaysDt = true;
+  w.loop.onYield = [&](long) { alwaysDt = alwaysDt && w.loop.lastStepSeconds == 0.001; };
+  SetPeriodAndStart();
+  EXPECT_DOUBLE_EQ(s.T, 15);  // two jumps of T were made
+  EXPECT_GT(w.loop.yields, 1000);
+  EXPECT_TRUE(alwaysDt);
 }
 
 // The refresh comes when the step counter equals NC0, and only then.
@@ -201,20 +260,21 @@ struct EndCase {
   const char* name;
   std::function<void(RunFixture&)> arrange;
   std::vector<std::string> messages;
-  friend void PrintTo(const EndCase& c, std::ostream* os) { RowPrinter(os, c.name)("messages", c.messages); }
+  RunState end;
+  friend void PrintTo(const EndCase& c, std::ostream* os) { RowPrinter(os, c.name)("messages", c.messages)("end", c.end); }
 };
 
 class EngineEndTest : public RunFixture, public testing::TestWithParam<EndCase> {};
 
-// Every end of the loop leaves the engine inactive and tells the event loop once; the engine is
-// active in every yield.
+// Every end of the loop leaves the run in the state that names that end and tells the event
+// loop once; the run is running in every yield.
 TEST_P(EngineEndTest, LeavesEngineOnce) {
   bool activeInEveryYield = true;
   SetPeriod();
   GetParam().arrange(*this);
   auto inner = w.loop.onYield;
   w.loop.onYield = [&](long yields) {
-    activeInEveryYield = activeInEveryYield && s.EngineActive && w.loop.entered == 1 && w.loop.left == 0;
+    activeInEveryYield = activeInEveryYield && (s.Run == RunState::kRunning) && w.loop.entered == 1 && w.loop.left == 0;
     if (inner) inner(yields);
   };
   StartExperiment(s, ports);
@@ -222,17 +282,20 @@ TEST_P(EngineEndTest, LeavesEngineOnce) {
   EXPECT_TRUE(activeInEveryYield);
   EXPECT_EQ(w.loop.entered, 1);
   EXPECT_EQ(w.loop.left, 1);
-  EXPECT_FALSE(s.EngineActive);
+  EXPECT_EQ(s.Run, GetParam().end);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ends, EngineEndTest,
-    testing::Values(EndCase{"Stop", [](RunFixture& f) { f.StopAtYield(30); }, {}},
-                    EndCase{"Propagation", [](RunFixture& f) { f.s.T00 = 0; }, {kPropagation}},
-                    EndCase{"SignalSpeedZero", [](RunFixture& f) { f.w.form1.SetText(form1::kSignalSpeed, "0"); }, {kSolveFailure}},
-                    EndCase{"PictureScaleZero", [](RunFixture& f) { f.w.form1.SetText(form1::kPictureScale, "0"); }, {kSolveFailure}},
-                    EndCase{"NoWindow", [](RunFixture& f) { f.w.loop.windowsOpen = false; }, {}},
-                    EndCase{"ManualNo", [](RunFixture& f) { f.w.form1.SetCheck(form1::kAutoAnswer, false); }, {kQuestion}}),
+    testing::Values(EndCase{"Stop", [](RunFixture& f) { f.StopAtYield(30); }, {}, RunState::kStopped},
+                    EndCase{"Propagation", [](RunFixture& f) { f.s.T00 = 0; }, {kPropagation}, RunState::kPropagationEnd},
+                    EndCase{"SignalSpeedZero", [](RunFixture& f) { f.w.form1.SetText(form1::kSignalSpeed, "0"); },
+                            {kSolveFailure}, RunState::kFailureEnd},
+                    EndCase{"PictureScaleZero", [](RunFixture& f) { f.w.form1.SetText(form1::kPictureScale, "0"); },
+                            {kSolveFailure}, RunState::kFailureEnd},
+                    EndCase{"NoWindow", [](RunFixture& f) { f.w.loop.windowsOpen = false; }, {}, RunState::kStopped},
+                    EndCase{"ManualNo", [](RunFixture& f) { f.w.form1.SetCheck(form1::kAutoAnswer, false); }, {kQuestion},
+                            RunState::kStopped}),
     [](const auto& info) { return info.param.name; });
 
 // A failing refresh ends the run with "Ошибка решения" and no report, even with Check5.

@@ -4,7 +4,9 @@
 
 #include <functional>
 
+#include "Printers.h"
 #include "RunFixture.h"
+#include "experiment/PeriodReport.h"
 
 namespace fazmer::test {
 namespace {
@@ -89,6 +91,89 @@ TEST_F(RunControlFixture, SingleStepOnArrivalKeepsPeriod) {
   EXPECT_EQ(printed.size(), static_cast<std::size_t>(w.loop.entered - 1));
 }
 
+// The yield after the step in which the start of period 1 reaches the receiver, in a default run.
+long FirstArrivalYield() {
+  RunFixture whole;
+  long arrival = 0;
+  whole.w.loop.onYield = [&](long yields) {
+    if (arrival == 0 && whole.s.ReceivedPeriodNo == 1) arrival = yields;
+  };
+  whole.SetPeriodAndStart();
+  return arrival;
+}
+
+struct ArrivalStopCase {
+  const char* name;
+  int singleSteps;  // the stop comes from this many single steps, the last of them the arrival
+  friend void PrintTo(const ArrivalStopCase& c, std::ostream* os) { RowPrinter(os, c.name)("single steps", c.singleSteps); }
+};
+
+class ArrivalStopTest : public RunControlFixture, public testing::WithParamInterface<ArrivalStopCase> {};
+
+// A stop that falls on an arrival step keeps PeriodNo for the report; "Продолжить" then follows
+// the next period, so the run ends exactly as one that never stopped: no period is followed twice.
+TEST_P(ArrivalStopTest, ContinueFollowsNextPeriod) {
+  RunFixture whole;
+  whole.w.form1.SetText(form1::kStepsPerRefresh, "2000000000");
+  whole.SetPeriodAndStart();
+  ASSERT_EQ(whole.s.PeriodNo, 8);
+  long arrival = FirstArrivalYield();
+  ASSERT_GT(arrival, 4000);
+
+  // Stopped at the yield before the arrival step, the run makes that step and stops on it.
+  StartStoppedAt(arrival - 1 - GetParam().singleSteps);
+  for (int press = 0; press < GetParam().singleSteps; ++press) StepRun(s, ports);
+  ASSERT_EQ(s.ReceivedPeriodNo, 1);
+  ASSERT_EQ(s.PeriodNo, 1);
+  EXPECT_EQ(s.Run, RunState::kStopped);
+
+  ContinueRun(s, ports);
+  EXPECT_EQ(MessageTexts(), whole.MessageTexts());
+  EXPECT_EQ(s.PeriodNo, whole.s.PeriodNo);
+  EXPECT_EQ(s.T, whole.s.T);
+  for (int i = 0; i <= 8; ++i) EXPECT_EQ(s.Tk1(i), whole.s.Tk1(i)) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, ArrivalStopTest,
+                         testing::Values(ArrivalStopCase{"StopButton", 0}, ArrivalStopCase{"SingleStep", 1}),
+                         [](const auto& info) { return info.param.name; });
+
+// A single step after a stop on an arrival first moves on to the next period, as the arrival
+// would have, and shows it; the report still covers exactly the received periods.
+TEST_F(RunControlFixture, SingleStepAfterArrivalStopFollowsNextPeriod) {
+  StartStoppedAt(FirstArrivalYield() - 1);
+  ASSERT_EQ(s.ReceivedPeriodNo, 1);
+  EXPECT_EQ(LastReportedPeriod(s), 0);
+  StepRun(s, ports);
+  EXPECT_EQ(s.PeriodNo, 2);
+  EXPECT_EQ(w.form1.Text(form1::kPeriodNoShown), "2");
+  EXPECT_EQ(LastReportedPeriod(s), 0);  // period 1's end is the start of period 2, not yet received
+  StepRun(s, ports);
+  EXPECT_EQ(s.PeriodNo, 2);  // a step without an arrival moves nothing on
+}
+
+// In manual mode "Нет" stops on the arrival; "Продолжить" reaches the next arrival and asks
+// again, and the report then covers one period more.
+TEST_F(RunControlFixture, ManualNoThenContinueAsksAtNextArrival) {
+  w.form1.SetCheck(form1::kAutoAnswer, false);
+  w.form1.SetCheck(form1::kReport, true);
+  w.messages.answers = {true, false};
+  SetPeriodAndStart();
+  ASSERT_EQ(s.PeriodNo, 2);
+  EXPECT_EQ(LastReportedPeriod(s), 1);
+  w.messages.answers = {false};
+  ContinueRun(s, ports);
+  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ", "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ",
+                                                       "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"}));
+  EXPECT_EQ(s.PeriodNo, 3);
+  EXPECT_EQ(s.ReceivedPeriodNo, 3);
+  EXPECT_DOUBLE_EQ(s.T, 15);  // the third arrival's skip to 3 T00
+  EXPECT_GT(s.Tk1(2), s.Tk1(1));
+  EXPECT_EQ(LastReportedPeriod(s), 2);
+  auto printed = w.report.surface.Printed();
+  EXPECT_EQ(PrintedLines(printed.back().text).size(), 1u + 2u);  // the table of periods 1 and 2
+}
+
 using Resume = std::function<void(State&, MainWindowPorts&)>;
 
 struct ResumeCase {
@@ -142,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ResumeTest,
 TEST_F(RunControlFixture, ContinueWithoutStartFailsSoundly) {
   ContinueRun(s, ports);
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Ошибка решения"});
-  EXPECT_FALSE(s.EngineActive);
+  EXPECT_FALSE((s.Run == RunState::kRunning));
 }
 
 }  // namespace

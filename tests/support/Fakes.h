@@ -154,7 +154,8 @@ class FakeEventLoop : public EventLoop {
  public:
   void EngineEntered() override { ++entered, yieldsThisRun = 0; }
   void EngineLeft() override { ++left; }
-  bool Yield() override {
+  bool Yield(double stepSeconds) override {
+    lastStepSeconds = stepSeconds;
     ++yields;
     ++yieldsThisRun;
     if (onYield) onYield(yieldsThisRun);
@@ -164,6 +165,7 @@ class FakeEventLoop : public EventLoop {
   bool windowsOpen = true;
   long yields = 0, yieldsThisRun = 0;
   int entered = 0, left = 0;
+  double lastStepSeconds = 0;  // the experiment time that the last yield was told of
 };
 
 // The report window: created on first use, its surface a recording canvas.

@@ -16,6 +16,7 @@
 #include "model/FormulaChoice.h"
 #include "model/Formulas.h"
 #include "model/Messages.h"
+#include "model/RunState.h"
 
 namespace fazmer {
 
@@ -71,6 +72,11 @@ inline void PrintTo(Formula formula, std::ostream* os) {
 inline void PrintTo(MessageKind kind, std::ostream* os) {
   static constexpr const char* kNames[] = {"Warning", "Question", "Information"};
   *os << kNames[static_cast<int>(kind)];
+}
+
+inline void PrintTo(RunState run, std::ostream* os) {
+  static constexpr const char* kNames[] = {"Idle", "Running", "Stopped", "PropagationEnd", "TablesEnd", "FailureEnd"};
+  *os << kNames[static_cast<int>(run)];
 }
 
 inline void PrintTo(EinsteinVariant variant, std::ostream* os) {

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -166,8 +167,15 @@ void ScriptRunner::Set(const Target& target, const std::string& text) {
   bool open = false;
   QWidget* control = Find(target, open);
   if (!open) return NotOpen(target);
+  if (auto* choice = qobject_cast<QComboBox*>(control)) {
+    // A list such as the pace takes one of its choices as shown.
+    int index = choice->findText(QString::fromStdString(text));
+    if (index < 0) throw ScriptError{"no such choice"};
+    choice->setCurrentIndex(index);
+    return;
+  }
   auto* edit = qobject_cast<QLineEdit*>(control);
-  if (!edit) throw ScriptError{"not a text field"};
+  if (!edit) throw ScriptError{"not a text field or a list"};
   edit->setText(QString::fromStdString(text));
 }
 

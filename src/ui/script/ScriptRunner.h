@@ -1,7 +1,7 @@
 #pragma once
 // Plays a scenario of user actions on the real windows and writes a transcript: the end-to-end
 // test harness, and a way to prepare lesson tables without the screen. One action a line:
-//   locale NAME | set W.C TEXT | click W.C | answer yes|no | after N click W.C | show W.C |
+//   locale NAME | set W.C TEXT (a field's text, or a list's choice) | click W.C | answer yes|no | after N click W.C | show W.C |
 //   dump NAME | trace CANVAS on|off | save CANVAS FILE | save W FILE | close W
 #include <QString>
 #include <istream>

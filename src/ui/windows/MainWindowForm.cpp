@@ -122,7 +122,8 @@ MainWindowForm::MainWindowForm(const NumberFormat& numbers, const QIcon& icon)
   setObjectName("Form1");
   setWindowTitle("Fazmer3");
   setWindowIcon(icon);
-  setFixedSize(Px(11880), Px(8385));
+  // The status line stands below the specified window, which grows by its height.
+  setFixedSize(Px(11880), Px(8385) + StatusLine::kHeight);
   move(Px(60), Px(450));
 
   auto* picture = new PictureBox(picture1_, this);
@@ -133,6 +134,8 @@ MainWindowForm::MainWindowForm(const NumberFormat& numbers, const QIcon& icon)
   AddButtons();
   AddChoices();
   AddFields();
+  status_ = new StatusLine(this);
+  status_->setGeometry(0, Px(8385), Px(11880), StatusLine::kHeight);
 }
 
 QWidget* MainWindowForm::Container(FrameId frame) {

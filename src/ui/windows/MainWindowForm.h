@@ -12,6 +12,7 @@
 
 #include "ui/picture/RasterCanvas.h"
 #include "model/MainWindowControls.h"
+#include "ui/windows/StatusLine.h"
 #include "ui/windows/WidgetControls.h"
 
 namespace fazmer::ui {
@@ -28,6 +29,7 @@ class MainWindowForm : public QWidget {
   QCheckBox* CheckBox(CheckId box) const { return checks_.at(box); }
   QRadioButton* OptionButton(OptionId option) const { return options_.at(option); }
   QLabel* Label14() const { return label14_; }
+  StatusLine& Status() const { return *status_; }
 
 
 signals:
@@ -54,6 +56,7 @@ signals:
   std::map<OptionId, QRadioButton*> options_;
   QLabel* label14_ = nullptr;
   QLabel* check8Caption_ = nullptr;
+  StatusLine* status_ = nullptr;
 };
 
 // The caption of Label14 for the unit chosen.

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "ScriptTestSupport.h"
+#include "WindowsFixture.h"
+#include "ui/Application.h"
+
+namespace fazmer::test {
+namespace {
+
+class StatusLineTest : public WindowsFixture<> {
+ protected:
+  StatusLineTest() { app.SetLocale(QLocale("ru_RU")); }
+  std::string Status() { return app.Form1().findChild<QLabel*>("Status")->text().toStdString(); }
+  QString Outcome() { return app.Form1().findChild<QLabel*>("Outcome")->text(); }
+  void Click(ButtonId button) { app.Form1().Command(button)->click(); }
+  // Which of Start, Stop, Continue and Step can be pressed, in that order.
+  std::vector<bool> RunButtons() {
+    std::vector<bool> enabled;
+    for (ButtonId b : {form1::kStartExperiment, form1::kStop, form1::kContinue, form1::kSteps})
+      enabled.push_back(app.Form1().Command(b)->isEnabled());
+    return enabled;
+  }
+  const std::vector<bool> kIdleButtons{true, false, true, true};
+  const std::vector<bool> kRunningButtons{false, true, false, false};
+};
+
+// The status line stands below the specified window, which grows by its height; every specified
+// control keeps its place above it.
+TEST_F(StatusLineTest, StandsBelowSpecifiedControls) {
+  QWidget* line = app.Form1().findChild<QWidget*>("StatusLine");
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->geometry(), QRect(0, 559, 792, 22));
+  EXPECT_EQ(app.Form1().size(), QSize(792, 581));
+  for (QWidget* child : app.Form1().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (child != line) EXPECT_LE(child->geometry().bottom(), 558) << child->objectName().toStdString();
+  EXPECT_EQ(app.Form1().findChild<QComboBox*>("Pace")->currentText(), "максимально");  // a scripted session's
+}
+
+// Before any run the line says what to do first; while a run goes, the start, continue and step
+// buttons are disabled and Stop is enabled; a stopped run says so with its period, and the
+// buttons turn back.
+TEST_F(StatusLineTest, FollowsTheRun) {
+  EXPECT_EQ(Status(), "Эксперимент не начат: нажмите «Задать T00, с», затем «Начать эксперимент»");
+  EXPECT_EQ(RunButtons(), kIdleButtons);
+  std::vector<bool> during;
+  std::string statusDuring;
+  app.Loop().afterStep = [&](long step) {
+    if (step != 2000) return;
+    during = RunButtons();
+    app.Loop().flushDisplays();
+    statusDuring = Status();
+    Click(form1::kStop);
+  };
+  Click(form1::kSetConventionalPeriod);
+  Click(form1::kStartExperiment);
+  EXPECT_EQ(during, kRunningButtons);
+  EXPECT_EQ(statusDuring, "Эксперимент идёт · период 1 · T = 2 с");
+  EXPECT_EQ(Status(), "Эксперимент остановлен · период 1 · T = 2,001 с");
+  EXPECT_EQ(RunButtons(), kIdleButtons);
+
+  app.Loop().afterStep = nullptr;
+  Click(form1::kContinue);
+  EXPECT_EQ(Status(), "Эксперимент окончен: сигнал не успевает дойти до приемника за расчетный период · период 8 · "
+                      "T = 33,315 с");
+  EXPECT_EQ(RunButtons(), kIdleButtons);
+}
+
+// A saved picture tells where it went, by its full path.
+TEST_F(StatusLineTest, SavedPictureShowsItsPath) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QString before = QDir::currentPath();
+  QDir::setCurrent(folder.path());
+  Click(form1::kSavePicture);
+  QDir::setCurrent(before);
+  EXPECT_EQ(Outcome(), "Рисунок сохранен: " + QDir(folder.path()).absoluteFilePath("Fazmer1.bmp"));
+  EXPECT_TRUE(QFile::exists(folder.filePath("Fazmer1.bmp")));
+}
+
+// The runner chooses a pace by its text as shown and prints the status line; an unknown
+// choice is a fault of the scenario.
+TEST(StatusLineScriptTest, PaceAndStatusThroughTheRunner) {
+  auto result = RunScript("show Form1.Status\nset Form1.Pace ×100\nclick Form1.Command13\nclick Form1.Command1\n"
+                          "show Form1.Status\nshow Form1.Text20\n");
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  EXPECT_EQ(result.ValueOf("field Form1.Status"),
+            "Эксперимент не начат: нажмите «Задать T00, с», затем «Начать эксперимент»");
+  auto statuses = result.Starting("field Form1.Status = ");
+  ASSERT_EQ(statuses.size(), 2u);
+  EXPECT_EQ(statuses[1].rfind("field Form1.Status = Эксперимент окончен: сигнал не успевает", 0), 0u) << statuses[1];
+  EXPECT_EQ(result.ValueOf("field Form1.Text20"), "8");
+  auto bad = RunScript("set Form1.Pace ×3\n");
+  EXPECT_EQ(bad.exitCode, 2);
+}
+
+}  // namespace
+}  // namespace fazmer::test
