@@ -74,6 +74,7 @@ CalculatorForm::CalculatorForm(State& state, Messages& messages, const NumberFor
   for (const TextDefault& d : CalculatorTextDefaults()) defaults[d.field] = d.text;
   for (const Field& f : kFields) {
     auto* edit = new QLineEdit(defaults.at(f.id), this);
+    edit->setCursorPosition(0);  // a default shows from its first character, as every write does
     edit->setObjectName(QString("Text%1").arg(f.id.number));
     edit->setGeometry(TwipsRect(f.left, f.top, f.width, 285));
     controls_.AddText(f.id, edit);

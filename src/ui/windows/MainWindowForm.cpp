@@ -206,6 +206,7 @@ void MainWindowForm::AddFields() {
   for (const TextDefault& d : MainWindowTextDefaults()) defaults[d.field] = d.text;
   for (const Field& f : kFields) {
     auto* edit = new QLineEdit(defaults.at(f.id));
+    edit->setCursorPosition(0);  // a default shows from its first character, as every write does
     edit->setObjectName(QString("Text%1").arg(f.id.number));
     Place(this, f.left, f.top, f.width, f.height, edit);
     controls_.AddText(f.id, edit);

@@ -11,6 +11,13 @@ void Put(std::vector<T*>& widgets, int number, T* widget) {
   widgets[number] = widget;
 }
 
+// A number wider than its field shows its first digits, not its last: the cursor that
+// setText leaves at the end would scroll the field there.
+void ShowFromStart(QLineEdit* edit, const QString& text) {
+  edit->setText(text);
+  edit->setCursorPosition(0);
+}
+
 }  // namespace
 
 template <class T>
@@ -32,7 +39,7 @@ QLineEdit* WidgetControls::Field(FieldId field) const {
   PendingNumber& p = pending_[field.number];
   if (p.waiting) {
     p.waiting = false;
-    edit->setText(QString::fromStdString(NumberToText(p.value, numbers_)));
+    ShowFromStart(edit, QString::fromStdString(NumberToText(p.value, numbers_)));
   }
   return edit;
 }
@@ -42,7 +49,7 @@ std::string WidgetControls::Text(FieldId field) const { return Field(field)->tex
 void WidgetControls::SetText(FieldId field, const std::string& text) {
   QLineEdit* edit = At(texts_, field.number);
   pending_[field.number].waiting = false;
-  edit->setText(QString::fromStdString(text));
+  ShowFromStart(edit, QString::fromStdString(text));
 }
 
 void WidgetControls::ShowNumber(FieldId field, double value) {

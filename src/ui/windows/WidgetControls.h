@@ -1,6 +1,7 @@
 #pragma once
 // The core's view of a window's controls, over its Qt widgets. Numbers shown in display fields
-// are kept until the screen can show them (Flush) or something reads the field back.
+// are kept until the screen can show them (Flush) or something reads the field back. Every
+// text the program writes into a field shows from its first character.
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
