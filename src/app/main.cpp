@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
   fazmer::ui::DialogMessages messages;
   fazmer::ui::Application app(messages);
   messages.SetParent(&app.Form1());
-  messages.beforeShowing = [&app] { app.Form1().Controls().Flush(); };
+  messages.beforeShowing = [&app] { app.ShowCurrentValues(); };
   app.Start();
   return application.exec();
 }

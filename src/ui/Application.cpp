@@ -54,10 +54,7 @@ Application::Application(Messages& messages)
   InitialiseState(state_);
   PrepareCanvas(form1_->Picture1(), numbers_);
   loop_.anyWindowOpen = [this] { return AnyWindowOpen(); };
-  loop_.flushDisplays = [this] {
-    form1_->Controls().Flush();
-    ShowRunStatus();
-  };
+  loop_.flushDisplays = [this] { ShowCurrentValues(); };
   loop_.runChanged = [this] { FollowRun(); };
   ConnectMainWindow();
   ConnectStatusLine();
@@ -78,6 +75,7 @@ void Application::SetLocale(const QLocale& locale) {
 void Application::Start() {
   form1Open_ = true;
   form1_->show();
+  form1_->KeepOnScreen();
 }
 
 QWidget* Application::OpenWindow(const QString& name) const {
@@ -127,6 +125,11 @@ void Application::OpenAbout() {
 
 void Application::OpenCalculator() {
   ShowModeless(form3_, [this] { return new CalculatorForm(state_, messages_, numbers_, icon_); });
+}
+
+void Application::ShowCurrentValues() {
+  form1_->Controls().Flush();
+  ShowRunStatus();
 }
 
 void Application::ShowOutcome(const QString& text) { form1_->Status().ShowOutcome(text); }

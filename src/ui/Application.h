@@ -43,6 +43,9 @@ class Application : public QObject, public ReportWindow {
   QWidget* OpenWindow(const QString& name) const;
   bool AnyWindowOpen() const;
 
+  // Puts the values waiting for display fields and the run's status on the screen, as before
+  // a message box appears.
+  void ShowCurrentValues();
   // The outcome of the last action that has no message of its own, on the status line.
   void ShowOutcome(const QString& text);
 

@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QPalette>
+#include <QScreen>
+#include <algorithm>
 
 #include "model/MainWindowControls.h"
 #include "model/MainWindowDefaults.h"
@@ -218,6 +220,13 @@ void MainWindowForm::AddFields() {
     Place(this, f.labelLeft, f.labelTop, f.left - f.labelLeft, f.height, label);
     if (scaleLabel) label14_ = label;
   }
+}
+
+void MainWindowForm::KeepOnScreen() {
+  if (!screen()) return;
+  const QRect available = screen()->availableGeometry();
+  const int overflow = frameGeometry().bottom() - available.bottom();
+  if (overflow > 0) move(x(), std::max(available.top(), y() - overflow));
 }
 
 bool MainWindowForm::eventFilter(QObject* watched, QEvent* event) {

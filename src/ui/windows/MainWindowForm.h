@@ -30,6 +30,9 @@ class MainWindowForm : public QWidget {
   QRadioButton* OptionButton(OptionId option) const { return options_.at(option); }
   QLabel* Label14() const { return label14_; }
   StatusLine& Status() const { return *status_; }
+  // Moves the shown window up just as far as needed for its bottom, the status line, to stay on
+  // a screen too short for its first place.
+  void KeepOnScreen();
 
 
 signals:
