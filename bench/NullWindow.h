@@ -13,6 +13,14 @@
 
 namespace fazmer::bench {
 
+// The main window's controls with their defaults, whose displays show nothing: the figure is
+// then the core's alone, as a display costs the real window nothing until the screen shows it.
+class SilentControls : public test::FakeControls {
+ public:
+  SilentControls() : FakeControls(test::MainWindowControls()) {}
+  void ShowNumber(FieldId, double) override {}
+};
+
 class NullCanvas : public Canvas {
  public:
   void Clear() override {}
@@ -48,7 +56,7 @@ class NullLoop : public EventLoop {
 };
 
 struct NullWindow {
-  test::FakeControls form1 = test::MainWindowControls();
+  SilentControls form1;
   NullCanvas picture1;
   NullReport report;
   NullMessages messages;

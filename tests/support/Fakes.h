@@ -21,27 +21,33 @@ class FakeControls : public Controls {
  public:
   FakeControls() = default;
   // Texts, ticked boxes and option groups (selected option first) at start.
-  FakeControls(std::map<FieldId, std::string> texts, std::map<CheckId, bool> checks,
+  FakeControls(const std::map<FieldId, std::string>& texts, std::map<CheckId, bool> checks,
                std::vector<std::vector<OptionId>> optionGroups)
-      : texts_(std::move(texts)), checks_(std::move(checks)), groups_(std::move(optionGroups)) {
+      : checks_(std::move(checks)), groups_(std::move(optionGroups)) {
+    for (auto& [field, text] : texts) {
+      if (field.number >= static_cast<int>(fields_.size())) fields_.resize(field.number + 1);
+      fields_[field.number] = {true, text, false, 0};
+    }
     for (auto& group : groups_) selected_[&group - groups_.data()] = group.front();
   }
 
   std::string Text(FieldId field) const override {
-    std::string& text = texts_.at(field);
-    if (auto pending = shown_.find(field); pending != shown_.end()) {
-      text = NumberToText(pending->second, numbers);
-      shown_.erase(pending);
+    Field& f = At(field);
+    if (f.pending) {
+      f.text = NumberToText(f.shown, numbers);
+      f.pending = false;
     }
-    return text;
+    return f.text;
   }
   void SetText(FieldId field, const std::string& text) override {
-    texts_.at(field) = text;
-    shown_.erase(field);
+    Field& f = At(field);
+    f.text = text;
+    f.pending = false;
   }
   void ShowNumber(FieldId field, double value) override {
-    texts_.at(field);  // the field must exist
-    shown_[field] = value;
+    Field& f = At(field);
+    f.shown = value;
+    f.pending = true;
     ++shownNumbers;
   }
   bool Check(CheckId box) const override { return checks_.at(box); }
@@ -59,8 +65,19 @@ class FakeControls : public Controls {
         if (member == option) return &group - groups_.data();
     throw std::out_of_range("no such option");
   }
-  mutable std::map<FieldId, std::string> texts_;
-  mutable std::map<FieldId, double> shown_;
+  // Fields by the numbers of their names, so that a display shown at every step costs little.
+  struct Field {
+    bool exists = false;
+    std::string text;
+    bool pending = false;  // `shown` waits to be formatted into `text`
+    double shown = 0;
+  };
+  Field& At(FieldId field) const {
+    if (field.number < 0 || field.number >= static_cast<int>(fields_.size()) || !fields_[field.number].exists)
+      throw std::out_of_range("no such field");
+    return fields_[field.number];
+  }
+  mutable std::vector<Field> fields_;
   std::map<CheckId, bool> checks_;
   std::vector<std::vector<OptionId>> groups_;
   std::map<long, OptionId> selected_;
