@@ -1,6 +1,7 @@
 #include "ui/Application.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 
 #include "experiment/ConventionalPeriod.h"
 #include "experiment/ExperimentStart.h"
@@ -15,6 +16,7 @@
 #include "model/Presets.h"
 #include "ui/windows/AppIcon.h"
 #include "ui/picture/SavePicture.h"
+#include "ui/windows/WindowPlacement.h"
 
 namespace fazmer::ui {
 namespace {
@@ -25,12 +27,28 @@ void BringForward(QWidget& window) {
   window.activateWindow();
 }
 
-// A modeless window: created with its defaults when not open, brought forward when it is.
-template <class Form, class Create>
-void ShowModeless(QPointer<Form>& form, Create create) {
-  if (!form) form = create();
-  form->show();
-  BringForward(*form);
+// The widths of a frame's title bar and borders around its window.
+QMargins FrameMargins(const QWidget& window) {
+  QRect frame = window.frameGeometry(), inner = window.geometry();
+  return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+          frame.bottom() - inner.bottom()};
+}
+
+// Gives a window about to be shown its place beside the main window, or its own place moved
+// onto the screen; a window larger than the screen's free area is made smaller.
+void PlaceOnScreen(QWidget& window, const QWidget& main, const std::vector<QRect>& others) {
+  // A window not yet shown has no frame of its own: it will get one like the main window's.
+  QMargins margins = FrameMargins(main);
+  QRect own(window.pos(), window.size().grownBy(margins));
+  QRect available = main.screen()->availableGeometry();
+  QRect mainFrame = main.isVisible() ? main.frameGeometry() : QRect();
+  QRect frame = PlaceWindow(own, mainFrame, others, available).frame;
+  QSize inner = frame.size().shrunkBy(margins);
+  if (inner != window.size()) {
+    if (window.minimumSize() == window.maximumSize()) window.setFixedSize(inner);
+    else window.resize(inner);
+  }
+  window.move(frame.topLeft());
 }
 
 // Closes a window of the program and discards it at once, so that nothing can reach it while
@@ -102,11 +120,21 @@ ReportWindowForm& Application::EnsureReportWindow() {
 
 TextSurface& Application::Surface() { return EnsureReportWindow().Surface(); }
 
+void Application::ShowPlaced(QWidget& window) {
+  if (!window.isVisible()) {
+    std::vector<QRect> others;
+    for (QWidget* other : {static_cast<QWidget*>(form4_.data()), static_cast<QWidget*>(form3_.data()),
+                           static_cast<QWidget*>(form2_.data())})
+      if (other && other != &window && other->isVisible()) others.push_back(other->frameGeometry());
+    PlaceOnScreen(window, *form1_, others);
+  }
+  window.show();
+  BringForward(window);
+}
+
 void Application::SwitchReport() {
   if (form1_->CheckBox(form1::kReport)->isChecked()) {
-    ReportWindowForm& form4 = EnsureReportWindow();
-    form4.show();
-    BringForward(form4);
+    ShowPlaced(EnsureReportWindow());
   } else {
     CloseNow(form4_);
   }
@@ -120,11 +148,13 @@ void Application::MainWindowClosing() {
 }
 
 void Application::OpenAbout() {
-  ShowModeless(form2_, [this] { return new AboutForm(icon_); });
+  if (!form2_) form2_ = new AboutForm(icon_);
+  ShowPlaced(*form2_);
 }
 
 void Application::OpenCalculator() {
-  ShowModeless(form3_, [this] { return new CalculatorForm(state_, messages_, numbers_, icon_); });
+  if (!form3_) form3_ = new CalculatorForm(state_, messages_, numbers_, icon_);
+  ShowPlaced(*form3_);
 }
 
 void Application::ShowCurrentValues() {

@@ -65,6 +65,8 @@ signals:
   void FollowRun();
   void ShowRunStatus();
   void SaveTheDrawing();
+  // A modeless window shown, placed first when it is not showing, and brought forward.
+  void ShowPlaced(QWidget& window);
   void SwitchReport();
   ReportWindowForm& EnsureReportWindow();
   void MainWindowClosing();
