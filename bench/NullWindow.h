@@ -33,12 +33,20 @@ class NullCanvas : public Canvas {
   void DrawItems(const DrawList& items) override { benchmark::DoNotOptimize(items.data()); }
 };
 
+class NullPage : public ReportPage {
+ public:
+  void Clear() override {}
+  void SetPosition(double, double) override {}
+  void SetPositionBelowPrinted(double) override {}
+  void Print(const std::string& text) override { benchmark::DoNotOptimize(text.size()); }
+};
+
 class NullReport : public ReportWindow {
  public:
-  TextSurface& Surface() override { return surface_; }
+  ReportPage& Surface() override { return surface_; }
 
  private:
-  NullCanvas surface_;
+  NullPage surface_;
 };
 
 class NullMessages : public Messages {

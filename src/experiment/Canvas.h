@@ -27,7 +27,15 @@ class TextSurface {
   virtual void Print(const std::string& text) = 0;
 };
 
-class Canvas : public TextSurface {
+// The report window's picMain: a text surface that knows where its printed text ends.
+class ReportPage : public virtual TextSurface {
+ public:
+  // Puts the print position at the left edge one blank line below the lowest printed text, or at
+  // (0, yOnEmptyPage) when nothing is printed, so that what is printed next covers nothing.
+  virtual void SetPositionBelowPrinted(double yOnEmptyPage) = 0;
+};
+
+class Canvas : public virtual TextSurface {
  public:
   virtual void SetFrame(double left, double top, double right, double bottom) = 0;
   virtual void Line(double x1, double y1, double x2, double y2, Color color) = 0;

@@ -15,7 +15,7 @@ class ReportWindow {
  public:
   virtual ~ReportWindow() = default;
   // picMain, creating the window without showing it when it does not exist.
-  virtual TextSurface& Surface() = 0;
+  virtual ReportPage& Surface() = 0;
 };
 
 struct MainWindowPorts {

@@ -73,8 +73,8 @@ void PutExperimentPoints(State& s, MainWindowPorts& w) {
                "    v1/v0 = " + (shownRatio ? NumberToText(*shownRatio, numbers) : kUnavailableValue) + "\r\n";
   }
   if (w.form1.Check(form1::kReport)) {
-    TextSurface& picMain = w.report.Surface();
-    picMain.SetPosition(0, 599.3);
+    ReportPage& picMain = w.report.Surface();
+    picMain.SetPositionBelowPrinted(599.3);
     picMain.Print(listing);
   }
 }

@@ -150,8 +150,8 @@ void Compute(State& s, MainWindowPorts& w) {
     }
   }
 
-  TextSurface& picMain = w.report.Surface();
-  picMain.SetPosition(0, 599.3);
+  ReportPage& picMain = w.report.Surface();
+  picMain.SetPositionBelowPrinted(599.3);
   picMain.Print(table);
 }
 

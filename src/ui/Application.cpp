@@ -118,7 +118,7 @@ ReportWindowForm& Application::EnsureReportWindow() {
   return *form4_;
 }
 
-TextSurface& Application::Surface() { return EnsureReportWindow().Surface(); }
+ReportPage& Application::Surface() { return EnsureReportWindow().Surface(); }
 
 void Application::ShowPlaced(QWidget& window) {
   if (!window.isVisible()) {

@@ -35,7 +35,7 @@ class Application : public QObject, public ReportWindow {
   const QIcon& Icon() const { return icon_; }
 
   // picMain, creating the report window without showing it when it does not exist.
-  TextSurface& Surface() override;
+  ReportPage& Surface() override;
 
   // The user's locale, for the numbers shown.
   void SetLocale(const QLocale& locale);

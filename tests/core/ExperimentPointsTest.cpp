@@ -132,17 +132,35 @@ TEST_F(ExperimentPointsTest, NoListingWithoutReport) {
   EXPECT_FALSE(window.report.created);
 }
 
-// Two presses draw every circle again in its place and print the listing again at its place.
-TEST_F(ExperimentPointsTest, SecondPressRepeatsInPlace) {
+// Two presses draw every circle again in its place; the second listing is printed below the
+// first, after a blank line, so that neither covers the other.
+TEST_F(ExperimentPointsTest, SecondPressPrintsBelowTheFirst) {
   RecordStraightRun(1);
   Put();
   Put();
   auto circles = window.picture1.Of("Circle");
   ASSERT_EQ(circles.size(), 180u);
   for (std::size_t k = 0; k < 90; ++k) ASSERT_EQ(circles[k].args, circles[k + 90].args);
-  auto blocks = PrintedAt(window.report.surface, 0, 599.3);
-  ASSERT_EQ(blocks.size(), 2u);
-  EXPECT_EQ(blocks[0], blocks[1]);
+  auto printed = window.report.surface.Printed();
+  ASSERT_EQ(printed.size(), 2u);
+  EXPECT_EQ(printed[0].text, printed[1].text);
+  EXPECT_DOUBLE_EQ(printed[0].y, 599.3);
+  const double line = test::RecordingReportPage::kLineUnits;
+  EXPECT_DOUBLE_EQ(printed[1].y, 599.3 - 90 * line - line);
+}
+
+// After a graph's table the listing starts below it, after a blank line; before anything is
+// printed it starts at the top.
+TEST_F(ExperimentPointsTest, ListingFollowsWhatThePageHolds) {
+  RecordStraightRun(1);
+  window.report.surface.SetPosition(0, 599.3);
+  window.report.surface.Print("table\r\nrow 1\r\nrow 2\r\n");
+  Put();
+  auto printed = window.report.surface.Printed();
+  ASSERT_EQ(printed.size(), 2u);
+  const double line = test::RecordingReportPage::kLineUnits;
+  EXPECT_DOUBLE_EQ(printed[1].y, 599.3 - 3 * line - line);
+  EXPECT_EQ(Lines(printed[1].text).size(), 90u);
 }
 
 }  // namespace

@@ -267,19 +267,25 @@ TEST_F(GraphBuilderTest, ZelminLeavesTheLastTravelTime) {
   EXPECT_DOUBLE_EQ(state.Qn2(1), state.Qn1(1));
 }
 
-// Without "+Создать отчет" the table is still printed, over whatever picMain shows; with it
-// picMain is cleared first.
+// Without "+Создать отчет" the table is still printed, below whatever picMain shows; with it
+// picMain is cleared first and the table stands at the top.
 TEST_F(GraphBuilderTest, TableIsPrintedWithOrWithoutReport) {
   Build();
   EXPECT_TRUE(window.report.created);
   EXPECT_TRUE(window.report.surface.Of("Clear").empty());
   EXPECT_EQ(PrintedAt(window.report.surface, 0, 599.3).size(), 1u);
 
+  Build();
+  auto printed = window.report.surface.Printed();
+  ASSERT_EQ(printed.size(), 2u);
+  const double line = test::RecordingReportPage::kLineUnits;
+  EXPECT_DOUBLE_EQ(printed[1].y, 599.3 - 12 * line - line);  // header, a blank line, ten rows
+
   window.form1.SetCheck(form1::kReport, true);
   Build();
   auto& calls = window.report.surface.calls;
   ASSERT_EQ(window.report.surface.Of("Clear").size(), 1u);
-  EXPECT_EQ(calls[2].op, "Clear");  // after the first table's position and print
+  EXPECT_EQ(calls[6].op, "Clear");  // after the two tables' places and prints
   EXPECT_EQ(PrintedAt(window.report.surface, 0, 599.3).size(), 2u);
 }
 

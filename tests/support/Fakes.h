@@ -1,8 +1,10 @@
 #pragma once
 // Stand-ins for the toolkit, so that the core's operations run and can be watched in tests.
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -186,14 +188,41 @@ class FakeEventLoop : public EventLoop {
 };
 
 // The report window: created on first use, its surface a recording canvas.
+// picMain as a recording canvas on which every text line is half a unit high.
+class RecordingReportPage : public RecordingCanvas, public ReportPage {
+ public:
+  static constexpr double kLineUnits = 0.5;
+  void SetPositionBelowPrinted(double yOnEmptyPage) override {
+    std::optional<double> lowest;
+    double y = 0;
+    for (const CanvasCall& call : calls) {
+      if (call.op == "Clear") lowest.reset();
+      if (call.op == "SetPosition") y = call.args[1];
+      if (call.op != "Print") continue;
+      y -= kLineUnits * PrintedLineCount(call.text);
+      lowest = lowest ? std::min(*lowest, y) : y;
+    }
+    calls.push_back({"SetPositionBelowPrinted", {yOnEmptyPage}, {}, {}});
+    SetPosition(0, lowest ? *lowest - kLineUnits : yOnEmptyPage);
+  }
+
+ private:
+  // The lines a text fills, as the report surface splits it: "\r\n" starts the next one.
+  static int PrintedLineCount(const std::string& text) {
+    int count = text.empty() || !text.ends_with("\r\n") ? 1 : 0;
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++count;
+    return count;
+  }
+};
+
 class FakeReportWindow : public ReportWindow {
  public:
-  TextSurface& Surface() override {
+  ReportPage& Surface() override {
     created = true;
     return surface;
   }
   bool created = false;
-  RecordingCanvas surface;
+  RecordingReportPage surface;
 };
 
 // Everything a main-window operation needs, wired together, with the defaults.

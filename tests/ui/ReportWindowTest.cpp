@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QWheelEvent>
@@ -89,6 +90,29 @@ TEST_F(ReportWindowTest, RealReportLinesFitTheWidth) {
   ASSERT_GT(surface.Lines().size(), 17u + 3 * 20u);
   for (const auto& line : surface.Lines())
     EXPECT_LT(metrics.horizontalAdvance(QString::fromStdString(line.text)), surface.width()) << line.text;
+}
+
+// A graph's table and then the experimental points, with "+Создать отчет" ticked: the listing
+// starts below the table after a blank line, no two lines of text share a place, and the scroll
+// range reaches the last line.
+TEST_F(ReportWindowTest, GraphTableAndPointsListingDoNotCoverEachOther) {
+  app.Form1().CheckBox(form1::kReport)->click();
+  app.Form1().OptionButton(form1::kSweepAngle)->click();
+  app.Form1().Command(form1::kBuildGraph)->click();
+  app.Form1().Command(form1::kExperimentPoints)->click();
+  ui::ReportWindowForm& form4 = *app.Form4();
+  ui::ReportSurface& surface = form4.Surface();
+  ASSERT_EQ(surface.Lines().size(), 12u + 90u);
+  const double pixels = ui::ReportSurface::kBaseHeight / 600.0;
+  std::vector<double> tops;  // in pixels from the page's top
+  for (const auto& line : surface.Lines())
+    if (line.text.find_first_not_of(' ') != std::string::npos) tops.push_back((600 - line.y) * pixels);
+  std::sort(tops.begin(), tops.end());
+  for (std::size_t k = 1; k < tops.size(); ++k) EXPECT_GE(tops[k] - tops[k - 1], surface.LineHeight() - 0.5) << k;
+  // The first listing line stands two lines below the table's last row.
+  EXPECT_NEAR(tops[11] - tops[10], 2 * surface.LineHeight(), 1.0);
+  EXPECT_EQ(surface.Lines()[12].text.rfind("N= 1 ", 0), 0u);
+  EXPECT_GE(form4.ScrollBar().maximum() + form4.height(), tops.back() + surface.LineHeight());
 }
 
 // Whatever is printed, also below y = 0, can be scrolled into view.

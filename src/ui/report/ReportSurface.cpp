@@ -4,7 +4,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "experiment/PrintedLines.h"
 #include "ui/canvas/SinglePrecision.h"
@@ -64,6 +66,15 @@ void ReportSurface::Clear() {
 void ReportSurface::SetPosition(double x, double y) {
   x_ = x;
   y_ = y;
+}
+
+void ReportSurface::SetPositionBelowPrinted(double yOnEmptyPage) {
+  const double lineUnits = lineHeight_ / PixelsPerUnit();
+  std::optional<double> lowest;  // the top of the lowest line that shows any text
+  for (const PrintedLine& line : lines_)
+    if (line.text.find_first_not_of(' ') != std::string::npos) lowest = lowest ? std::min(*lowest, line.y) : line.y;
+  // Below the lowest line's own height comes one blank line, then the new text.
+  SetPosition(0, lowest ? *lowest - 2 * lineUnits : yOnEmptyPage);
 }
 
 void ReportSurface::Print(const std::string& text) {

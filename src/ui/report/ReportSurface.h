@@ -15,7 +15,7 @@
 
 namespace fazmer::ui {
 
-class ReportSurface : public QWidget, public TextSurface {
+class ReportSurface : public QWidget, public ReportPage {
   Q_OBJECT
  public:
   static constexpr int kBaseHeight = 16383;  // pixels for the frame's 600 units
@@ -25,6 +25,7 @@ class ReportSurface : public QWidget, public TextSurface {
   void Clear() override;
   void SetPosition(double x, double y) override;
   void Print(const std::string& text) override;
+  void SetPositionBelowPrinted(double yOnEmptyPage) override;
 
   // The page's height in pixels: the base height, or more when text was printed below it.
   int PageHeight() const { return pageHeight_; }
