@@ -6,6 +6,7 @@
 #include "experiment/ConventionalPeriod.h"
 #include "experiment/ExperimentStart.h"
 #include "experiment/PrepareCanvas.h"
+#include "experiment/ReceivedPeriodsCsv.h"
 #include "experiment/RunControl.h"
 #include "experiment/RunStatus.h"
 #include "graphs/ExperimentPoints.h"
@@ -108,7 +109,7 @@ bool Application::AnyWindowOpen() const { return form1Open_ || form2_ || form3_ 
 
 ReportWindowForm& Application::EnsureReportWindow() {
   if (!form4_) {
-    form4_ = new ReportWindowForm(icon_);
+    form4_ = new ReportWindowForm(icon_, messages_, [this] { return ReceivedPeriodsCsv(state_); });
     QObject::connect(form4_.data(), &QObject::destroyed, form1_.get(), [this] {
       // A report window closed by its title bar no longer shows: the switch follows it.
       if (form1Open_) form1_->CheckBox(form1::kReport)->setChecked(false);

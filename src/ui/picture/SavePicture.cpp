@@ -1,7 +1,8 @@
 #include "ui/picture/SavePicture.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include "ui/canvas/FileWriting.h"
 
 namespace fazmer::ui {
 
@@ -14,10 +15,7 @@ std::optional<QString> PictureFileName(const QString& pictureNumber) {
 std::optional<QString> SavePicture(const QImage& picture, const QString& pictureNumber, Messages& messages) {
   std::optional<QString> name = PictureFileName(pictureNumber);
   bool saved = false;
-  if (name) {
-    QSaveFile file(*name);
-    saved = file.open(QIODevice::WriteOnly) && picture.save(&file, "BMP") && file.commit();
-  }
+  if (name) saved = WritePicture(*name, picture);
   if (!saved) {
     messages.Show(MessageKind::Warning, "Fazmer2", "Ошибка сохранения изображения");
     return std::nullopt;

@@ -14,8 +14,8 @@ namespace fazmer::ui {
 std::optional<QString> PictureFileName(const QString& pictureNumber);
 
 // Writes the picture; an existing file is replaced only once the new one is complete, so a
-// failed save leaves it intact. Returns the file's full path; failures show "Ошибка сохранения
-// изображения" and return nothing.
+// failed save leaves it intact, or in place where the folder allows no new file beside it.
+// Returns the file's full path; failures show "Ошибка сохранения изображения" and return nothing.
 std::optional<QString> SavePicture(const QImage& picture, const QString& pictureNumber, Messages& messages);
 
 }  // namespace fazmer::ui

@@ -28,7 +28,8 @@ QColor Background() { return QPalette().color(QPalette::HighlightedText); }
 QFont ReportFont(int pageWidth) {
   const double band = 10 * ReportSurface::kBaseHeight / 600.0;  // one period's 10 units, in pixels
   QFont font("Liberation Sans");
-  font.setStyleStrategy(QFont::NoAntialias);
+  font.setStyleStrategy(QFont::PreferAntialias);
+  font.setHintingPreference(QFont::PreferNoHinting);
   for (int size = 12; size > 6; --size) {
     font.setPixelSize(size);
     QFontMetrics metrics(font);
@@ -41,7 +42,8 @@ QFont ReportFont(int pageWidth) {
   return font;
 }
 
-ReportSurface::ReportSurface(int width, QWidget* parent) : QWidget(parent), font_(ReportFont(width)) {
+ReportSurface::ReportSurface(int width, QWidget* parent)
+    : QWidget(parent), font_(ReportFont(width)), pageWidth_(width) {
   QFontMetrics metrics(font_);
   lineHeight_ = metrics.height();
   ascent_ = metrics.ascent();
@@ -104,29 +106,61 @@ void ReportSurface::SetScrollOffset(int offset) {
   update();
 }
 
-void ReportSurface::Paint(QPainter& painter, int top, int bottom, int offset) const {
+void ReportSurface::SetSideOffset(int offset) {
+  if (offset == sideOffset_) return;
+  sideOffset_ = offset;
+  update();
+}
+
+void ReportSurface::SetZoom(double zoom) {
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  update();
+}
+
+QSize ReportSurface::ZoomedPageSize() const {
+  return {static_cast<int>(std::ceil(pageWidth_ * zoom_)), static_cast<int>(std::ceil(pageHeight_ * zoom_))};
+}
+
+void ReportSurface::Paint(QPainter& painter, double top, double bottom) const {
   painter.setFont(font_);
   painter.setPen(Qt::black);
-  const double unitWidth = width() / 10.0;
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  const double unitWidth = pageWidth_ / 10.0;
   for (const PrintedLine& line : lines_) {
-    int y = static_cast<int>(std::lround((600 - line.y) * PixelsPerUnit())) - offset;
+    double y = std::round((600 - line.y) * PixelsPerUnit());
     if (y + lineHeight_ < top || y > bottom) continue;
-    painter.drawText(static_cast<int>(std::lround(line.x * unitWidth)), y + ascent_, QString::fromStdString(line.text));
+    painter.drawText(QPointF(std::round(line.x * unitWidth), y + ascent_), QString::fromStdString(line.text));
   }
 }
 
 void ReportSurface::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.fillRect(event->rect(), Background());
-  Paint(painter, event->rect().top(), event->rect().bottom(), offset_);
+  const QRect rect = event->rect();
+  painter.fillRect(rect, Background());
+  // The page is laid out at its own size and scaled as a whole, text and places alike.
+  painter.translate(-sideOffset_, -offset_);
+  painter.scale(zoom_, zoom_);
+  Paint(painter, (rect.top() + offset_) / zoom_, (rect.bottom() + 1 + offset_) / zoom_);
 }
 
 QImage ReportSurface::Render() const {
-  QImage image(width(), pageHeight_, QImage::Format_RGB32);
+  QImage image(pageWidth_, pageHeight_, QImage::Format_RGB32);
   image.fill(Background());
   QPainter painter(&image);
-  Paint(painter, 0, pageHeight_, 0);
+  Paint(painter, 0, pageHeight_);
   return image;
+}
+
+std::string ReportSurface::Text() const {
+  std::vector<const PrintedLine*> order;
+  for (const PrintedLine& line : lines_) order.push_back(&line);
+  std::stable_sort(order.begin(), order.end(), [](const PrintedLine* a, const PrintedLine* b) {
+    return a->y != b->y ? a->y > b->y : a->x < b->x;
+  });
+  std::string text;
+  for (const PrintedLine* line : order) text += line->text + "\n";
+  return text;
 }
 
 }  // namespace fazmer::ui

@@ -29,16 +29,27 @@ class ReportSurface : public QWidget, public ReportPage {
 
   // The page's height in pixels: the base height, or more when text was printed below it.
   int PageHeight() const { return pageHeight_; }
-  // The page's top within the visible area: minus the scroll bar's value.
+  // The page's top within the visible area: minus the scroll bar's value, in zoomed pixels.
   void SetScrollOffset(int offset);
+  // The page's left within the visible area: minus the horizontal bar's value, in zoomed pixels.
+  void SetSideOffset(int offset);
+  // The scale at which page and text are painted together; 1 is the page's own size. Printed
+  // places keep their frame coordinates, so lines keep their places relative to one another.
+  void SetZoom(double zoom);
+  double Zoom() const { return zoom_; }
+  // The page's size at the present zoom.
+  QSize ZoomedPageSize() const;
   struct PrintedLine {
     double x, y;  // the line's top left in the frame
     std::string text;
     friend auto operator<=>(const PrintedLine&, const PrintedLine&) = default;
   };
   const std::vector<PrintedLine>& Lines() const { return lines_; }
-  // The whole page as a picture.
+  // The whole page as a picture, at the page's own size.
   QImage Render() const;
+  // The report as plain text: its lines in page order from the top, each ending in "\n"; lines
+  // on one height in the order they read from the left, and as printed.
+  std::string Text() const;
   int LineHeight() const { return lineHeight_; }
   const QFont& Font() const { return font_; }
 
@@ -51,21 +62,25 @@ class ReportSurface : public QWidget, public ReportPage {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void Paint(QPainter& painter, int top, int bottom, int offset) const;
+  // Paints the lines between the page's pixel rows top and bottom (at the page's own size).
+  void Paint(QPainter& painter, double top, double bottom) const;
   double PixelsPerUnit() const { return kBaseHeight / 600.0; }
 
   QFont font_;
   int lineHeight_;
   int ascent_;
   int pageHeight_ = kBaseHeight;
-  int offset_ = 0;
+  int pageWidth_;
+  int offset_ = 0, sideOffset_ = 0;
+  double zoom_ = 1;
   double x_ = 0, y_ = 600;
   std::vector<PrintedLine> lines_;
   std::set<PrintedLine> printed_;  // a line printed again at its place changes no pixel
 };
 
 // The report's font: the largest size at which a period's block of 20 lines fits in its band of
-// 10 units and the widest lines fit in the page's width.
+// 10 units and the widest lines fit in the page's width. Antialiased and unhinted, so that its
+// letters keep even spaces and their proportions at every zoom.
 QFont ReportFont(int pageWidth);
 
 }  // namespace fazmer::ui

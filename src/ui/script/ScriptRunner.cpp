@@ -6,6 +6,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QRadioButton>
 #include <charconv>
 #include <iostream>
@@ -121,8 +124,12 @@ void ScriptRunner::Play(const std::string& line) {
     auto [canvas, state] = SplitWord(rest);
     if (state != "on" && state != "off") throw ScriptError{"trace takes on or off"};
     Trace(canvas, state == "on");
+  } else if (verb == "copy") {
+    if (Trimmed(rest) != "report") throw ScriptError{"copy takes report"};
+    CopyReport();
   } else if (verb == "save") {
     auto [canvas, file] = SplitWord(rest);
+    if (canvas == "report") return SaveReport(Trimmed(file));
     Save(canvas, file);
   } else if (verb == "close") {
     Close(Trimmed(rest));
@@ -187,6 +194,8 @@ void ScriptRunner::Show(const Target& target) {
   std::string name = target.window.toStdString() + "." + target.control.toStdString();
   if (auto* edit = qobject_cast<QLineEdit*>(control))
     transcript_.Write("field " + name + " = " + Transcript::Escape(edit->text().toStdString()));
+  else if (auto* text = qobject_cast<QPlainTextEdit*>(control))
+    transcript_.Write("field " + name + " = " + Transcript::Escape(text->toPlainText().toStdString()));
   else if (auto* label = qobject_cast<QLabel*>(control))
     transcript_.Write("field " + name + " = " + Transcript::Escape(label->text().toStdString()));
   else if (auto* radio = qobject_cast<QRadioButton*>(control))
@@ -240,6 +249,26 @@ void ScriptRunner::Save(const std::string& canvas, const std::string& file) {
     throw ScriptError{"unknown canvas"};
   }
   if (!image.save(path, format)) transcript_.Write("error save " + file + ": not written");
+}
+
+void ScriptRunner::CopyReport() {
+  if (!app_.Form4()) return transcript_.Write("error Form4.picMain: window not open");
+  app_.Form4()->CopyReport();
+  // What the clipboard now holds, line by line, as another program would paste it.
+  QStringList lines = QGuiApplication::clipboard()->text().split('\n');
+  if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+  transcript_.Write("begin report");
+  for (const QString& line : lines) transcript_.Write(Transcript::Escape(line.toStdString()));
+  transcript_.Write("end report");
+}
+
+void ScriptRunner::SaveReport(const std::string& file) {
+  QString path = QString::fromStdString(file);
+  const bool csv = path.endsWith(".csv", Qt::CaseInsensitive);
+  if (!csv && !path.endsWith(".txt", Qt::CaseInsensitive)) throw ScriptError{"save report takes FILE.txt or FILE.csv"};
+  if (!app_.Form4()) return transcript_.Write("error Form4.picMain: window not open");
+  const bool saved = csv ? app_.Form4()->SaveCsv(path) : app_.Form4()->SaveText(path);
+  if (!saved) transcript_.Write("error save " + file + ": not written");
 }
 
 void ScriptRunner::Close(const std::string& window) {

@@ -2,7 +2,8 @@
 // Plays a scenario of user actions on the real windows and writes a transcript: the end-to-end
 // test harness, and a way to prepare lesson tables without the screen. One action a line:
 //   locale NAME | set W.C TEXT (a field's text, or a list's choice) | click W.C | answer yes|no | after N click W.C | show W.C |
-//   dump NAME | trace CANVAS on|off | save CANVAS FILE | save W FILE | close W
+//   dump NAME | trace CANVAS on|off | save CANVAS FILE | save W FILE | close W | copy report |
+//   save report FILE.txt|FILE.csv
 #include <QString>
 #include <istream>
 #include <string>
@@ -43,6 +44,8 @@ class ScriptRunner {
   void Trace(const std::string& canvas, bool on);
   void Save(const std::string& canvas, const std::string& file);
   void Close(const std::string& window);
+  void CopyReport();
+  void SaveReport(const std::string& file);
   void AttachReportTrace(ReportWindowForm& form4);
   // Writes a canvas's printed lines and clearings to the transcript, or stops doing so.
   void Follow(PrintTrace& trace, const std::string& canvas, bool traced);

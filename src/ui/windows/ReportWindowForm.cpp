@@ -1,40 +1,75 @@
 #include "ui/windows/ReportWindowForm.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QShortcut>
 #include <QWheelEvent>
+#include <algorithm>
+#include <array>
 
+#include "ui/canvas/FileWriting.h"
+#include "ui/canvas/SaveDialog.h"
 #include "ui/windows/Twips.h"
 
 namespace fazmer::ui {
+namespace {
 
-ReportWindowForm::ReportWindowForm(const QIcon& icon) {
+constexpr int kBarSideGap = Px(5595) - Px(5370) - Px(210);
+constexpr int kBarFootGap = Px(8355) - Px(8295);
+constexpr std::array kZoomSteps{0.5, 0.67, 0.8, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 4.0};
+
+}  // namespace
+
+ReportWindowForm::ReportWindowForm(const QIcon& icon, Messages& messages, std::function<std::string()> receivedPeriodsCsv)
+    : messages_(messages), receivedPeriodsCsv_(std::move(receivedPeriodsCsv)) {
   setObjectName("Form4");
   setWindowTitle("Отчет Fazmer3");
   setWindowIcon(icon);
   setAttribute(Qt::WA_DeleteOnClose);
+  setFocusPolicy(Qt::StrongFocus);
   resize(Px(5595), Px(8385));
   move(Px(11055), Px(1455));
 
   picBox_ = new QWidget(this);
   picBox_->setObjectName("picBox");
   picBox_->setGeometry(TwipsRect(0, 0, 5595, 8355));
-  // The surface is one tenth wider than the visible area; its right part lies under the bar.
+  // The page is one tenth wider than the visible area; at its own size its right part lies
+  // under the bar and beyond the window's edge.
   picMain_ = new ReportSurface(picBox_->width() * 11 / 10, picBox_);
   picMain_->setObjectName("picMain");
-  picMain_->setGeometry(0, 0, picBox_->width() * 11 / 10, picBox_->height());
+  picMain_->setGeometry(0, 0, picBox_->width(), picBox_->height());
+  pageTail_ = picBox_->width() * 11 / 10 - picBox_->width();
   vsbScroll_ = new QScrollBar(Qt::Vertical, picBox_);
   vsbScroll_->setObjectName("vsbScroll");
   vsbScroll_->setGeometry(TwipsRect(5370, 0, 210, 8295));
   vsbScroll_->setSingleStep(2);
   vsbScroll_->setPageStep(20);
   vsbScroll_->raise();
+  sideScroll_ = new QScrollBar(Qt::Horizontal, picBox_);
+  sideScroll_->setObjectName("hsbScroll");
+  sideScroll_->hide();
   FitScrollRange();
   // The thumb's dragging and every change of the value move the surface alike.
   connect(vsbScroll_, &QScrollBar::valueChanged, picMain_, &ReportSurface::SetScrollOffset);
   connect(vsbScroll_, &QScrollBar::sliderMoved, picMain_, &ReportSurface::SetScrollOffset);
+  connect(sideScroll_, &QScrollBar::valueChanged, picMain_, &ReportSurface::SetSideOffset);
   connect(picMain_, &ReportSurface::PageHeightChanged, this, [this] { FitScrollRange(); });
   // The wheel scrolls at one pace, over the text or over the bar.
   vsbScroll_->installEventFilter(this);
   picMain_->installEventFilter(this);
+
+  auto shortcut = [this](const QKeySequence& keys, void (ReportWindowForm::*slot)()) {
+    connect(new QShortcut(keys, this), &QShortcut::activated, this, slot);
+  };
+  shortcut(QKeySequence::Copy, &ReportWindowForm::CopyReport);
+  shortcut(QKeySequence::ZoomIn, &ReportWindowForm::ZoomIn);
+  shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), &ReportWindowForm::ZoomIn);  // "+" without Shift
+  shortcut(QKeySequence::ZoomOut, &ReportWindowForm::ZoomOut);
+  shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), &ReportWindowForm::ZoomReset);
 }
 
 bool ReportWindowForm::eventFilter(QObject* watched, QEvent* event) {
@@ -45,15 +80,109 @@ bool ReportWindowForm::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void ReportWindowForm::FitScrollRange() {
-  vsbScroll_->setRange(0, std::max(0, picMain_->PageHeight() - picBox_->height()));
+void ReportWindowForm::resizeEvent(QResizeEvent*) {
+  picBox_->setGeometry(rect());
+  FitScrollRange();
 }
 
+void ReportWindowForm::FitScrollRange() {
+  const QSize page = picMain_->ZoomedPageSize();
+  const int barWidth = vsbScroll_->width(), barHeight = sideScroll_->sizeHint().height();
+  // The page's tenth under the bar and beyond the edge stays out of reach, as at its own size.
+  const int sideRange = std::max(0, page.width() - pageTail_ - picBox_->width());
+  sideScroll_->setVisible(sideRange > 0);
+  const int viewHeight = picBox_->height() - (sideRange > 0 ? barHeight : 0);
+  picMain_->setGeometry(0, 0, picBox_->width(), viewHeight);
+  // The bar keeps its place at the right edge: a pixel in from the side, four up from the bottom.
+  vsbScroll_->setGeometry(picBox_->width() - barWidth - kBarSideGap, 0, barWidth, viewHeight - kBarFootGap);
+  sideScroll_->setGeometry(0, viewHeight, picBox_->width() - barWidth, barHeight);
+  sideScroll_->setRange(0, sideRange);
+  sideScroll_->setPageStep(std::max(1, picBox_->width() - barWidth));
+  vsbScroll_->setRange(0, std::max(0, page.height() - viewHeight));
+}
+
+void ReportWindowForm::SetZoom(double zoom) {
+  const double was = picMain_->Zoom();
+  if (zoom == was) return;
+  // The line at the top of the view stays at the top.
+  const double top = vsbScroll_->value() / was, left = sideScroll_->value() / was;
+  picMain_->SetZoom(zoom);
+  FitScrollRange();
+  vsbScroll_->setValue(static_cast<int>(std::lround(top * zoom)));
+  sideScroll_->setValue(static_cast<int>(std::lround(left * zoom)));
+}
+
+void ReportWindowForm::ZoomIn() {
+  auto next = std::upper_bound(kZoomSteps.begin(), kZoomSteps.end(), picMain_->Zoom());
+  if (next != kZoomSteps.end()) SetZoom(*next);
+}
+
+void ReportWindowForm::ZoomOut() {
+  auto next = std::lower_bound(kZoomSteps.begin(), kZoomSteps.end(), picMain_->Zoom());
+  if (next != kZoomSteps.begin()) SetZoom(*std::prev(next));
+}
+
+void ReportWindowForm::ZoomReset() { SetZoom(1.0); }
+
 void ReportWindowForm::wheelEvent(QWheelEvent* event) {
-  // Three text lines a notch of the wheel.
-  int lines = -event->angleDelta().y() * 3 / 120;
-  vsbScroll_->setValue(vsbScroll_->value() + lines * picMain_->LineHeight());
+  const int notches = event->angleDelta().y() / 120;
+  if (event->modifiers() & Qt::ControlModifier) {
+    for (int k = 0; k < std::abs(notches); ++k) notches > 0 ? ZoomIn() : ZoomOut();
+  } else {
+    // Three text lines a notch of the wheel, at the present zoom.
+    const int lines = -event->angleDelta().y() * 3 / 120;
+    const int step = static_cast<int>(std::lround(picMain_->LineHeight() * picMain_->Zoom()));
+    vsbScroll_->setValue(vsbScroll_->value() + lines * step);
+  }
   event->accept();
+}
+
+void ReportWindowForm::keyPressEvent(QKeyEvent* event) {
+  const int line = static_cast<int>(std::lround(picMain_->LineHeight() * picMain_->Zoom()));
+  const int page = std::max(line, picMain_->height() - line);  // a page keeps one line in view
+  switch (event->key()) {
+    case Qt::Key_Up: vsbScroll_->setValue(vsbScroll_->value() - line); break;
+    case Qt::Key_Down: vsbScroll_->setValue(vsbScroll_->value() + line); break;
+    case Qt::Key_PageUp: vsbScroll_->setValue(vsbScroll_->value() - page); break;
+    case Qt::Key_PageDown: vsbScroll_->setValue(vsbScroll_->value() + page); break;
+    case Qt::Key_Home: vsbScroll_->setValue(vsbScroll_->minimum()); break;
+    case Qt::Key_End: vsbScroll_->setValue(vsbScroll_->maximum()); break;
+    default: QWidget::keyPressEvent(event); return;
+  }
+  event->accept();
+}
+
+void ReportWindowForm::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  QAction* copy = menu.addAction("Копировать отчет", this, &ReportWindowForm::CopyReport);
+  copy->setShortcut(QKeySequence::Copy);
+  menu.addAction("Сохранить отчет как текст...", this, [this] {
+    AskAndSave("Сохранить отчет", "Отчет Fazmer3.txt", "Текст (*.txt)", &ReportWindowForm::SaveText);
+  });
+  menu.addAction("Сохранить принятые периоды в CSV...", this, [this] {
+    AskAndSave("Сохранить принятые периоды", "Периоды Fazmer3.csv", "CSV (*.csv)", &ReportWindowForm::SaveCsv);
+  });
+  menu.addSeparator();
+  menu.addAction("Крупнее", QKeySequence::ZoomIn, this, &ReportWindowForm::ZoomIn);
+  menu.addAction("Мельче", QKeySequence::ZoomOut, this, &ReportWindowForm::ZoomOut);
+  menu.addAction("Обычный размер", QKeySequence(Qt::CTRL | Qt::Key_0), this, &ReportWindowForm::ZoomReset);
+  menu.exec(event->globalPos());
+}
+
+void ReportWindowForm::AskAndSave(const QString& caption, const QString& name, const QString& filter,
+                                  bool (ReportWindowForm::*save)(const QString&)) {
+  QString path = AskSavePath(this, caption, name, filter);
+  if (!path.isEmpty() && !(this->*save)(path)) messages_.Show(MessageKind::Warning, "Fazmer3", "Ошибка сохранения отчета");
+}
+
+void ReportWindowForm::CopyReport() { QGuiApplication::clipboard()->setText(QString::fromStdString(picMain_->Text())); }
+
+bool ReportWindowForm::SaveText(const QString& path) {
+  return WriteWholeFile(path, QByteArray::fromStdString(picMain_->Text()));
+}
+
+bool ReportWindowForm::SaveCsv(const QString& path) {
+  return WriteWholeFile(path, QByteArray::fromStdString(receivedPeriodsCsv_()));
 }
 
 }  // namespace fazmer::ui

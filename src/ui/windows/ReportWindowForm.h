@@ -1,29 +1,55 @@
 #pragma once
-// Form4 "Отчет Fazmer3": the scrolling report surface picMain in picBox with vsbScroll.
+// Form4 "Отчет Fazmer3": the scrolling report surface picMain in picBox with vsbScroll. It can be
+// resized and zoomed, and its context menu copies the report and saves it as text or CSV.
 #include <QScrollBar>
 #include <QWidget>
+#include <functional>
+#include <string>
 
+#include "model/Messages.h"
 #include "ui/report/ReportSurface.h"
 
 namespace fazmer::ui {
 
 class ReportWindowForm : public QWidget {
  public:
-  explicit ReportWindowForm(const QIcon& icon);
+  // `receivedPeriodsCsv` gives the received periods of the run as CSV when they are saved.
+  ReportWindowForm(const QIcon& icon, Messages& messages, std::function<std::string()> receivedPeriodsCsv);
 
   ReportSurface& Surface() { return *picMain_; }
   QScrollBar& ScrollBar() { return *vsbScroll_; }
+  QScrollBar& SideScrollBar() { return *sideScroll_; }
+
+  // The report's text on the clipboard.
+  void CopyReport();
+  // The report's text as a UTF-8 file, or the received periods as CSV; false when not written.
+  bool SaveText(const QString& path);
+  bool SaveCsv(const QString& path);
+
+  // The zoom steps, 1 being the page's own size: one step up or down, or back to 1.
+  void ZoomIn();
+  void ZoomOut();
+  void ZoomReset();
 
  protected:
   void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void SetZoom(double zoom);
   void FitScrollRange();
+  void AskAndSave(const QString& caption, const QString& name, const QString& filter, bool (ReportWindowForm::*save)(const QString&));
 
+  Messages& messages_;
+  std::function<std::string()> receivedPeriodsCsv_;
   QWidget* picBox_;
   ReportSurface* picMain_;
   QScrollBar* vsbScroll_;
+  QScrollBar* sideScroll_;
+  int pageTail_;  // how much wider than the window the page is at its own size
 };
 
 }  // namespace fazmer::ui

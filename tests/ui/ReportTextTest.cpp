@@ -1,0 +1,111 @@
+// The report as text: what "copy report" and "save report" give, against what the run printed.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "ScriptTestSupport.h"
+#include "help/HelpText.h"
+
+namespace fazmer {
+namespace {
+
+using test::RunScript;
+
+// The default run in manual mode, answered Yes, Yes, No, with the report switch on.
+const std::string kManualRun =
+    "click Form1.Check5\nclick Form1.Check1\nclick Form1.Command13\n"
+    "answer yes\nanswer yes\nanswer no\nclick Form1.Command1\n";
+
+std::string ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("<not written>");
+}
+
+// The text after "| " of each "print picMain" line, in the order printed.
+std::vector<std::string> TracedLines(const test::ScriptResult& result) {
+  std::vector<std::string> lines;
+  for (const std::string& line : result.Starting("print picMain ")) lines.push_back(line.substr(line.find("| ") + 2));
+  return lines;
+}
+
+// The copied text and the saved text file are the printed lines in page order; a run that
+// reports once prints them from the top down, so the trace gives that order.
+TEST(ReportTextTest, CopiedAndSavedTextEqualsThePrintedLines) {
+  QTemporaryDir dir;
+  auto result = RunScript(kManualRun + "copy report\nsave report report.txt\n", dir.path());
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  std::vector<std::string> traced = TracedLines(result);
+  ASSERT_GT(traced.size(), 17u + 2 * 20u);
+  std::string expected;
+  for (const std::string& line : traced) expected += line + "\n";
+  EXPECT_EQ(ReadAll(dir.filePath("report.txt")), expected);
+
+  auto begin = std::find(result.lines.begin(), result.lines.end(), "begin report");
+  auto end = std::find(result.lines.begin(), result.lines.end(), "end report");
+  ASSERT_NE(begin, result.lines.end());
+  ASSERT_NE(end, result.lines.end());
+  std::vector<std::string> copied(begin + 1, end), shown;
+  for (const std::string& line : traced)
+    if (!line.empty()) shown.push_back(line);  // the transcript's reader drops empty lines
+  EXPECT_EQ(copied, shown);
+}
+
+// The CSV of the same run: a header and one row a reported period, each with 23 cells.
+TEST(ReportTextTest, SavedCsvHasOneRowAPeriod) {
+  QTemporaryDir dir;
+  auto result = RunScript(kManualRun + "save report periods.csv\n", dir.path());
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  QStringList rows = QString::fromStdString(ReadAll(dir.filePath("periods.csv"))).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(rows.size(), 1 + 2);
+  EXPECT_TRUE(rows[0].startsWith("period,Tn2(i),"));
+  for (int i = 1; i < rows.size(); ++i) {
+    EXPECT_TRUE(rows[i].startsWith(QString::number(i) + ","));
+    EXPECT_EQ(rows[i].count(','), 22);
+  }
+}
+
+struct ReportCommandCase {
+  const char* name;
+  const char* scenario;
+  const char* line;  // a line the transcript must hold
+};
+
+class ReportCommandTest : public testing::TestWithParam<ReportCommandCase> {};
+
+// Without a report window the commands say so and the scenario goes on.
+TEST_P(ReportCommandTest, SaysWhatItDid) {
+  QTemporaryDir dir;
+  auto result = RunScript(GetParam().scenario, dir.path());
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  EXPECT_NE(std::find(result.lines.begin(), result.lines.end(), GetParam().line), result.lines.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, ReportCommandTest,
+    testing::Values(ReportCommandCase{"CopyWithoutWindow", "copy report\n", "error Form4.picMain: window not open"},
+                    ReportCommandCase{"SaveWithoutWindow", "save report a.txt\n", "error Form4.picMain: window not open"},
+                    ReportCommandCase{"EmptyReport", "click Form1.Check5\ncopy report\n", "end report"},
+                    ReportCommandCase{"UnwritableFile", "click Form1.Check5\nsave report nofolder/a.csv\n",
+                                      "error save nofolder/a.csv: not written"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file name that is neither text nor CSV is a fault of the scenario.
+TEST(ReportTextTest, SaveReportNeedsTxtOrCsv) {
+  auto result = RunScript("click Form1.Check5\nsave report a.bmp\n");
+  EXPECT_EQ(result.exitCode, 2);
+}
+
+// "show Form2.Text1" prints the help text of the About window, its line breaks escaped.
+TEST(ReportTextTest, ShowsTheHelpText) {
+  auto result = RunScript("click Form1.Command8\nshow Form2.Text1\n");
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  std::string help = QString::fromStdString(HelpText()).replace("\r\n", "\n").toStdString();
+  std::string escaped;
+  for (char c : help) escaped += c == '\n' ? std::string("\\n") : c == '\\' ? std::string("\\\\") : std::string(1, c);
+  EXPECT_EQ(result.ValueOf("field Form2.Text1"), escaped);
+}
+
+}  // namespace
+}  // namespace fazmer
