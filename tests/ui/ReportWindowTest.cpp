@@ -4,6 +4,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QWheelEvent>
+#include <QKeyEvent>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <cmath>
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <sstream>
@@ -113,6 +117,113 @@ TEST_F(ReportWindowTest, GraphTableAndPointsListingDoNotCoverEachOther) {
   EXPECT_NEAR(tops[11] - tops[10], 2 * surface.LineHeight(), 1.0);
   EXPECT_EQ(surface.Lines()[12].text.rfind("N= 1 ", 0), 0u);
   EXPECT_GE(form4.ScrollBar().maximum() + form4.height(), tops.back() + surface.LineHeight());
+}
+
+// A report of 101 bands, printed from the top down.
+void PrintLongReport(ui::ReportSurface& surface) {
+  for (int i = 1; i <= 101; ++i) {
+    surface.SetPosition(0, 591 - 10 * (i - 1));
+    surface.Print("блок " + std::to_string(i) + "\r\nвторая строка\r\n");
+  }
+}
+
+struct ZoomCase {
+  const char* name;
+  std::vector<Qt::Key> keys;  // pressed with Ctrl
+  double zoom;
+};
+
+class ReportZoomTest : public test::WindowsFixture<testing::TestWithParam<ZoomCase>> {};
+
+// Zooming scales the page and its text together: the same text in the same order, the scroll
+// range covering the whole zoomed page, the line at the top of the view kept there.
+TEST_P(ReportZoomTest, ScalesThePageAndKeepsItsOrder) {
+  app.Form1().CheckBox(form1::kReport)->click();
+  ui::ReportWindowForm& form4 = *app.Form4();
+  ui::ReportSurface& surface = form4.Surface();
+  PrintLongReport(surface);
+  const std::string text = surface.Text();
+  form4.ScrollBar().setValue(1000);
+  for (Qt::Key key : GetParam().keys) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::ControlModifier);
+    QApplication::sendEvent(&form4, &press);
+    QApplication::sendEvent(&form4, &release);
+  }
+  EXPECT_DOUBLE_EQ(surface.Zoom(), GetParam().zoom);
+  EXPECT_EQ(surface.Text(), text);
+  EXPECT_EQ(surface.ZoomedPageSize().height(), static_cast<int>(std::ceil(surface.PageHeight() * GetParam().zoom)));
+  EXPECT_EQ(form4.ScrollBar().maximum() + surface.height(), surface.ZoomedPageSize().height());
+  EXPECT_NEAR(form4.ScrollBar().value(), 1000 * GetParam().zoom, 1);
+  // The page's right part is in reach once it is wider than the window.
+  EXPECT_EQ(form4.SideScrollBar().isVisibleTo(&form4), GetParam().zoom > 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ReportZoomTest,
+    testing::Values(ZoomCase{"None", {}, 1.0}, ZoomCase{"InFourTimes", {Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Equal, Qt::Key_Plus}, 2.0},
+                    ZoomCase{"InAndBack", {Qt::Key_Plus, Qt::Key_Plus, Qt::Key_0}, 1.0},
+                    ZoomCase{"Out", {Qt::Key_Minus}, 0.8}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Zoomed, the page is painted at twice the size: a line's ink stands twice as far down.
+TEST_F(ReportWindowTest, ZoomPaintsTextLarger) {
+  ClickReportSwitch();
+  ui::ReportWindowForm& form4 = *app.Form4();
+  ui::ReportSurface& surface = form4.Surface();
+  surface.SetPosition(0, 599.9);
+  surface.Print("\r\n\r\nстрока\r\n");
+  auto inkBottom = [&surface] {
+    QImage view = surface.grab().toImage();
+    int bottom = -1;
+    for (int y = 0; y < view.height(); ++y)
+      for (int x = 0; x < view.width() / 2; ++x)
+        if (qGray(view.pixel(x, y)) < 128) bottom = y;
+    return bottom;
+  };
+  const int plain = inkBottom();
+  ASSERT_GT(plain, 0);
+  for (int k = 0; k < 4; ++k) form4.ZoomIn();
+  ASSERT_DOUBLE_EQ(surface.Zoom(), 2.0);
+  EXPECT_NEAR(inkBottom(), 2 * plain, 3);
+}
+
+// Ctrl+C puts the whole report on the clipboard, its lines from the top of the page down,
+// whatever order they were printed in.
+TEST_F(ReportWindowTest, CtrlCCopiesInPageOrder) {
+  ClickReportSwitch();
+  ui::ReportWindowForm& form4 = *app.Form4();
+  ui::ReportSurface& surface = form4.Surface();
+  surface.SetPosition(0, 581);
+  surface.Print("ниже\r\n");
+  surface.SetPosition(0, 599.9);
+  surface.Print("вверху\r\nвторая\r\n");
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+  QApplication::sendEvent(&form4, &press);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "вверху\nвторая\nниже\n");
+}
+
+// Home, End, Page Up and Page Down reach both ends of a long report.
+TEST_F(ReportWindowTest, KeysReachBothEnds) {
+  ClickReportSwitch();
+  ui::ReportWindowForm& form4 = *app.Form4();
+  PrintLongReport(form4.Surface());
+  auto press = [&form4](Qt::Key key) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&form4, &event);
+  };
+  QScrollBar& bar = form4.ScrollBar();
+  press(Qt::Key_End);
+  EXPECT_EQ(bar.value(), bar.maximum());
+  press(Qt::Key_Home);
+  EXPECT_EQ(bar.value(), 0);
+  int pages = 0;
+  for (; bar.value() < bar.maximum() && pages < 1000; ++pages) press(Qt::Key_PageDown);
+  EXPECT_EQ(bar.value(), bar.maximum());
+  EXPECT_GT(pages, 1);
+  press(Qt::Key_PageUp);
+  EXPECT_LT(bar.value(), bar.maximum());
+  EXPECT_GT(bar.value(), bar.maximum() - form4.height());
 }
 
 // Whatever is printed, also below y = 0, can be scrolled into view.

@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QShortcut>
 #include <QWheelEvent>
 #include <algorithm>
 #include <array>
@@ -61,15 +60,6 @@ ReportWindowForm::ReportWindowForm(const QIcon& icon, Messages& messages, std::f
   // The wheel scrolls at one pace, over the text or over the bar.
   vsbScroll_->installEventFilter(this);
   picMain_->installEventFilter(this);
-
-  auto shortcut = [this](const QKeySequence& keys, void (ReportWindowForm::*slot)()) {
-    connect(new QShortcut(keys, this), &QShortcut::activated, this, slot);
-  };
-  shortcut(QKeySequence::Copy, &ReportWindowForm::CopyReport);
-  shortcut(QKeySequence::ZoomIn, &ReportWindowForm::ZoomIn);
-  shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), &ReportWindowForm::ZoomIn);  // "+" without Shift
-  shortcut(QKeySequence::ZoomOut, &ReportWindowForm::ZoomOut);
-  shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), &ReportWindowForm::ZoomReset);
 }
 
 bool ReportWindowForm::eventFilter(QObject* watched, QEvent* event) {
@@ -138,6 +128,19 @@ void ReportWindowForm::wheelEvent(QWheelEvent* event) {
 }
 
 void ReportWindowForm::keyPressEvent(QKeyEvent* event) {
+  if (event->modifiers() & Qt::ControlModifier) {
+    // Ctrl with "+" or "=" (the same key without Shift), "-" and "0"; Ctrl+C copies.
+    switch (event->key()) {
+      case Qt::Key_Plus:
+      case Qt::Key_Equal: ZoomIn(); break;
+      case Qt::Key_Minus: ZoomOut(); break;
+      case Qt::Key_0: ZoomReset(); break;
+      case Qt::Key_C: CopyReport(); break;
+      default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+    return;
+  }
   const int line = static_cast<int>(std::lround(picMain_->LineHeight() * picMain_->Zoom()));
   const int page = std::max(line, picMain_->height() - line);  // a page keeps one line in view
   switch (event->key()) {
