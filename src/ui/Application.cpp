@@ -222,6 +222,9 @@ void Application::ConnectMainWindow() {
     showUnit();
   });
   on(form1::kSavePicture, [this] { SaveTheDrawing(); });
+  f.Picture1Box().onSaved = [this](const QString&, bool saved) {
+    if (!saved) messages_.Show(MessageKind::Warning, "Fazmer2", "Ошибка сохранения изображения");
+  };
   on(form1::kExperimentPoints, [this] { PutExperimentPoints(state_, ports_); });
   on(form1::kBuildGraph, [this] { BuildGraph(state_, ports_); });
   on(form1::kClearGraph, [this] { ClearGraph(ports_); });

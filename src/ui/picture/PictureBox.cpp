@@ -1,7 +1,14 @@
 #include "ui/picture/PictureBox.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include "ui/canvas/FileWriting.h"
+#include "ui/canvas/SaveDialog.h"
 
 namespace fazmer::ui {
 
@@ -19,6 +26,22 @@ void PictureBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect rect = event->rect();
   painter.drawImage(rect, canvas_.Image(), rect);
+}
+
+void PictureBox::CopyPicture() { QGuiApplication::clipboard()->setImage(canvas_.Image()); }
+
+bool PictureBox::SavePictureAs(const QString& path) { return WritePicture(path, canvas_.Image()); }
+
+void PictureBox::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  menu.addAction("Копировать рисунок", this, &PictureBox::CopyPicture);
+  menu.addAction("Сохранить рисунок как...", this, [this] {
+    QString path = AskSavePath(this, "Сохранить рисунок", "Fazmer.png", "PNG (*.png);;BMP (*.bmp)");
+    if (path.isEmpty()) return;
+    const bool saved = SavePictureAs(path);
+    if (onSaved) onSaved(path, saved);
+  });
+  menu.exec(event->globalPos());
 }
 
 }  // namespace fazmer::ui

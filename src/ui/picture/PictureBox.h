@@ -1,6 +1,8 @@
 #pragma once
-// The widget that shows a raster canvas; it repaints only the rectangles that changed.
+// The widget that shows a raster canvas; it repaints only the rectangles that changed. Its
+// context menu copies the picture to the clipboard and saves it as PNG or BMP.
 #include <QWidget>
+#include <functional>
 
 #include "ui/picture/RasterCanvas.h"
 
@@ -10,8 +12,16 @@ class PictureBox : public QWidget {
  public:
   PictureBox(RasterCanvas& canvas, QWidget* parent);
 
+  void CopyPicture();
+  // The picture under `path`, PNG when it ends in ".png", else BMP; false when not written.
+  bool SavePictureAs(const QString& path);
+
+  // Told of every save from the context menu, with its path and whether it was written.
+  std::function<void(const QString& path, bool saved)> onSaved;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   RasterCanvas& canvas_;

@@ -128,9 +128,9 @@ MainWindowForm::MainWindowForm(const NumberFormat& numbers, const QIcon& icon)
   setFixedSize(Px(11880), Px(8385) + StatusLine::kHeight);
   move(Px(60), Px(450));
 
-  auto* picture = new PictureBox(picture1_, this);
-  picture->setObjectName("Picture1");
-  picture->move(TwipsRect(45, 0, 11805, 5130).topLeft());
+  picture1Box_ = new PictureBox(picture1_, this);
+  picture1Box_->setObjectName("Picture1");
+  picture1Box_->move(TwipsRect(45, 0, 11805, 5130).topLeft());
 
   AddFrames();
   AddButtons();

@@ -12,6 +12,7 @@
 
 #include "ui/picture/RasterCanvas.h"
 #include "model/MainWindowControls.h"
+#include "ui/picture/PictureBox.h"
 #include "ui/windows/StatusLine.h"
 #include "ui/windows/WidgetControls.h"
 
@@ -24,6 +25,8 @@ class MainWindowForm : public QWidget {
   MainWindowForm(const NumberFormat& numbers, const QIcon& icon);
 
   RasterCanvas& Picture1() { return picture1_; }
+  // The widget that shows Picture1, with its context menu.
+  PictureBox& Picture1Box() { return *picture1Box_; }
   WidgetControls& Controls() { return controls_; }
   QPushButton* Command(ButtonId button) const { return commands_.at(button); }
   QCheckBox* CheckBox(CheckId box) const { return checks_.at(box); }
@@ -57,6 +60,7 @@ signals:
   std::map<ButtonId, QPushButton*> commands_;
   std::map<CheckId, QCheckBox*> checks_;
   std::map<OptionId, QRadioButton*> options_;
+  PictureBox* picture1Box_ = nullptr;
   QLabel* label14_ = nullptr;
   QLabel* check8Caption_ = nullptr;
   StatusLine* status_ = nullptr;
