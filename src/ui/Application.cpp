@@ -43,7 +43,7 @@ void PlaceOnScreen(QWidget& window, const QWidget& main, const std::vector<QRect
   QRect own(window.pos(), window.size().grownBy(margins));
   QRect available = main.screen()->availableGeometry();
   QRect mainFrame = main.isVisible() ? main.frameGeometry() : QRect();
-  QRect frame = PlaceWindow(own, mainFrame, others, available).frame;
+  QRect frame = PlaceWindow(own, mainFrame, others, available);
   QSize inner = frame.size().shrunkBy(margins);
   if (inner != window.size()) {
     if (window.minimumSize() == window.maximumSize()) window.setFixedSize(inner);

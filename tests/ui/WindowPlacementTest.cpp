@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QScreen>
+
+#include "WindowsFixture.h"
+#include "ui/Application.h"
 #include "ui/windows/WindowPlacement.h"
 
 namespace fazmer::ui {
@@ -16,7 +22,7 @@ struct PlacementCase {
   QRect own;
   std::vector<QRect> others;
   QRect available;
-  bool beside;
+  bool beside;  // room beside the main window
 };
 
 class WindowPlacementTest : public ::testing::TestWithParam<PlacementCase> {};
@@ -25,15 +31,14 @@ class WindowPlacementTest : public ::testing::TestWithParam<PlacementCase> {};
 // window nor the windows already open, and elsewhere it keeps to its own place as far as it can.
 TEST_P(WindowPlacementTest, StaysOnScreenAndOutOfTheWay) {
   const PlacementCase& c = GetParam();
-  Placement p = PlaceWindow(c.own, kMain, c.others, c.available);
-  EXPECT_TRUE(c.available.contains(p.frame)) << p.frame.x() << "," << p.frame.y();
-  EXPECT_EQ(p.beside, c.beside);
+  QRect frame = PlaceWindow(c.own, kMain, c.others, c.available);
+  EXPECT_TRUE(c.available.contains(frame)) << frame.x() << "," << frame.y();
   if (c.beside) {
-    EXPECT_EQ(p.frame.size(), c.own.size());
-    EXPECT_FALSE(p.frame.intersects(kMain));
-    for (const QRect& other : c.others) EXPECT_FALSE(p.frame.intersects(other));
+    EXPECT_EQ(frame.size(), c.own.size());
+    EXPECT_FALSE(frame.intersects(kMain));
+    for (const QRect& other : c.others) EXPECT_FALSE(frame.intersects(other));
   } else {
-    EXPECT_EQ(p.frame.size(), c.own.size().boundedTo(c.available.size()));
+    EXPECT_EQ(frame, FitInto(c.own, c.available));
   }
 }
 
@@ -56,9 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The report goes first to the main window's right, level with its top.
 TEST(WindowPlacement, ReportStandsRightOfTheMainWindow) {
-  Placement p = PlaceWindow(kReportOwn, kMain, {}, kWide);
-  EXPECT_EQ(p.frame.left(), kMain.right() + 3);
-  EXPECT_EQ(p.frame.top(), kMain.top());
+  QRect frame = PlaceWindow(kReportOwn, kMain, {}, kWide);
+  EXPECT_EQ(frame.left(), kMain.right() + 3);
+  EXPECT_EQ(frame.top(), kMain.top());
 }
 
 // A window moved onto the screen keeps as much of its own place as the screen allows.
@@ -66,6 +71,27 @@ TEST(WindowPlacement, FitIntoMovesOnlyAsFarAsNeeded) {
   EXPECT_EQ(FitInto(QRect(10, 20, 100, 50), QRect(0, 0, 200, 200)), QRect(10, 20, 100, 50));
   EXPECT_EQ(FitInto(QRect(150, 180, 100, 50), QRect(0, 0, 200, 200)), QRect(100, 150, 100, 50));
   EXPECT_EQ(FitInto(QRect(-5, 10, 300, 50), QRect(0, 0, 200, 200)), QRect(0, 10, 200, 50));
+}
+
+class ShownWindowsTest : public test::WindowsFixture<> {};
+
+// The report, the calculator and About, opened on the program's screen, lie wholly on it, and
+// again when opened a second time.
+TEST_F(ShownWindowsTest, EveryWindowLiesOnTheScreen) {
+  for (int round = 0; round < 2; ++round) {
+    app.Form1().CheckBox(form1::kReport)->click();
+    app.Form1().Command(form1::kCalculator)->click();
+    app.Form1().Command(form1::kAbout)->click();
+    const QRect available = app.Form1().screen()->availableGeometry();
+    for (const char* name : {"Form2", "Form3", "Form4"}) {
+      QWidget* window = app.OpenWindow(name);
+      ASSERT_NE(window, nullptr) << name;
+      EXPECT_TRUE(available.contains(window->frameGeometry())) << name << " round " << round;
+    }
+    app.Form1().CheckBox(form1::kReport)->click();
+    for (const char* name : {"Form2", "Form3"}) app.OpenWindow(name)->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ QRect FitInto(const QRect& frame, const QRect& area) {
   return fitted;
 }
 
-Placement PlaceWindow(const QRect& own, const QRect& main, const std::vector<QRect>& others, const QRect& available) {
+QRect PlaceWindow(const QRect& own, const QRect& main, const std::vector<QRect>& others, const QRect& available) {
   const QSize size = own.size();
   std::vector<QPoint> corners{{main.right() + 1 + kGap, main.top()}};
   for (const QRect& other : others) {
@@ -30,9 +30,9 @@ Placement PlaceWindow(const QRect& own, const QRect& main, const std::vector<QRe
     QRect frame(corner, size);
     bool free = available.contains(frame) && !frame.intersects(main);
     for (const QRect& other : others) free = free && !frame.intersects(other);
-    if (free) return {frame, true};
+    if (free) return frame;
   }
-  return {FitInto(own, available), false};
+  return FitInto(own, available);
 }
 
 }  // namespace fazmer::ui

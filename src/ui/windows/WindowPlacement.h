@@ -6,18 +6,11 @@
 
 namespace fazmer::ui {
 
-struct Placement {
-  // The place of the window's frame (title bar and borders included).
-  QRect frame;
-  // Whether the frame lies beside the main window rather than at its own place moved on screen.
-  bool beside = false;
-};
-
-// The frame for a window whose own place is `own`. Tried in turn: right of the main window, to
+// The frame (title bar and borders included) for a window whose own frame is `own`. Tried in turn: right of the main window, to
 // the right of or below a window already open there, below, left of and above the main window;
 // the first that lies inside `available` and meets neither the main window nor `others` wins.
 // When none does, the own place moved (and if need be cut down) into `available`.
-Placement PlaceWindow(const QRect& own, const QRect& main, const std::vector<QRect>& others, const QRect& available);
+QRect PlaceWindow(const QRect& own, const QRect& main, const std::vector<QRect>& others, const QRect& available);
 
 // A frame moved into `area`, and made smaller where it is larger than the area.
 QRect FitInto(const QRect& frame, const QRect& area);
