@@ -3,12 +3,13 @@
 #include <cmath>
 #include <sstream>
 
+#include "Printers.h"
 #include "RunFixture.h"
 #include "experiment/ExactArrival.h"
 #include "experiment/PeriodReport.h"
 #include "experiment/ReceivedPeriodsCsv.h"
 
-namespace fazmer {
+namespace fazmer::test {
 namespace {
 
 struct ArrivalCase {
@@ -21,6 +22,13 @@ struct ArrivalCase {
   double vs;
   std::optional<double> arrival;
 };
+
+void PrintTo(Vector2 v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
+
+void PrintTo(const ArrivalCase& c, std::ostream* os) {
+  RowPrinter(os, c.name)("from", c.from)("emitted", c.emitted)("receiver", c.receiver)("seen", c.seen)(
+      "velocity", c.velocity)("vs", c.vs)("arrival", c.arrival);
+}
 
 class ExactArrivalTest : public testing::TestWithParam<ArrivalCase> {};
 
@@ -82,7 +90,7 @@ class ReceivedPeriodsCsvTest : public testing::TestWithParam<const char*> {
     run.SetPeriodAndStart();
     return ReceivedPeriodsCsv(run.s);
   }
-  test::RunFixture run;
+  RunFixture run;
 };
 
 // A header and one row a received period; the stepped arrival comes no earlier than the exact
@@ -116,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, ReceivedPeriodsCsvTest, testing::Values("1E-3", 
 
 // Before a run nothing is received: the header alone.
 TEST(ReceivedPeriodsCsv, NoPeriodGivesTheHeaderAlone) {
-  test::RunFixture run;
+  RunFixture run;
   std::vector<std::string> rows = Rows(ReceivedPeriodsCsv(run.s));
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].rfind("period,Tn2(i),", 0), 0u);
@@ -124,7 +132,7 @@ TEST(ReceivedPeriodsCsv, NoPeriodGivesTheHeaderAlone) {
 
 // A receiver that never meets the front gives empty cells, never inf or nan.
 TEST(ReceivedPeriodsCsv, NoMeetingGivesEmptyCells) {
-  test::RunFixture run;
+  RunFixture run;
   run.s.PeriodNo = 2;
   run.s.ReceivedPeriodNo = 2;
   run.s.Vs = 20;
@@ -140,4 +148,4 @@ TEST(ReceivedPeriodsCsv, NoMeetingGivesEmptyCells) {
 }
 
 }  // namespace
-}  // namespace fazmer
+}  // namespace fazmer::test

@@ -145,7 +145,7 @@ TEST_F(ExperimentPointsTest, SecondPressPrintsBelowTheFirst) {
   ASSERT_EQ(printed.size(), 2u);
   EXPECT_EQ(printed[0].text, printed[1].text);
   EXPECT_DOUBLE_EQ(printed[0].y, 599.3);
-  const double line = test::RecordingReportPage::kLineUnits;
+  const double line = RecordingReportPage::kLineUnits;
   EXPECT_DOUBLE_EQ(printed[1].y, 599.3 - 90 * line - line);
 }
 
@@ -158,7 +158,7 @@ TEST_F(ExperimentPointsTest, ListingFollowsWhatThePageHolds) {
   Put();
   auto printed = window.report.surface.Printed();
   ASSERT_EQ(printed.size(), 2u);
-  const double line = test::RecordingReportPage::kLineUnits;
+  const double line = RecordingReportPage::kLineUnits;
   EXPECT_DOUBLE_EQ(printed[1].y, 599.3 - 3 * line - line);
   EXPECT_EQ(Lines(printed[1].text).size(), 90u);
 }

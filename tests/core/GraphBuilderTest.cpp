@@ -278,7 +278,7 @@ TEST_F(GraphBuilderTest, TableIsPrintedWithOrWithoutReport) {
   Build();
   auto printed = window.report.surface.Printed();
   ASSERT_EQ(printed.size(), 2u);
-  const double line = test::RecordingReportPage::kLineUnits;
+  const double line = RecordingReportPage::kLineUnits;
   EXPECT_DOUBLE_EQ(printed[1].y, 599.3 - 12 * line - line);  // header, a blank line, ten rows
 
   window.form1.SetCheck(form1::kReport, true);

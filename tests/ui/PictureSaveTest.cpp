@@ -17,7 +17,7 @@
 #include "WindowsFixture.h"
 #include "ui/Application.h"
 
-namespace fazmer {
+namespace fazmer::test {
 namespace {
 
 // A PNG read by hand with zlib, independently of the toolkit's reader: 8-bit RGB or RGBA.
@@ -81,7 +81,7 @@ std::optional<Png> ReadPng(const QString& path) {
   return png;
 }
 
-class PictureSaveTest : public test::WindowsFixture<> {
+class PictureSaveTest : public WindowsFixture<> {
  protected:
   PictureSaveTest() { app.Form1().Command(form1::kSetConventionalPeriod)->click(); }
   std::vector<std::uint32_t> CanvasPixels() {
@@ -154,4 +154,4 @@ TEST_F(PictureSaveTest, ReadOnlyFolderWithAWritablePictureIsReplaced) {
 }
 
 }  // namespace
-}  // namespace fazmer
+}  // namespace fazmer::test

@@ -5,13 +5,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "Printers.h"
 #include "ScriptTestSupport.h"
 #include "help/HelpText.h"
 
-namespace fazmer {
+namespace fazmer::test {
 namespace {
-
-using test::RunScript;
 
 // The default run in manual mode, answered Yes, Yes, No, with the report switch on.
 const std::string kManualRun =
@@ -24,7 +23,7 @@ std::string ReadAll(const QString& path) {
 }
 
 // The text after "| " of each "print picMain" line, in the order printed.
-std::vector<std::string> TracedLines(const test::ScriptResult& result) {
+std::vector<std::string> TracedLines(const ScriptResult& result) {
   std::vector<std::string> lines;
   for (const std::string& line : result.Starting("print picMain ")) lines.push_back(line.substr(line.find("| ") + 2));
   return lines;
@@ -72,6 +71,10 @@ struct ReportCommandCase {
   const char* line;  // a line the transcript must hold
 };
 
+void PrintTo(const ReportCommandCase& c, std::ostream* os) {
+  RowPrinter(os, c.name)("scenario", std::string(c.scenario))("line", std::string(c.line));
+}
+
 class ReportCommandTest : public testing::TestWithParam<ReportCommandCase> {};
 
 // Without a report window the commands say so and the scenario goes on.
@@ -108,4 +111,4 @@ TEST(ReportTextTest, ShowsTheHelpText) {
 }
 
 }  // namespace
-}  // namespace fazmer
+}  // namespace fazmer::test

@@ -1,17 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <QApplication>
-#include <QCoreApplication>
-#include <QWheelEvent>
-#include <QKeyEvent>
 #include <QClipboard>
-#include <QGuiApplication>
-#include <cmath>
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 
+#include "Printers.h"
 #include "QtPrinters.h"
 #include "WindowsFixture.h"
 #include "ui/Application.h"
@@ -133,7 +134,12 @@ struct ZoomCase {
   double zoom;
 };
 
-class ReportZoomTest : public test::WindowsFixture<testing::TestWithParam<ZoomCase>> {};
+void PrintTo(const ZoomCase& c, std::ostream* os) {
+  std::vector<int> keys(c.keys.begin(), c.keys.end());
+  RowPrinter(os, c.name)("keys with Ctrl", keys)("zoom", c.zoom);
+}
+
+class ReportZoomTest : public WindowsFixture<testing::TestWithParam<ZoomCase>> {};
 
 // Zooming scales the page and its text together: the same text in the same order, the scroll
 // range covering the whole zoomed page, the line at the top of the view kept there.

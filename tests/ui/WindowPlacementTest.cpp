@@ -4,12 +4,17 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "QtPrinters.h"
 #include "WindowsFixture.h"
+#include "Printers.h"
 #include "ui/Application.h"
 #include "ui/windows/WindowPlacement.h"
 
-namespace fazmer::ui {
+namespace fazmer::test {
 namespace {
+
+using ui::FitInto;
+using ui::PlaceWindow;
 
 // Frames in logical pixels, as at 15 twips a pixel with a 25-pixel title bar and 1-pixel borders.
 const QRect kMain(4, 30, 794, 585);
@@ -24,6 +29,10 @@ struct PlacementCase {
   QRect available;
   bool beside;  // room beside the main window
 };
+
+void PrintTo(const PlacementCase& c, std::ostream* os) {
+  RowPrinter(os, c.name)("own", c.own)("others", c.others)("available", c.available)("beside", c.beside);
+}
 
 class WindowPlacementTest : public ::testing::TestWithParam<PlacementCase> {};
 
@@ -73,7 +82,7 @@ TEST(WindowPlacement, FitIntoMovesOnlyAsFarAsNeeded) {
   EXPECT_EQ(FitInto(QRect(-5, 10, 300, 50), QRect(0, 0, 200, 200)), QRect(0, 10, 200, 50));
 }
 
-class ShownWindowsTest : public test::WindowsFixture<> {};
+class ShownWindowsTest : public WindowsFixture<> {};
 
 // The report, the calculator and About, opened on the program's screen, lie wholly on it, and
 // again when opened a second time.
@@ -95,4 +104,4 @@ TEST_F(ShownWindowsTest, EveryWindowLiesOnTheScreen) {
 }
 
 }  // namespace
-}  // namespace fazmer::ui
+}  // namespace fazmer::test
