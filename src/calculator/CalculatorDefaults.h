@@ -7,8 +7,6 @@
 
 namespace fazmer {
 
-inline constexpr const char* kCalculatorWindowTitle = "Калькулятор Fazmer3 ";
-
 // The fields of the calculator with their default texts.
 inline const std::vector<TextDefault>& CalculatorTextDefaults() {
   static const std::vector<TextDefault> defaults = {

@@ -1,5 +1,6 @@
 #include "ui/Application.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -18,6 +19,7 @@
 #include "ui/windows/AppIcon.h"
 #include "ui/picture/SavePicture.h"
 #include "ui/windows/WindowPlacement.h"
+#include "ui/common/UiTexts.h"
 
 namespace fazmer::ui {
 namespace {
@@ -179,7 +181,7 @@ void Application::FollowRun() {
 void Application::SaveTheDrawing() {
   QString number = QString::fromStdString(form1_->Controls().Text(form1::kPictureNumber));
   if (std::optional<QString> path = SavePicture(form1_->Picture1().Image(), number, messages_))
-    ShowOutcome("Рисунок сохранен: " + *path);
+    ShowOutcome(kPictureSaved + *path);
 }
 
 void Application::ConnectStatusLine() {
@@ -222,9 +224,10 @@ void Application::ConnectMainWindow() {
     showUnit();
   });
   on(form1::kSavePicture, [this] { SaveTheDrawing(); });
-  f.Picture1Box().onSaved = [this](const QString&, bool saved) {
-    if (!saved) messages_.Show(MessageKind::Warning, "Fazmer2", "Ошибка сохранения изображения");
-  };
+  QObject::connect(&f.Picture1Box(), &PictureBox::Saved, this, [this](const QString& path, bool saved) {
+    if (saved) ShowOutcome(kPictureSaved + QFileInfo(path).absoluteFilePath());
+    else messages_.Show(MessageKind::Warning, kSaveFailureTitle, kPictureSaveFailure);
+  });
   on(form1::kExperimentPoints, [this] { PutExperimentPoints(state_, ports_); });
   on(form1::kBuildGraph, [this] { BuildGraph(state_, ports_); });
   on(form1::kClearGraph, [this] { ClearGraph(ports_); });

@@ -3,7 +3,7 @@
 #
 # Each folder may include its own headers and those of the folders listed for it:
 #   model <- experiment <- graphs,  model <- calculator,  help;  core <- ui <- app,
-# and inside ui: canvas <- picture, canvas <- report; picture, report <- windows <- the shell
+# and inside ui: common <- picture, common <- report; picture, report <- windows <- the shell
 # (ui's own root) <- script.
 cmake_minimum_required(VERSION 3.25)
 set(core model experiment graphs calculator help)
@@ -12,13 +12,13 @@ set(allowed_experiment model experiment)
 set(allowed_graphs model experiment graphs)
 set(allowed_calculator model calculator)
 set(allowed_help help)
-set(allowed_ui/canvas ${core} ui/canvas)
-set(allowed_ui/picture ${core} ui/canvas ui/picture)
-set(allowed_ui/report ${core} ui/canvas ui/report)
-set(allowed_ui/windows ${core} ui/canvas ui/picture ui/report ui/windows)
-set(allowed_ui ${core} ui/canvas ui/picture ui/report ui/windows ui)
-set(allowed_ui/script ${core} ui/canvas ui/picture ui/report ui/windows ui ui/script)
-set(allowed_app ${core} ui/canvas ui/picture ui/report ui/windows ui ui/script)
+set(allowed_ui/common ${core} ui/common)
+set(allowed_ui/picture ${core} ui/common ui/picture)
+set(allowed_ui/report ${core} ui/common ui/report)
+set(allowed_ui/windows ${core} ui/common ui/picture ui/report ui/windows)
+set(allowed_ui ${core} ui/common ui/picture ui/report ui/windows ui)
+set(allowed_ui/script ${core} ui/common ui/picture ui/report ui/windows ui ui/script)
+set(allowed_app ${core} ui/common ui/picture ui/report ui/windows ui ui/script)
 
 if(NOT SOURCE_ROOT)
   message(FATAL_ERROR "SOURCE_ROOT is not set")

@@ -1,4 +1,4 @@
-#include "ui/canvas/SinglePrecision.h"
+#include "ui/common/SinglePrecision.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "ui/canvas/FileWriting.h"
-#include "ui/canvas/SaveDialog.h"
+#include "ui/common/FileWriting.h"
+#include "ui/common/SaveDialog.h"
+#include "ui/common/UiTexts.h"
 
 namespace fazmer::ui {
 
@@ -34,12 +35,12 @@ bool PictureBox::SavePictureAs(const QString& path) { return WritePicture(path, 
 
 void PictureBox::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
-  menu.addAction("Копировать рисунок", this, &PictureBox::CopyPicture);
-  menu.addAction("Сохранить рисунок как...", this, [this] {
-    QString path = AskSavePath(this, "Сохранить рисунок", "Fazmer.png", "PNG (*.png);;BMP (*.bmp)");
+  menu.addAction(kCopyPicture, this, &PictureBox::CopyPicture);
+  menu.addAction(kSavePictureAs, this, [this] {
+    QString path = AskSavePath(this, kSavePictureDialog, "Fazmer.png", "PNG (*.png);;BMP (*.bmp)");
     if (path.isEmpty()) return;
     const bool saved = SavePictureAs(path);
-    if (onSaved) onSaved(path, saved);
+    emit Saved(path, saved);
   });
   menu.exec(event->globalPos());
 }

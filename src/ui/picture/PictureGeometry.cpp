@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "experiment/PrintedLines.h"
-#include "ui/canvas/SinglePrecision.h"
+#include "ui/common/SinglePrecision.h"
 #include "ui/picture/PixelRaster.h"
 
 namespace fazmer::ui {

@@ -7,7 +7,7 @@
 
 #include "experiment/PrintedLines.h"
 #include "ui/picture/PixelRaster.h"
-#include "ui/canvas/SinglePrecision.h"
+#include "ui/common/SinglePrecision.h"
 
 namespace fazmer::ui {
 namespace {

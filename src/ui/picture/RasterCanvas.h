@@ -10,7 +10,7 @@
 #include "experiment/Canvas.h"
 #include "ui/picture/IncrementalDrawing.h"
 #include "ui/picture/PictureGeometry.h"
-#include "ui/canvas/PrintTrace.h"
+#include "ui/common/PrintTrace.h"
 
 namespace fazmer::ui {
 
@@ -48,7 +48,8 @@ class RasterCanvas : public Canvas {
   // Set only while a transcript follows the canvas, so that a list's texts cost nothing otherwise.
   PrintTrace trace;
   // Called when the picture changes after the last TakeChanged, so that the screen can ask for
-  // the changed pixels once instead of at every primitive.
+  // the changed pixels once instead of at every primitive. A plain function, not a signal: it is
+  // on the drawing path of every refresh of a run.
   std::function<void()> onChanged;
   // The pixels changed since the last call, as one rectangle.
   QRect TakeChanged();

@@ -2,7 +2,8 @@
 
 #include <QFileInfo>
 
-#include "ui/canvas/FileWriting.h"
+#include "ui/common/FileWriting.h"
+#include "ui/common/UiTexts.h"
 
 namespace fazmer::ui {
 
@@ -17,7 +18,7 @@ std::optional<QString> SavePicture(const QImage& picture, const QString& picture
   bool saved = false;
   if (name) saved = WritePicture(*name, picture);
   if (!saved) {
-    messages.Show(MessageKind::Warning, "Fazmer2", "Ошибка сохранения изображения");
+    messages.Show(MessageKind::Warning, kSaveFailureTitle, kPictureSaveFailure);
     return std::nullopt;
   }
   return QFileInfo(*name).absoluteFilePath();

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "experiment/PrintedLines.h"
-#include "ui/canvas/SinglePrecision.h"
+#include "ui/common/SinglePrecision.h"
 
 namespace fazmer::ui {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "experiment/Canvas.h"
-#include "ui/canvas/PrintTrace.h"
+#include "ui/common/PrintTrace.h"
 
 namespace fazmer::ui {
 

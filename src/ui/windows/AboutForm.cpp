@@ -6,12 +6,13 @@
 
 #include "help/HelpText.h"
 #include "ui/windows/Twips.h"
+#include "ui/common/UiTexts.h"
 
 namespace fazmer::ui {
 
 AboutForm::AboutForm(const QIcon& icon) {
   setObjectName("Form2");
-  setWindowTitle("About Fazmer3");
+  setWindowTitle(kAboutWindowTitle);
   setWindowIcon(icon);
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(Px(6345), Px(4095));
@@ -27,12 +28,12 @@ AboutForm::AboutForm(const QIcon& icon) {
   auto* notice = new QLabel("                ", this);
   notice->setObjectName("Label1");
   notice->setGeometry(TwipsRect(0, 3390, 6255, 255));
-  auto* contact = new QLabel("Замечания и предложения по программе направляйте ее автору.", this);
+  auto* contact = new QLabel(kContactNotice, this);
   contact->setObjectName("Label2");
   contact->setWordWrap(true);
   contact->setGeometry(TwipsRect(120, 3640, 4815, 415));
 
-  auto* close = new QPushButton("Закрыть", this);
+  auto* close = new QPushButton(kClose, this);
   close->setObjectName("Command1");
   close->setGeometry(TwipsRect(5040, 3720, 1215, 300));
   connect(close, &QPushButton::clicked, this, &QWidget::close);

@@ -11,6 +11,7 @@
 #include "calculator/CalculatorDefaults.h"
 #include "model/CalculatorControls.h"
 #include "ui/windows/Twips.h"
+#include "ui/common/UiTexts.h"
 
 namespace fazmer::ui {
 namespace {

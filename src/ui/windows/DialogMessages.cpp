@@ -1,4 +1,5 @@
 #include "ui/windows/DialogMessages.h"
+#include "ui/common/UiTexts.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -31,8 +32,8 @@ bool DialogMessages::Ask(const std::string& title, const std::string& text) {
   QMessageBox box(MessageIcon(MessageKind::Question), QString::fromStdString(title), QString::fromStdString(text),
                   QMessageBox::Yes | QMessageBox::No, Visible(parent_));
   // The interface is Russian whatever translations the toolkit has.
-  box.button(QMessageBox::Yes)->setText("Да");
-  box.button(QMessageBox::No)->setText("Нет");
+  box.button(QMessageBox::Yes)->setText(kYes);
+  box.button(QMessageBox::No)->setText(kNo);
   box.setDefaultButton(QMessageBox::Yes);
   return box.exec() == QMessageBox::Yes;
 }

@@ -10,6 +10,7 @@
 #include "ui/picture/PictureBox.h"
 #include "ui/picture/PictureFont.h"
 #include "ui/windows/Twips.h"
+#include "ui/common/UiTexts.h"
 
 namespace fazmer::ui {
 namespace {
@@ -115,14 +116,14 @@ const Field kFields[] = {
 }  // namespace
 
 QString ScaleLabelCaption(bool kilometres) {
-  return kilometres ? "Масштаб для рисунка,км/см" : "Масштаб для рисунка,м/см";
+  return kilometres ? kScaleCaptionKilometres : kScaleCaptionMetres;
 }
 
 MainWindowForm::MainWindowForm(const NumberFormat& numbers, const QIcon& icon)
     : picture1_(TwipsRect(45, 0, 11805, 5130).size(), QPalette().color(QPalette::HighlightedText), PictureFont()),
       controls_(numbers) {
   setObjectName("Form1");
-  setWindowTitle("Fazmer3");
+  setWindowTitle(kMainWindowTitle);
   setWindowIcon(icon);
   // The status line stands below the specified window, which grows by its height.
   setFixedSize(Px(11880), Px(8385) + StatusLine::kHeight);

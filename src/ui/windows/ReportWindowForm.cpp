@@ -10,9 +10,10 @@
 #include <algorithm>
 #include <array>
 
-#include "ui/canvas/FileWriting.h"
-#include "ui/canvas/SaveDialog.h"
+#include "ui/common/FileWriting.h"
+#include "ui/common/SaveDialog.h"
 #include "ui/windows/Twips.h"
+#include "ui/common/UiTexts.h"
 
 namespace fazmer::ui {
 namespace {
@@ -26,7 +27,7 @@ constexpr std::array kZoomSteps{0.5, 0.67, 0.8, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 
 ReportWindowForm::ReportWindowForm(const QIcon& icon, Messages& messages, std::function<std::string()> receivedPeriodsCsv)
     : messages_(messages), receivedPeriodsCsv_(std::move(receivedPeriodsCsv)) {
   setObjectName("Form4");
-  setWindowTitle("Отчет Fazmer3");
+  setWindowTitle(kReportWindowTitle);
   setWindowIcon(icon);
   setAttribute(Qt::WA_DeleteOnClose);
   setFocusPolicy(Qt::StrongFocus);
@@ -157,25 +158,25 @@ void ReportWindowForm::keyPressEvent(QKeyEvent* event) {
 
 void ReportWindowForm::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
-  QAction* copy = menu.addAction("Копировать отчет", this, &ReportWindowForm::CopyReport);
+  QAction* copy = menu.addAction(kCopyReport, this, &ReportWindowForm::CopyReport);
   copy->setShortcut(QKeySequence::Copy);
-  menu.addAction("Сохранить отчет как текст...", this, [this] {
-    AskAndSave("Сохранить отчет", "Отчет Fazmer3.txt", "Текст (*.txt)", &ReportWindowForm::SaveText);
+  menu.addAction(kSaveReportText, this, [this] {
+    AskAndSave(kSaveReportDialog, "Отчет Fazmer3.txt", "Текст (*.txt)", &ReportWindowForm::SaveText);
   });
-  menu.addAction("Сохранить принятые периоды в CSV...", this, [this] {
-    AskAndSave("Сохранить принятые периоды", "Периоды Fazmer3.csv", "CSV (*.csv)", &ReportWindowForm::SaveCsv);
+  menu.addAction(kSaveReceivedPeriods, this, [this] {
+    AskAndSave(kSaveReceivedPeriodsDialog, "Периоды Fazmer3.csv", "CSV (*.csv)", &ReportWindowForm::SaveCsv);
   });
   menu.addSeparator();
-  menu.addAction("Крупнее", QKeySequence::ZoomIn, this, &ReportWindowForm::ZoomIn);
-  menu.addAction("Мельче", QKeySequence::ZoomOut, this, &ReportWindowForm::ZoomOut);
-  menu.addAction("Обычный размер", QKeySequence(Qt::CTRL | Qt::Key_0), this, &ReportWindowForm::ZoomReset);
+  menu.addAction(kZoomIn, QKeySequence::ZoomIn, this, &ReportWindowForm::ZoomIn);
+  menu.addAction(kZoomOut, QKeySequence::ZoomOut, this, &ReportWindowForm::ZoomOut);
+  menu.addAction(kZoomReset, QKeySequence(Qt::CTRL | Qt::Key_0), this, &ReportWindowForm::ZoomReset);
   menu.exec(event->globalPos());
 }
 
 void ReportWindowForm::AskAndSave(const QString& caption, const QString& name, const QString& filter,
                                   bool (ReportWindowForm::*save)(const QString&)) {
   QString path = AskSavePath(this, caption, name, filter);
-  if (!path.isEmpty() && !(this->*save)(path)) messages_.Show(MessageKind::Warning, "Fazmer3", "Ошибка сохранения отчета");
+  if (!path.isEmpty() && !(this->*save)(path)) messages_.Show(MessageKind::Warning, kReportSaveFailureTitle, kReportSaveFailure);
 }
 
 void ReportWindowForm::CopyReport() { QGuiApplication::clipboard()->setText(QString::fromStdString(picMain_->Text())); }

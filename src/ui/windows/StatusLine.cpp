@@ -1,4 +1,5 @@
 #include "ui/windows/StatusLine.h"
+#include "ui/common/UiTexts.h"
 
 #include <QHBoxLayout>
 
@@ -13,7 +14,7 @@ struct PaceChoice {
 // A lesson is watched at ×1, where one second of the experiment's time takes one second.
 const PaceChoice kPaces[] = {
     {"×0,1", 0.1}, {"×0,2", 0.2}, {"×0,5", 0.5}, {"×1", 1},   {"×2", 2},          {"×5", 5},
-    {"×10", 10},   {"×20", 20},   {"×50", 50},   {"×100", 100}, {"максимально", 0},
+    {"×10", 10},   {"×20", 20},   {"×50", 50},   {"×100", 100}, {kFastestPace, 0},
 };
 constexpr const char* kDefaultPace = "×1";
 
@@ -30,14 +31,14 @@ StatusLine::StatusLine(QWidget* parent)
   outcome_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   for (const PaceChoice& choice : kPaces) pace_->addItem(QString::fromUtf8(choice.text), choice.pace);
   pace_->setCurrentText(kDefaultPace);
-  pace_->setToolTip("Темп опыта: сколько секунд времени эксперимента проходит за секунду");
+  pace_->setToolTip(kPaceToolTip);
 
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(8, 1, 4, 1);
   row->setSpacing(12);
   row->addWidget(run_);
   row->addWidget(outcome_, 1);
-  row->addWidget(new QLabel("Темп:", this));
+  row->addWidget(new QLabel(kPaceLabel, this));
   row->addWidget(pace_);
 
   connect(pace_, &QComboBox::currentIndexChanged, this, [this](int) { emit PaceChosen(pace_->currentData().toDouble()); });

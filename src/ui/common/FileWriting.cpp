@@ -1,4 +1,4 @@
-#include "ui/canvas/FileWriting.h"
+#include "ui/common/FileWriting.h"
 
 #include <QBuffer>
 #include <QSaveFile>

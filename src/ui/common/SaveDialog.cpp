@@ -1,4 +1,4 @@
-#include "ui/canvas/SaveDialog.h"
+#include "ui/common/SaveDialog.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,5 +1,6 @@
 #pragma once
-// What a canvas tells a listener about its texts, so that a transcript can show them.
+// What a canvas tells a listener about its texts, so that a transcript can show them. Plain
+// functions rather than signals: a run prints its labels at every refresh.
 #include <functional>
 #include <string>
 

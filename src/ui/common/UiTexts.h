@@ -1,0 +1,51 @@
+#pragma once
+// The texts the windows show besides their laid-out controls: titles, menus, the status line's
+// words, the notices of saving. The captions of the controls stand with their places in each
+// window's layout table.
+
+namespace fazmer::ui {
+
+// Window titles.
+inline constexpr const char* kMainWindowTitle = "Fazmer3";
+inline constexpr const char* kAboutWindowTitle = "About Fazmer3";
+inline constexpr const char* kCalculatorWindowTitle = "Калькулятор Fazmer3 ";
+inline constexpr const char* kReportWindowTitle = "Отчет Fazmer3";
+
+// The caption of Label14 for each unit.
+inline constexpr const char* kScaleCaptionMetres = "Масштаб для рисунка,м/см";
+inline constexpr const char* kScaleCaptionKilometres = "Масштаб для рисунка,км/см";
+
+// The buttons of a question.
+inline constexpr const char* kYes = "Да";
+inline constexpr const char* kNo = "Нет";
+
+// Saving the picture.
+inline constexpr const char* kSaveFailureTitle = "Fazmer2";
+inline constexpr const char* kPictureSaveFailure = "Ошибка сохранения изображения";
+inline constexpr const char* kPictureSaved = "Рисунок сохранен: ";
+inline constexpr const char* kCopyPicture = "Копировать рисунок";
+inline constexpr const char* kSavePictureAs = "Сохранить рисунок как...";
+inline constexpr const char* kSavePictureDialog = "Сохранить рисунок";
+
+// The report window's menu and its saving.
+inline constexpr const char* kCopyReport = "Копировать отчет";
+inline constexpr const char* kSaveReportText = "Сохранить отчет как текст...";
+inline constexpr const char* kSaveReportDialog = "Сохранить отчет";
+inline constexpr const char* kSaveReceivedPeriods = "Сохранить принятые периоды в CSV...";
+inline constexpr const char* kSaveReceivedPeriodsDialog = "Сохранить принятые периоды";
+inline constexpr const char* kZoomIn = "Крупнее";
+inline constexpr const char* kZoomOut = "Мельче";
+inline constexpr const char* kZoomReset = "Обычный размер";
+inline constexpr const char* kReportSaveFailureTitle = "Fazmer3";
+inline constexpr const char* kReportSaveFailure = "Ошибка сохранения отчета";
+
+// The status line's pace selector; the fastest pace steps as fast as the machine goes.
+inline constexpr const char* kFastestPace = "максимально";
+inline constexpr const char* kPaceLabel = "Темп:";
+inline constexpr const char* kPaceToolTip = "Темп опыта: сколько секунд времени эксперимента проходит за секунду";
+
+// The About window's notice and its button.
+inline constexpr const char* kContactNotice = "Замечания и предложения по программе направляйте ее автору.";
+inline constexpr const char* kClose = "Закрыть";
+
+}  // namespace fazmer::ui
