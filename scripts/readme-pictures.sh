@@ -15,6 +15,7 @@ click Form1.Command13
 click Form1.Check5
 after 12000 click Form1.Command2
 click Form1.Command1
+set Form1.Pace ×1
 save Form1 docs/pictures/main-window.png
 SCENARIO
 
