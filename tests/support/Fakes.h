@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "experiment/MainWindowPorts.h"
+#include "experiment/PrintedLines.h"
 #include "experiment/RunFrame.h"
 #include "model/MainWindowControls.h"
 #include "model/MainWindowDefaults.h"
@@ -207,12 +208,8 @@ class RecordingReportPage : public RecordingCanvas, public ReportPage {
   }
 
  private:
-  // The lines a text fills, as the report surface splits it: "\r\n" starts the next one.
-  static int PrintedLineCount(const std::string& text) {
-    int count = text.empty() || !text.ends_with("\r\n") ? 1 : 0;
-    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++count;
-    return count;
-  }
+  // The lines a text fills, as the report surface splits it.
+  static int PrintedLineCount(const std::string& text) { return static_cast<int>(SplitPrintedLines(text).size()); }
 };
 
 class FakeReportWindow : public ReportWindow {

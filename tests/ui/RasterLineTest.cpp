@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <algorithm>
 #include <ostream>
-#include <sstream>
 #include <vector>
 
 #include "Printers.h"
@@ -14,7 +13,7 @@
 #include "ui/windows/MainWindowForm.h"
 #include "ui/picture/PictureFont.h"
 #include "ui/picture/RasterCanvas.h"
-#include "ui/script/Transcript.h"
+#include "WindowsFixture.h"
 
 namespace fazmer::test {
 namespace {
@@ -71,12 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // X1n = 1E16 m: the two lilac lines of sight of the initial configuration still cross the
 // picture along the x axis.
-TEST(RasterLineWindowTest, LinesOfSightToAFarReceiverAreDrawn) {
-  std::ostringstream out;
-  ui::Transcript transcript(out);
-  ui::TranscriptMessages messages(transcript);
-  ui::Application app(messages);
-  app.Start();
+class RasterLineWindowTest : public WindowsFixture<> {};
+
+TEST_F(RasterLineWindowTest, LinesOfSightToAFarReceiverAreDrawn) {
   app.Form1().findChild<QLineEdit*>("Text1")->setText("1E16");
   app.Form1().findChild<QPushButton*>("Command13")->click();
   const QImage& picture = app.Form1().Picture1().Image();
