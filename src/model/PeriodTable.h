@@ -23,9 +23,14 @@ class PeriodTable {
   void Fill(double value) { values_.fill(value); }
 
  private:
+  // One comparison on the hot path; the throwing stays out of line, so that an access still
+  // inlines to a bounds check and a load.
   static void Check(int i) {
+    if (i < kFirst || i > kLast) [[unlikely]] Refuse(i);
+  }
+  [[noreturn]] static void Refuse(int i) {
     if (i > kLast) throw TableEndFailure("table index beyond the last period");
-    if (i < kFirst) throw CalculationFailure("table index out of range");
+    throw CalculationFailure("table index out of range");
   }
   std::array<double, kLast + 1> values_{};
 };
