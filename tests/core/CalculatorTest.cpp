@@ -214,8 +214,11 @@ TEST_P(BadCoordinateTest, StopsBeforeDeriving) {
   Set();
   ExpectOneMessage(kBadInputText);
   const FakeControls defaults = CalculatorControls();
-  for (FieldId field : {form3::kReceiverX, form3::kReceiverY, form3::kDistance, form3::kAngle})
-    if (field != GetParam().field) EXPECT_EQ(form3.Text(field), defaults.Text(field));
+  for (FieldId field : {form3::kReceiverX, form3::kReceiverY, form3::kDistance, form3::kAngle}) {
+    if (field != GetParam().field) {
+      EXPECT_EQ(form3.Text(field), defaults.Text(field));
+    }
+  }
   EXPECT_EQ(state.Alfa, 0);  // the last field read
 }
 

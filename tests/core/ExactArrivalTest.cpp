@@ -23,8 +23,6 @@ struct ArrivalCase {
   std::optional<double> arrival;
 };
 
-void PrintTo(Vector2 v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
-
 void PrintTo(const ArrivalCase& c, std::ostream* os) {
   RowPrinter(os, c.name)("from", c.from)("emitted", c.emitted)("receiver", c.receiver)("seen", c.seen)(
       "velocity", c.velocity)("vs", c.vs)("arrival", c.arrival);

@@ -360,7 +360,9 @@ TEST_P(GraphFailureTest, FailureKeepsPointsAndPrintsNoTable) {
   EXPECT_EQ(window.messages.shown[0].text, kSolveFailureText);
   EXPECT_EQ(Points().size(), c.pointsDrawn);
   EXPECT_TRUE(PrintedAt(window.report.surface, 0, 599.3).empty());
-  if (c.pointsDrawn == 0) EXPECT_EQ(state.T00, 5);  // no travel time was ever found
+  if (c.pointsDrawn == 0) {
+    EXPECT_EQ(state.T00, 5);  // no travel time was ever found
+  }
 }
 
 // The supersonic source moving left (-25) passes the signed speed test; with the Zelmin formula

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -194,17 +194,19 @@ class RecordingReportPage : public RecordingCanvas, public ReportPage {
  public:
   static constexpr double kLineUnits = 0.5;
   void SetPositionBelowPrinted(double yOnEmptyPage) override {
-    std::optional<double> lowest;
+    // Page units run upwards, so nothing printed is the lowest line at +infinity.
+    constexpr double kNothingPrinted = std::numeric_limits<double>::infinity();
+    double lowest = kNothingPrinted;
     double y = 0;
     for (const CanvasCall& call : calls) {
-      if (call.op == "Clear") lowest.reset();
+      if (call.op == "Clear") lowest = kNothingPrinted;
       if (call.op == "SetPosition") y = call.args[1];
       if (call.op != "Print") continue;
       y -= kLineUnits * PrintedLineCount(call.text);
-      lowest = lowest ? std::min(*lowest, y) : y;
+      lowest = std::min(lowest, y);
     }
     calls.push_back({"SetPositionBelowPrinted", {yOnEmptyPage}, {}, {}});
-    SetPosition(0, lowest ? *lowest - kLineUnits : yOnEmptyPage);
+    SetPosition(0, lowest == kNothingPrinted ? yOnEmptyPage : lowest - kLineUnits);
   }
 
  private:

@@ -12,6 +12,7 @@
 
 #include "Fakes.h"
 #include "experiment/DrawList.h"
+#include "experiment/ExactArrival.h"
 #include "model/ControlIds.h"
 #include "model/FormulaChoice.h"
 #include "model/Formulas.h"
@@ -77,6 +78,10 @@ inline void PrintTo(MessageKind kind, std::ostream* os) {
 inline void PrintTo(RunState run, std::ostream* os) {
   static constexpr const char* kNames[] = {"Idle", "Running", "Stopped", "PropagationEnd", "TablesEnd", "FailureEnd"};
   *os << kNames[static_cast<int>(run)];
+}
+
+inline void PrintTo(Vector2 v, std::ostream* os) {
+  *os << "(" << testing::PrintToString(v.x) << ", " << testing::PrintToString(v.y) << ")";
 }
 
 inline void PrintTo(EinsteinVariant variant, std::ostream* os) {

@@ -51,8 +51,9 @@ TEST_P(MainWindowPlaceTest, PlaceAndCaption) {
   QWidget* widget = Find<QWidget>(GetParam().name);
   ASSERT_NE(widget, nullptr);
   EXPECT_EQ(widget->geometry(), GetParam().pixels);
-  if (auto* button = qobject_cast<QAbstractButton*>(widget); button && *GetParam().caption)
+  if (auto* button = qobject_cast<QAbstractButton*>(widget); button && *GetParam().caption) {
     EXPECT_EQ(button->text(), QString(GetParam().caption));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -141,9 +141,13 @@ TEST_F(PictureSaveTest, ReadOnlyFolderWithAWritablePictureIsReplaced) {
   ASSERT_EQ(chmod(folder.toLocal8Bit().constData(), 0555), 0);
   const QString previous = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(folder));
-  if (root) ASSERT_EQ(seteuid(nobody), 0);
+  if (root) {
+    ASSERT_EQ(seteuid(nobody), 0);
+  }
   app.Form1().Command(form1::kSavePicture)->click();
-  if (root) ASSERT_EQ(seteuid(0), 0);
+  if (root) {
+    ASSERT_EQ(seteuid(0), 0);
+  }
   QDir::setCurrent(previous);
   chmod(folder.toLocal8Bit().constData(), 0755);
   EXPECT_EQ(out.str(), "");

@@ -38,8 +38,11 @@ TEST_F(StatusLineTest, StandsBelowSpecifiedControls) {
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->geometry(), QRect(0, 559, 792, 22));
   EXPECT_EQ(app.Form1().size(), QSize(792, 581));
-  for (QWidget* child : app.Form1().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (child != line) EXPECT_LE(child->geometry().bottom(), 558) << child->objectName().toStdString();
+  for (QWidget* child : app.Form1().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child != line) {
+      EXPECT_LE(child->geometry().bottom(), 558) << child->objectName().toStdString();
+    }
+  }
   EXPECT_EQ(app.Form1().findChild<QComboBox*>("Pace")->currentText(), "максимально");  // a scripted session's
 }
 

@@ -73,8 +73,10 @@ void ReportSurface::SetPosition(double x, double y) {
 void ReportSurface::SetPositionBelowPrinted(double yOnEmptyPage) {
   const double lineUnits = lineHeight_ / PixelsPerUnit();
   std::optional<double> lowest;  // the top of the lowest line that shows any text
-  for (const PrintedLine& line : lines_)
-    if (line.text.find_first_not_of(' ') != std::string::npos) lowest = lowest ? std::min(*lowest, line.y) : line.y;
+  for (const PrintedLine& line : lines_) {
+    const bool showsText = line.text.find_first_not_of(' ') != std::string::npos;
+    if (showsText && (!lowest || line.y < *lowest)) lowest = line.y;
+  }
   // Below the lowest line's own height comes one blank line, then the new text.
   SetPosition(0, lowest ? *lowest - 2 * lineUnits : yOnEmptyPage);
 }
