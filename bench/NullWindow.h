@@ -37,7 +37,8 @@ class NullPage : public ReportPage {
  public:
   void Clear() override {}
   void SetPosition(double, double) override {}
-  void SetPositionBelowPrinted(double) override {}
+  void BeginRunReport(const ReceivedPeriods&) override {}
+  void BeginSectionBelow(double) override {}
   void Print(const std::string& text) override { benchmark::DoNotOptimize(text.size()); }
 };
 
@@ -60,6 +61,7 @@ class NullLoop : public EventLoop {
  public:
   void EngineEntered() override {}
   void EngineLeft() override {}
+  void RunFinished() override {}
   bool Yield(double) override { return true; }
 };
 

@@ -105,7 +105,7 @@ std::vector<std::string> TranscriptFaults(const std::string& scenario, const std
     else if (StartsWith(line, "print ")) add(HasNonNumber(line) ? "a printed value that is no number: " + line : "");
     else if (StartsWith(line, "error ")) add(EndsWith(line, ": window not open") ? "" : "a runner error: " + line);
     else if (!StartsWith(line, "check ") && !StartsWith(line, "option ") && !StartsWith(line, "clear ") &&
-             !StartsWith(line, "value "))
+             !StartsWith(line, "value ") && !StartsWith(line, "disabled "))
       add("a line of no known kind: " + line);
   }
   return faults;

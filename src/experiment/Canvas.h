@@ -27,12 +27,20 @@ class TextSurface {
   virtual void Print(const std::string& text) = 0;
 };
 
-// The report window's picMain: a text surface that knows where its printed text ends.
+struct ReceivedPeriods;
+
+// The report window's picMain: a page of sections printed one below the other, so that nothing
+// is printed over another section. What is printed after a Clear is the opening section (the
+// legend of a run); then comes the run's report; then each graph table or listing in turn.
 class ReportPage : public virtual TextSurface {
  public:
-  // Puts the print position at the left edge one blank line below the lowest printed text, or at
-  // (0, yOnEmptyPage) when nothing is printed, so that what is printed next covers nothing.
-  virtual void SetPositionBelowPrinted(double yOnEmptyPage) = 0;
+  // Starts the run's report anew: what its section held is gone, what is printed next belongs
+  // to it, at the places printed, and the page holds `received` as the periods it shows. The
+  // sections below it move down as it grows. Clear drops it.
+  virtual void BeginRunReport(const ReceivedPeriods& received) = 0;
+  // Starts a section below everything the page holds, one blank line lower, or at
+  // (0, yOnEmptyPage) on an empty page, and puts the print position at its top.
+  virtual void BeginSectionBelow(double yOnEmptyPage) = 0;
 };
 
 class Canvas : public virtual TextSurface {

@@ -6,7 +6,7 @@
 #include "experiment/RunFrame.h"
 #include "model/Checked.h"
 #include "model/DirectionAngle.h"
-#include "model/FailureZones.h"
+#include "model/Failures.h"
 
 namespace fazmer {
 namespace {
@@ -95,14 +95,29 @@ void ReceivePeriod(State& s, MainWindowPorts& w) {
   s.DrawnFrontRadius = 0;
 }
 
-void Refresh(State& s, MainWindowPorts& w) {
+// The fields a refresh writes: both bodies and the time.
+void ShowBodiesAndTime(const State& s, MainWindowPorts& w) {
   w.form1.ShowNumber(form1::kReceiverXShown, s.X(1));
   w.form1.ShowNumber(form1::kReceiverYShown, s.Y(1));
   w.form1.ShowNumber(form1::kSourceXShown, s.X(2));
   w.form1.ShowNumber(form1::kSourceYShown, s.Y(2));
   w.form1.ShowNumber(form1::kTimeShown, s.T);
+}
+
+void Refresh(State& s, MainWindowPorts& w) {
+  ShowBodiesAndTime(s, w);
   s.StepCount = 0;
   DrawRunFrame(s, w);
+}
+
+// The run stops or ends in `run`: the fields show the state it stops in, not its last refresh,
+// and the windows follow the new state before a message or the report can appear.
+void Finish(State& s, MainWindowPorts& w, RunState run) {
+  s.Run = run;
+  ShowBodiesAndTime(s, w);
+  w.form1.ShowNumber(form1::kDistanceShown, s.R);
+  w.form1.ShowNumber(form1::kPeriodNoShown, s.PeriodNo);
+  w.loop.RunFinished();
 }
 
 void ReportIfAsked(State& s, MainWindowPorts& w) {
@@ -116,7 +131,7 @@ void Loop(State& s, MainWindowPorts& w) {
     GrowFront(s);
     if (Div(s.R, s.Vs) > s.T00) {
       // The periods received so far are as complete as at a stop: the report keeps them.
-      s.Run = RunState::kPropagationEnd;
+      Finish(s, w, RunState::kPropagationEnd);
       w.messages.Show(MessageKind::Warning, kMainTitle, kPropagationText);
       ReportIfAsked(s, w);
       return;
@@ -124,6 +139,7 @@ void Loop(State& s, MainWindowPorts& w) {
     if (s.ArrivalFlag == 1) ReceivePeriod(s, w);
     if (s.StepCount == s.NC0) Refresh(s, w);
     if (s.StopFlag == 1) {
+      Finish(s, w, RunState::kStopped);
       ReportIfAsked(s, w);
       return;
     }
@@ -136,21 +152,16 @@ void Loop(State& s, MainWindowPorts& w) {
 
 void RunEngine(State& state, MainWindowPorts& window) {
   EngineSession session(state, window.loop);
-  bool tablesEnd = false;
-  bool done = RunComputation(window.messages, kMainTitle, kSolveFailureText, [&] {
-    try {
-      Loop(state, window);
-    } catch (const TableEndFailure&) {
-      // Reaching past period 100 is where a run that went well ends, not a fault.
-      tablesEnd = true;
-    }
-  });
-  if (!done) {
-    state.Run = RunState::kFailureEnd;
-  } else if (tablesEnd) {
-    state.Run = RunState::kTablesEnd;
+  try {
+    Loop(state, window);
+  } catch (const TableEndFailure&) {
+    // Reaching past period 100 is where a run that went well ends, not a fault.
+    Finish(state, window, RunState::kTablesEnd);
     window.messages.Show(MessageKind::Information, kMainTitle, kTablesEndText);
     ReportIfAsked(state, window);
+  } catch (const CalculationFailure&) {
+    Finish(state, window, RunState::kFailureEnd);
+    window.messages.Show(MessageKind::Warning, kMainTitle, kSolveFailureText);
   }
 }
 

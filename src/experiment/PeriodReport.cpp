@@ -1,20 +1,16 @@
 #include "experiment/PeriodReport.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
+#include <vector>
 
-#include "model/MainWindowControls.h"
-#include "model/UserTexts.h"
+#include "experiment/PrintedLines.h"
 #include "model/Checked.h"
 #include "model/FailureZones.h"
-#include "model/FormulaChoice.h"
-#include "model/Formulas.h"
+#include "model/UserTexts.h"
 
 namespace fazmer {
 namespace {
 
-const std::string kLineEnd = "\r\n";
 const std::string kTableHeader = "№ периода      угол       наблюдаемая частота     расчетная частота ";
 
 // The number formats of the report.
@@ -36,106 +32,82 @@ std::string Entry(const ReportNumbers& f, const char* name, int i, double value)
   return name + f.Int(i) + ") = " + f.SixDecimals(value);
 }
 
-// Lines 1 to 10 of period i's block.
-std::string Positions(const State& s, const ReportNumbers& f, int i) {
+// Period i's block of 16 lines, blank lines after the 6th, 9th, 12th and 16th.
+std::string Block(const ReceivedPeriod& p, const ReportNumbers& f) {
+  const std::string end(kLineEnd);
+  const int i = p.i;
   std::string t;
-  t += "             обрабатываем сигналы условного периода № " + f.Int(i) + kLineEnd;
-  t += " координаты и время источника и приемника для начала и конца" + kLineEnd;
-  t += Entry(f, " Tn2(", i, s.Tn2(i)) + Entry(f, "        Xn2(", i, s.Xn2(i)) + Entry(f, "        Yn2(", i, s.Yn2(i)) +
-       kLineEnd;
+  t += "             обрабатываем сигналы условного периода № " + f.Int(i) + end;
+  t += " координаты и время источника и приемника для начала и конца" + end;
+  t += Entry(f, " Tn2(", i, p.Tn2) + Entry(f, "        Xn2(", i, p.Xn2) + Entry(f, "        Yn2(", i, p.Yn2) + end;
   // The moment on this line is the end of the reception of period i; the source's coordinates
   // belong to its beginning.
-  t += Entry(f, " Tk2(", i, s.Tk1(i)) + Entry(f, "       Xk2(", i, s.Xk2(i)) + Entry(f, "         Yk2(", i, s.Yk2(i)) +
-       kLineEnd;
-  t += Entry(f, " Tk1(", i - 1, s.Tk1(i - 1)) + Entry(f, "        Xk1(", i - 1, s.Xk1(i - 1)) +
-       Entry(f, "        Yk1(", i - 1, s.Yk1(i - 1)) + kLineEnd;
-  t += Entry(f, " Tk1(", i, s.Tk1(i)) + Entry(f, "        Xk1(", i, s.Xk1(i)) + Entry(f, "        Yk1(", i, s.Yk1(i)) +
-       kLineEnd + kLineEnd;
-  t += " угол луча зрения в начале приема условного периода = " + f.Full(s.Q(i)) + kLineEnd;
-  t += " отклонение скорости приемника Qn1(" + f.Int(i) + ") = " + f.Full(s.Qn1(i)) + kLineEnd;
-  t += " отклонение скорости источника  Qn2(" + f.Int(i) + ") = " + f.Full(s.Qn2(i)) + kLineEnd + kLineEnd;
-  t += " наблюдаемый условный период на приемнике и реальная частота " + kLineEnd;
+  t += Entry(f, " Tk2(", i, p.Tk1) + Entry(f, "       Xk2(", i, p.Xk2) + Entry(f, "         Yk2(", i, p.Yk2) + end;
+  t += Entry(f, " Tk1(", i - 1, p.startSeen) + Entry(f, "        Xk1(", i - 1, p.XstartSeen) +
+       Entry(f, "        Yk1(", i - 1, p.YstartSeen) + end;
+  t += Entry(f, " Tk1(", i, p.Tk1) + Entry(f, "        Xk1(", i, p.Xk1) + Entry(f, "        Yk1(", i, p.Yk1) + end +
+       end;
+  t += " угол луча зрения в начале приема условного периода = " + f.Full(p.Q) + end;
+  t += " отклонение скорости приемника Qn1(" + f.Int(i) + ") = " + f.Full(p.Qn1) + end;
+  t += " отклонение скорости источника  Qn2(" + f.Int(i) + ") = " + f.Full(p.Qn2) + end + end;
+  t += " наблюдаемый условный период на приемнике и реальная частота " + end;
+  t += " dT= Tk1(" + f.Int(i) + ") - Tk1(" + f.Int(i - 1) + ") = " + f.Full(p.dT) + end;
+  t += " v(" + f.Int(i) + ") = Nv0/dT= " + f.Full(p.v) + end + end;
+  t += " расчетная реальная частота принимаемого сигнала  " + end;
+  t += " частота в начале условного периода v1n(" + f.Int(i) + ") = " + f.Full(p.v1n) + end;
+  t += " частота в конце условного периода   v1k(" + f.Int(i) + ") = " + f.Full(p.v1k) + end;
+  t += "                        v1(" + f.Int(i) + ") = (v1n(i) + v1k(i)) / 2  = " + f.Full(p.v1) + end + end;
   return t;
 }
 
-// The frequencies predicted at the beginning (angles of period i) and at the end (angles of
-// period i + 1) of the reception of period i.
-struct Predicted {
-  double atBeginning, atEnd;
-};
-
-Predicted LorentzPrediction(const State& s, int i) {
-  auto at = [&](int k) { return LorentzFrequency(s.v0, s.Vs, s.Speed(1), s.Qn1(k), s.Speed(2), s.Qn2(k), s.RadToDeg); };
-  return {at(i), at(i + 1)};
-}
-
-// The Einstein formula with each variant box read by itself, in the order v*G, v/G,
-// v=v0*G/(1+V/Vs); the boxes exclude one another, so at most one acts.
-Predicted EinsteinPrediction(const State& s, const Controls& form1, int i) {
-  auto at = [&](int k, EinsteinVariant variant) {
-    return EinsteinFrequency(s.v0, s.Vs, s.V, s.Qe(k), s.G, variant, s.RadToDeg);
-  };
-  Predicted v{at(i, EinsteinVariant::Plain), at(i + 1, EinsteinVariant::Plain)};
-  if (form1.Check(form1::kTimesG)) v = {Finite(v.atBeginning * s.G), Finite(v.atEnd * s.G)};
-  if (form1.Check(form1::kOverG)) v = {Div(v.atBeginning, s.G), Div(v.atEnd, s.G)};
-  if (form1.Check(form1::kGOverOnePlus) && std::fabs(Div(s.V, s.Vs) + 1) > 0.00001)
-    v = {at(i, EinsteinVariant::GOverOnePlus), at(i + 1, EinsteinVariant::GOverOnePlus)};
-  return v;
-}
-
-// Period i's block: computes and stores dT, v1n, v1k and v1 of the period.
-std::string Block(State& s, const Controls& form1, const ReportNumbers& f, int i) {
-  std::string t = Positions(s, f, i);
-  s.dT(i) = Finite(s.Tk1(i) - s.Tk1(i - 1));
-  t += " dT= Tk1(" + f.Int(i) + ") - Tk1(" + f.Int(i - 1) + ") = " + f.Full(s.dT(i)) + kLineEnd;
-  t += " v(" + f.Int(i) + ") = Nv0/dT= " + f.Full(Div(s.Nv0, s.dT(i))) + kLineEnd + kLineEnd;
-  Predicted v = ReadFormulaChoice(form1).formula == Formula::Einstein ? EinsteinPrediction(s, form1, i)
-                                                                      : LorentzPrediction(s, i);
-  s.v1n(i) = v.atBeginning;
-  s.v1k(i) = v.atEnd;
-  s.v1(i) = Finite(s.v1k(i) + s.v1n(i)) / 2;
-  t += " расчетная реальная частота принимаемого сигнала  " + kLineEnd;
-  t += " частота в начале условного периода v1n(" + f.Int(i) + ") = " + f.Full(s.v1n(i)) + kLineEnd;
-  t += " частота в конце условного периода   v1k(" + f.Int(i) + ") = " + f.Full(s.v1k(i)) + kLineEnd;
-  t += "                        v1(" + f.Int(i) + ") = (v1n(i) + v1k(i)) / 2  = " + f.Full(s.v1(i)) + kLineEnd +
-       kLineEnd;
+std::string SummaryTable(const std::vector<ReceivedPeriod>& periods, const ReportNumbers& f) {
+  const std::string end(kLineEnd);
+  std::string t = kTableHeader + end;
+  for (const ReceivedPeriod& p : periods)
+    t += "   " + f.Int(p.i) + "         " + f.TwoDecimals(p.Q) + "         " + f.Full(p.v) + "        " +
+         f.Full(p.v1) + end;
   return t;
 }
 
-std::string SummaryTable(const State& s, const ReportNumbers& f, int last) {
-  std::string t = kTableHeader + kLineEnd;
-  for (int i = 1; i <= last; ++i)
-    t += "   " + f.Int(i) + "         " + f.TwoDecimals(s.Q(i)) + "         " + f.Full(Div(s.Nv0, s.dT(i))) +
-         "        " + f.Full(s.v1(i)) + kLineEnd;
-  return t;
-}
-
-// The place of band i of the surface, one band of 10 units per period from the top.
+// The place of band i of the page, one band of 10 units per period from the top.
 void PrintInBand(TextSurface& picMain, int band, const std::string& text) {
   int y = 591 - 10 * (band - 1);
   picMain.SetPosition(0, static_cast<float>(y));
   picMain.Print(text);
 }
 
-void WriteReport(State& s, MainWindowPorts& w) {
-  ReportNumbers f(s, w.numbers);
-  int last = LastReportedPeriod(s);
-  for (int i = 1; i <= last; ++i) {
-    std::string block = Block(s, w.form1, f, i);
-    PrintInBand(w.report.Surface(), i, block);
-  }
-  PrintInBand(w.report.Surface(), last + 1, SummaryTable(s, f, last));
-}
-
 }  // namespace
 
-int LastReportedPeriod(const State& s) {
-  int last = s.ReceivedPeriodNo >= s.PeriodNo ? s.PeriodNo - 1 : s.PeriodNo - 2;
-  return std::max(last, 0);
-}
-
 void WritePeriodReport(State& state, MainWindowPorts& window) {
-  RunComputation(window.messages, kMainTitle, kReportFailureText, [&] { WriteReport(state, window); });
+  ReceivedPeriods received = ComputeReceivedPeriods(state, ReadFormulaChoice(window.form1));
+  const ReportNumbers f(state, window.numbers);
+  // A block that cannot be written fails as its figures would: the page and the value keep the
+  // periods before it.
+  std::vector<std::string> blocks;
+  for (const ReceivedPeriod& p : received.periods) {
+    try {
+      blocks.push_back(Block(p, f));
+    } catch (const CalculationFailure&) {
+      received.failed = true;
+      break;
+    }
+  }
+  received.periods.resize(blocks.size());
+  std::string table;
+  if (!received.failed) {
+    try {
+      table = SummaryTable(received.periods, f);
+    } catch (const CalculationFailure&) {
+      received.failed = true;
+    }
+  }
+
+  const bool failed = received.failed;
+  ReportPage& picMain = window.report.Surface();
+  picMain.BeginRunReport(std::move(received));
+  for (std::size_t k = 0; k < blocks.size(); ++k) PrintInBand(picMain, static_cast<int>(k) + 1, blocks[k]);
+  if (!failed) PrintInBand(picMain, static_cast<int>(blocks.size()) + 1, table);
+  if (failed) window.messages.Show(MessageKind::Warning, kMainTitle, kReportFailureText);
 }
 
 }  // namespace fazmer

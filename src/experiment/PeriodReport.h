@@ -1,5 +1,6 @@
 #pragma once
 #include "experiment/MainWindowPorts.h"
+#include "experiment/ReceivedPeriods.h"
 #include "model/State.h"
 
 namespace fazmer {
@@ -7,14 +8,9 @@ namespace fazmer {
 // The period analysis and report: for every period whose end has been received, its observed
 // period dT and frequency against the frequencies the selected formula predicts at the
 // beginning and the end of its reception (v1n, v1k, and their mean v1), printed block by block
-// on picMain at y = 591 - 10 (i - 1), then the summary table right below the last block.
-// Period PeriodNo - 1 is left out while its end has not been received (ReceivedPeriodNo below
-// PeriodNo), so no block ever shows the moments of a reception still under way. A failure shows
-// "Ошибка в отчете " and leaves the blocks printed before it.
+// on picMain at y = 591 - 10 (i - 1), then the summary table right below the last block. The
+// page's section of the run's report is written anew and holds the received periods as
+// computed now. A failure shows "Ошибка в отчете " and keeps the blocks before it.
 void WritePeriodReport(State& state, MainWindowPorts& window);
-
-// The last period the report covers: PeriodNo - 1 once the end of that period has been
-// received, PeriodNo - 2 before.
-int LastReportedPeriod(const State& state);
 
 }  // namespace fazmer

@@ -4,12 +4,13 @@
 // at the receiver, so that a class can see what the time step costs.
 #include <string>
 
-#include "model/State.h"
+#include "experiment/ReceivedPeriods.h"
 
 namespace fazmer {
 
 // The header row names the columns; numbers have a decimal point and 17 significant digits;
-// a figure that cannot be had (no arrival, a zero period) is an empty cell. Lines end in "\n".
-std::string ReceivedPeriodsCsv(const State& state);
+// a figure that cannot be had (no meeting) is an empty cell. Lines end in "\n". No periods give
+// the header alone.
+std::string ReceivedPeriodsCsv(const ReceivedPeriods& received);
 
 }  // namespace fazmer

@@ -19,7 +19,9 @@ void FollowNextPeriodAfterArrival(State& s, MainWindowPorts& w) {
 }
 
 void Resume(State& s, MainWindowPorts& w, std::int32_t stopFlag) {
-  if (s.Run == RunState::kRunning) return;
+  // Only a stopped run can go on: an ended one would meet its end again, and a running one
+  // would start a second loop inside the first one's yield.
+  if (s.Run != RunState::kStopped) return;
   std::int32_t nc0 = 0;
   if (!RunIntake(w.messages, kMainTitle, [&] { nc0 = ReadStepsPerRefresh(w.form1); })) return;
   s.NC0 = nc0;

@@ -7,7 +7,7 @@
 
 namespace fazmer {
 
-// "Эксперимент идёт · период 3 · T = 12,345 с" and the like; before any run, what to do first.
+// "Эксперимент идет · период 3 · T = 12,345 с" and the like; before any run, what to do first.
 std::string RunStatusText(const State& state, const NumberFormat& numbers);
 
 }  // namespace fazmer

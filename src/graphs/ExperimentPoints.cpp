@@ -74,7 +74,7 @@ void PutExperimentPoints(State& s, MainWindowPorts& w) {
   }
   if (w.form1.Check(form1::kReport)) {
     ReportPage& picMain = w.report.Surface();
-    picMain.SetPositionBelowPrinted(599.3);
+    picMain.BeginSectionBelow(599.3);
     picMain.Print(listing);
   }
 }

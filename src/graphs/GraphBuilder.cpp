@@ -114,7 +114,6 @@ void Compute(State& s, MainWindowPorts& w) {
 
   s.StepCount = kRowPeriod - 1;  // so that the first point gives a row
   s.NC0 = kRowPeriod;
-  if (w.form1.Check(form1::kReport)) w.report.Surface().Clear();
   std::string table = TableHeader(swept);
   if (swept != SweptQuantity::Angle) {
     // The longitudinal case: the other body moves with the system only.
@@ -151,7 +150,7 @@ void Compute(State& s, MainWindowPorts& w) {
   }
 
   ReportPage& picMain = w.report.Surface();
-  picMain.SetPositionBelowPrinted(599.3);
+  picMain.BeginSectionBelow(599.3);
   picMain.Print(table);
 }
 

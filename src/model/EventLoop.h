@@ -8,6 +8,9 @@ class EventLoop {
   virtual ~EventLoop() = default;
   virtual void EngineEntered() = 0;
   virtual void EngineLeft() = 0;
+  // The run has just stopped or ended and its state says how: what follows the state follows it
+  // now, before the engine's message or report appears.
+  virtual void RunFinished() = 0;
   // Processes pending user events (clicks made during a run run in here) after a step that
   // advanced the experiment's time by stepSeconds (dt, of either sign); false when no window of
   // the program is open any more.

@@ -28,7 +28,7 @@ inline const std::string kGraphSpeedText = "Скорости источника 
 inline const std::string kTablesEndText = "Получены все условные периоды, которые вмещают таблицы: эксперимент окончен";
 // The status line's words for each state of the run; an ended run names why it ended.
 inline const std::string kRunIdleText = "Эксперимент не начат: нажмите «Задать T00, с», затем «Начать эксперимент»";
-inline const std::string kRunGoingText = "Эксперимент идёт";
+inline const std::string kRunGoingText = "Эксперимент идет";
 inline const std::string kRunStoppedText = "Эксперимент остановлен";
 inline const std::string kPropagationEndText =
     "Эксперимент окончен: сигнал не успевает дойти до приемника за расчетный период";

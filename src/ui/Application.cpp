@@ -7,7 +7,7 @@
 #include "experiment/ConventionalPeriod.h"
 #include "experiment/ExperimentStart.h"
 #include "experiment/PrepareCanvas.h"
-#include "experiment/ReceivedPeriodsCsv.h"
+#include "experiment/RunButtons.h"
 #include "experiment/RunControl.h"
 #include "experiment/RunStatus.h"
 #include "graphs/ExperimentPoints.h"
@@ -111,7 +111,7 @@ bool Application::AnyWindowOpen() const { return form1Open_ || form2_ || form3_ 
 
 ReportWindowForm& Application::EnsureReportWindow() {
   if (!form4_) {
-    form4_ = new ReportWindowForm(icon_, messages_, [this] { return ReceivedPeriodsCsv(state_); });
+    form4_ = new ReportWindowForm(icon_, messages_);
     QObject::connect(form4_.data(), &QObject::destroyed, form1_.get(), [this] {
       // A report window closed by its title bar no longer shows: the switch follows it.
       if (form1Open_) form1_->CheckBox(form1::kReport)->setChecked(false);
@@ -156,7 +156,10 @@ void Application::OpenAbout() {
 }
 
 void Application::OpenCalculator() {
-  if (!form3_) form3_ = new CalculatorForm(state_, messages_, numbers_, icon_);
+  if (!form3_) {
+    form3_ = new CalculatorForm(state_, messages_, numbers_, icon_);
+    form3_->SetOperationsEnabled(CalculatorOperationsEnabled(state_.Run));
+  }
   ShowPlaced(*form3_);
 }
 
@@ -172,9 +175,8 @@ void Application::ShowRunStatus() {
 }
 
 void Application::FollowRun() {
-  const bool running = state_.Run == RunState::kRunning;
-  for (ButtonId button : {form1::kStartExperiment, form1::kContinue, form1::kSteps}) form1_->Command(button)->setEnabled(!running);
-  form1_->Command(form1::kStop)->setEnabled(running);
+  for (auto [button, widget] : form1_->Commands()) widget->setEnabled(MainButtonEnabled(state_.Run, button));
+  if (form3_) form3_->SetOperationsEnabled(CalculatorOperationsEnabled(state_.Run));
   ShowRunStatus();
 }
 

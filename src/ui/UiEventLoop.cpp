@@ -33,6 +33,11 @@ void UiEventLoop::EngineLeft() {
   if (runChanged) runChanged();
 }
 
+void UiEventLoop::RunFinished() {
+  if (flushDisplays) flushDisplays();
+  if (runChanged) runChanged();
+}
+
 void UiEventLoop::SetPace(double pace) {
   pace_ = pace;
   due_ = Clock::now();

@@ -22,6 +22,7 @@ class UiEventLoop : public EventLoop {
 
   void EngineEntered() override;
   void EngineLeft() override;
+  void RunFinished() override;
   bool Yield(double stepSeconds) override;
 
   // The program is closing: a running engine ends at its next yield.
@@ -41,7 +42,8 @@ class UiEventLoop : public EventLoop {
   // Called after each step of the running engine with the number of that step, then at its end.
   std::function<void(long step)> afterStep;
   std::function<void()> engineLeft;
-  // Called when a run begins and when it has returned, for what follows the run's state.
+  // Called when a run begins, stops or ends and when it has returned, for what follows the
+  // run's state.
   std::function<void()> runChanged;
 
  private:

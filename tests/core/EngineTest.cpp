@@ -178,7 +178,6 @@ TEST_F(EngineFixture, RefreshesWhenCounterEqualsNC0) {
   SetPeriodAndStart();
   EXPECT_EQ(picture1.frames, 3);
   EXPECT_EQ(s.StepCount, 2);
-  EXPECT_EQ(w.form1.Text(form1::kTimeShown), NumberToText(0.009, w.form1.numbers));
 
   // NC0 below the counter: the counter never equals it again.
   w.form1.SetText(form1::kStepsPerRefresh, "1");
@@ -205,10 +204,18 @@ TEST_F(EngineFixture, CounterOverflowIsSolveFailure) {
 // Text11 follows R in every step, the coordinate displays only at a refresh.
 TEST_F(EngineFixture, ShowsDistanceEveryStep) {
   w.form1.SetText(form1::kStepsPerRefresh, "1000");
-  StopAtYield(5);
+  std::string distance, receiverX;
+  double r = 0;
+  w.loop.onYield = [&](long yields) {
+    if (yields != 5) return;
+    distance = w.form1.Text(form1::kDistanceShown);
+    receiverX = w.form1.Text(form1::kReceiverXShown);
+    r = s.R;
+    StopRun(s);
+  };
   SetPeriodAndStart();
-  EXPECT_EQ(w.form1.Text(form1::kDistanceShown), NumberToText(s.R, w.form1.numbers));
-  EXPECT_EQ(w.form1.Text(form1::kReceiverXShown), "Text13");
+  EXPECT_EQ(distance, NumberToText(r, w.form1.numbers));
+  EXPECT_EQ(receiverX, "Text13");  // no refresh yet
 }
 
 // With dt = 0 nothing moves and no front grows; the run goes on until it is stopped.
@@ -282,6 +289,46 @@ TEST_P(EngineEndTest, LeavesEngineOnce) {
   EXPECT_TRUE(activeInEveryYield);
   EXPECT_EQ(w.loop.entered, 1);
   EXPECT_EQ(w.loop.left, 1);
+  EXPECT_EQ(s.Run, GetParam().end);
+}
+
+// When a run stops or ends, the windows learn its state before any message of its end, and the
+// fields show the state it stopped in rather than its last refresh; a run that left because no
+// window is open touches no window.
+TEST_P(EngineEndTest, ShowsTheStateItStopsIn) {
+  SetPeriod();
+  w.form1.SetText(form1::kStepsPerRefresh, "7");
+  GetParam().arrange(*this);
+  std::vector<RunState> stateAtMessages;
+  w.messages.onShow = [&](const FakeMessages::Shown& shown) {
+    if (!shown.question) stateAtMessages.push_back(w.loop.finished == 1 ? s.Run : RunState::kRunning);
+  };
+  StartExperiment(s, ports);
+  const bool left = GetParam().name == std::string("NoWindow");
+  EXPECT_EQ(w.loop.finished, left ? 0 : 1);
+  for (RunState atMessage : stateAtMessages) EXPECT_EQ(atMessage, GetParam().end);
+  if (left) return;
+  const std::pair<FieldId, double> shown[] = {{form1::kReceiverXShown, s.X(1)}, {form1::kReceiverYShown, s.Y(1)},
+                                              {form1::kSourceXShown, s.X(2)},   {form1::kSourceYShown, s.Y(2)},
+                                              {form1::kTimeShown, s.T},         {form1::kDistanceShown, s.R},
+                                              {form1::kPeriodNoShown, s.PeriodNo}};
+  for (auto [field, value] : shown) EXPECT_EQ(w.form1.Text(field), NumberToText(value, w.form1.numbers)) << field.number;
+}
+
+// Only a stopped run goes on: after an end, "Продолжить" and "Сделать NC0 шагов" neither step
+// nor repeat the end's message.
+TEST_P(EngineEndTest, NothingGoesOnAfterAnEnd) {
+  SetPeriod();
+  GetParam().arrange(*this);
+  StartExperiment(s, ports);
+  if (s.Run == RunState::kStopped) return;
+  const double T = s.T;
+  const std::size_t messages = w.messages.shown.size();
+  ContinueRun(s, ports);
+  StepRun(s, ports);
+  EXPECT_EQ(s.T, T);
+  EXPECT_EQ(w.messages.shown.size(), messages);
+  EXPECT_EQ(w.loop.entered, 1);
   EXPECT_EQ(s.Run, GetParam().end);
 }
 

@@ -86,7 +86,7 @@ class ReceivedPeriodsCsvTest : public testing::TestWithParam<const char*> {
     run.w.form1.SetCheck(form1::kReport, true);
     run.w.messages.answers = {true, true, false};
     run.SetPeriodAndStart();
-    return ReceivedPeriodsCsv(run.s);
+    return ReceivedPeriodsCsv(run.w.report.surface.received.value());
   }
   RunFixture run;
 };
@@ -120,10 +120,9 @@ TEST_P(ReceivedPeriodsCsvTest, SteppedArrivalLiesWithinOneStep) {
 INSTANTIATE_TEST_SUITE_P(Steps, ReceivedPeriodsCsvTest, testing::Values("1E-3", "1E-4"),
                          [](const auto& info) { return info.index == 0 ? std::string("Millisecond") : std::string("TenthOfAMillisecond"); });
 
-// Before a run nothing is received: the header alone.
+// No received periods give the header alone.
 TEST(ReceivedPeriodsCsv, NoPeriodGivesTheHeaderAlone) {
-  RunFixture run;
-  std::vector<std::string> rows = Rows(ReceivedPeriodsCsv(run.s));
+  std::vector<std::string> rows = Rows(ReceivedPeriodsCsv(ReceivedPeriods{}));
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].rfind("period,Tn2(i),", 0), 0u);
 }
@@ -135,11 +134,12 @@ TEST(ReceivedPeriodsCsv, NoMeetingGivesEmptyCells) {
   run.s.ReceivedPeriodNo = 2;
   run.s.Vs = 20;
   run.s.VX(1) = 30;
+  run.s.Nv0 = 1;
   run.s.Xk1(0) = 100;  // at the moment 0, running away faster than the signal
-  run.s.Tk1(1) = 0;     // a zero period too
-  std::vector<std::string> cells = Cells(Rows(ReceivedPeriodsCsv(run.s)).at(1));
+  run.s.Tk1(1) = 4;
+  std::vector<std::string> cells = Cells(Rows(ReceivedPeriodsCsv(ComputeReceivedPeriods(run.s, {}))).at(1));
   ASSERT_EQ(cells.size(), 23u);
-  EXPECT_EQ(cells[17], "");
+  EXPECT_EQ(cells[17], "0.25");
   EXPECT_EQ(cells[21], "");
   EXPECT_EQ(cells[22], "");
   for (const std::string& cell : cells) EXPECT_EQ(cell.find_first_of("ni"), std::string::npos) << cell;

@@ -267,12 +267,11 @@ TEST_F(GraphBuilderTest, ZelminLeavesTheLastTravelTime) {
   EXPECT_DOUBLE_EQ(state.Qn2(1), state.Qn1(1));
 }
 
-// Without "+Создать отчет" the table is still printed, below whatever picMain shows; with it
-// picMain is cleared first and the table stands at the top.
-TEST_F(GraphBuilderTest, TableIsPrintedWithOrWithoutReport) {
+// The table is printed with or without "+Создать отчет", each below whatever picMain holds:
+// a graph never clears the report of the run it is drawn for.
+TEST_F(GraphBuilderTest, TableIsPrintedBelowWhatThePageHolds) {
   Build();
   EXPECT_TRUE(window.report.created);
-  EXPECT_TRUE(window.report.surface.Of("Clear").empty());
   EXPECT_EQ(PrintedAt(window.report.surface, 0, 599.3).size(), 1u);
 
   Build();
@@ -283,10 +282,10 @@ TEST_F(GraphBuilderTest, TableIsPrintedWithOrWithoutReport) {
 
   window.form1.SetCheck(form1::kReport, true);
   Build();
-  auto& calls = window.report.surface.calls;
-  ASSERT_EQ(window.report.surface.Of("Clear").size(), 1u);
-  EXPECT_EQ(calls[6].op, "Clear");  // after the two tables' places and prints
-  EXPECT_EQ(PrintedAt(window.report.surface, 0, 599.3).size(), 2u);
+  EXPECT_TRUE(window.report.surface.Of("Clear").empty());
+  printed = window.report.surface.Printed();
+  ASSERT_EQ(printed.size(), 3u);
+  EXPECT_DOUBLE_EQ(printed[2].y, 599.3 - 2 * (12 * line + line));
 }
 
 struct SpeedCase {

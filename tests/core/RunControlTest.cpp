@@ -222,12 +222,14 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ResumeTest,
                                          ResumeCase{"Start", StartExperiment}),
                          [](const auto& info) { return info.param.name; });
 
-// Continuing a run that was never started steps on the zero state: with Vs = 0 the engine
-// reports its failure.
-TEST_F(RunControlFixture, ContinueWithoutStartFailsSoundly) {
+// Before the first run there is nothing to go on with: no step, no message, no period.
+TEST_F(RunControlFixture, ContinueWithoutStartDoesNothing) {
   ContinueRun(s, ports);
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Ошибка решения"});
-  EXPECT_FALSE((s.Run == RunState::kRunning));
+  StepRun(s, ports);
+  EXPECT_TRUE(MessageTexts().empty());
+  EXPECT_EQ(s.Run, RunState::kIdle);
+  EXPECT_EQ(s.PeriodNo, 0);
+  EXPECT_EQ(w.loop.entered, 0);
 }
 
 }  // namespace

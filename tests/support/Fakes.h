@@ -5,11 +5,13 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "experiment/MainWindowPorts.h"
 #include "experiment/PrintedLines.h"
+#include "experiment/ReceivedPeriods.h"
 #include "experiment/RunFrame.h"
 #include "model/MainWindowControls.h"
 #include "model/MainWindowDefaults.h"
@@ -157,6 +159,7 @@ class FakeMessages : public Messages {
   };
   void Show(MessageKind kind, const std::string& title, const std::string& text) override {
     shown.push_back({title, text, false, kind});
+    if (onShow) onShow(shown.back());
   }
   bool Ask(const std::string& title, const std::string& text) override {
     shown.push_back({title, text, true, MessageKind::Question});
@@ -167,6 +170,7 @@ class FakeMessages : public Messages {
   }
   std::vector<Shown> shown;
   std::deque<bool> answers;
+  std::function<void(const Shown&)> onShow;  // called as a message appears
 };
 
 // An event loop whose yield runs a callback with the number of yields so far in this run.
@@ -174,6 +178,7 @@ class FakeEventLoop : public EventLoop {
  public:
   void EngineEntered() override { ++entered, yieldsThisRun = 0; }
   void EngineLeft() override { ++left; }
+  void RunFinished() override { ++finished; }
   bool Yield(double stepSeconds) override {
     lastStepSeconds = stepSeconds;
     ++yields;
@@ -184,7 +189,7 @@ class FakeEventLoop : public EventLoop {
   std::function<void(long)> onYield;
   bool windowsOpen = true;
   long yields = 0, yieldsThisRun = 0;
-  int entered = 0, left = 0;
+  int entered = 0, left = 0, finished = 0;
   double lastStepSeconds = 0;  // the experiment time that the last yield was told of
 };
 
@@ -193,7 +198,15 @@ class FakeEventLoop : public EventLoop {
 class RecordingReportPage : public RecordingCanvas, public ReportPage {
  public:
   static constexpr double kLineUnits = 0.5;
-  void SetPositionBelowPrinted(double yOnEmptyPage) override {
+  void BeginRunReport(const ReceivedPeriods& periods) override {
+    calls.push_back({"BeginRunReport", {}, {}, {}});
+    received = periods;
+  }
+  void Clear() override {
+    RecordingCanvas::Clear();
+    received.reset();
+  }
+  void BeginSectionBelow(double yOnEmptyPage) override {
     // Page units run upwards, so nothing printed is the lowest line at +infinity.
     constexpr double kNothingPrinted = std::numeric_limits<double>::infinity();
     double lowest = kNothingPrinted;
@@ -205,9 +218,11 @@ class RecordingReportPage : public RecordingCanvas, public ReportPage {
       y -= kLineUnits * PrintedLineCount(call.text);
       lowest = std::min(lowest, y);
     }
-    calls.push_back({"SetPositionBelowPrinted", {yOnEmptyPage}, {}, {}});
+    calls.push_back({"BeginSectionBelow", {yOnEmptyPage}, {}, {}});
     SetPosition(0, lowest == kNothingPrinted ? yOnEmptyPage : lowest - kLineUnits);
   }
+  // The received periods of the run's report on the page.
+  std::optional<ReceivedPeriods> received;
 
  private:
   // The lines a text fills, as the report surface splits it.

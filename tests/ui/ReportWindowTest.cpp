@@ -256,6 +256,9 @@ TEST_F(ReportWindowTest, EverythingPrintedIsInReach) {
 TEST_F(ReportWindowTest, WheelScrollsThreeLines) {
   ClickReportSwitch();
   ui::ReportWindowForm& form4 = *app.Form4();
+  std::string page;
+  for (int k = 0; k < 200; ++k) page += "line\r\n";
+  form4.Surface().Print(page);  // a page that reaches far below the window
   int lines = 3 * form4.Surface().LineHeight();
   auto turn = [](QWidget& target, int delta) {
     QWheelEvent wheel(QPointF(5, 5), target.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta), Qt::NoButton,

@@ -123,18 +123,23 @@ namespace fazmer::test {
 namespace {
 
 // A graph built with the report switch clear prints its table on a report window created
-// without being shown; checking the switch then shows it.
+// without being shown; checking the switch then shows it, and the next graph's table comes
+// below the first one: a graph clears nothing.
 TEST(ScriptRunnerGraphTest, GraphTableReachesAnUnshownReport) {
   auto result = RunScript(
       "locale ru_RU\nclick Form1.Command14\nclick Form1.Command12\nshow Form1.Check5\n"
       "click Form1.Check5\nclick Form1.Option8\nclick Form1.Option3\nclick Form1.Command14\n"
       "click Form1.Command12\n");
   ASSERT_EQ(result.exitCode, 0) << result.errors;
-  auto rows = result.Starting("print picMain 0 599.3 ");
-  ASSERT_EQ(rows.size(), 24u);  // two tables of a header, an empty line and ten rows
-  EXPECT_EQ(rows[11], "print picMain 0 599.3 11 |   i= 4500      V(i)/Vs = 0,8        v1(i)/v0 = 0,199999");
-  EXPECT_EQ(rows[2 + 12], "print picMain 0 599.3 2 |   i= 0        Q(i) = 0        v1(i)/v0 = 1,4");
-  EXPECT_EQ(result.Starting("clear picMain").size(), 1u);  // cleared only with the switch on
+  auto first = result.Starting("print picMain 0 599.3 ");
+  ASSERT_EQ(first.size(), 12u);  // a header, an empty line and ten rows
+  EXPECT_EQ(first[11], "print picMain 0 599.3 11 |   i= 4500      V(i)/Vs = 0,8        v1(i)/v0 = 0,199999");
+  auto all = result.Starting("print picMain 0 ");
+  ASSERT_EQ(all.size(), 24u);
+  EXPECT_NE(all[12].find(" 0 |"), std::string::npos);
+  EXPECT_NE(all[14].find(" 2 |   i= 0        Q(i) = 0        v1(i)/v0 = 1,4"), std::string::npos) << all[14];
+  EXPECT_EQ(all[14].find("599.3"), std::string::npos);
+  EXPECT_TRUE(result.Starting("clear picMain").empty());
 }
 
 }  // namespace

@@ -27,8 +27,11 @@ class StatusLineTest : public WindowsFixture<> {
       enabled.push_back(app.Form1().Command(b)->isEnabled());
     return enabled;
   }
-  const std::vector<bool> kIdleButtons{true, false, true, true};
+  // Start, stop, continue and step in each state of the run.
+  const std::vector<bool> kIdleButtons{true, false, false, false};
   const std::vector<bool> kRunningButtons{false, true, false, false};
+  const std::vector<bool> kStoppedButtons{true, false, true, true};
+  const std::vector<bool> kEndedButtons{true, false, false, false};
 };
 
 // The status line stands below the specified window, which grows by its height; every specified
@@ -46,9 +49,8 @@ TEST_F(StatusLineTest, StandsBelowSpecifiedControls) {
   EXPECT_EQ(app.Form1().findChild<QComboBox*>("Pace")->currentText(), "максимально");  // a scripted session's
 }
 
-// Before any run the line says what to do first; while a run goes, the start, continue and step
-// buttons are disabled and Stop is enabled; a stopped run says so with its period, and the
-// buttons turn back.
+// Before any run the line says what to do first and only a start can be pressed; while a run
+// goes, only Stop; a stopped run says so with its period and can go on; an ended one cannot.
 TEST_F(StatusLineTest, FollowsTheRun) {
   EXPECT_EQ(Status(), "Эксперимент не начат: нажмите «Задать T00, с», затем «Начать эксперимент»");
   EXPECT_EQ(RunButtons(), kIdleButtons);
@@ -64,15 +66,15 @@ TEST_F(StatusLineTest, FollowsTheRun) {
   Click(form1::kSetConventionalPeriod);
   Click(form1::kStartExperiment);
   EXPECT_EQ(during, kRunningButtons);
-  EXPECT_EQ(statusDuring, "Эксперимент идёт · период 1 · T = 2 с");
+  EXPECT_EQ(statusDuring, "Эксперимент идет · период 1 · T = 2 с");
   EXPECT_EQ(Status(), "Эксперимент остановлен · период 1 · T = 2,001 с");
-  EXPECT_EQ(RunButtons(), kIdleButtons);
+  EXPECT_EQ(RunButtons(), kStoppedButtons);
 
   app.Loop().afterStep = nullptr;
   Click(form1::kContinue);
   EXPECT_EQ(Status(), "Эксперимент окончен: сигнал не успевает дойти до приемника за расчетный период · период 8 · "
                       "T = 33,315 с");
-  EXPECT_EQ(RunButtons(), kIdleButtons);
+  EXPECT_EQ(RunButtons(), kEndedButtons);
 }
 
 // A saved picture tells where it went, by its full path.

@@ -33,6 +33,7 @@ inline constexpr const char* kSaveReportText = "Сохранить отчет к
 inline constexpr const char* kSaveReportDialog = "Сохранить отчет";
 inline constexpr const char* kSaveReceivedPeriods = "Сохранить принятые периоды в CSV...";
 inline constexpr const char* kSaveReceivedPeriodsDialog = "Сохранить принятые периоды";
+inline constexpr const char* kClearReport = "Очистить отчет";
 inline constexpr const char* kZoomIn = "Крупнее";
 inline constexpr const char* kZoomOut = "Мельче";
 inline constexpr const char* kZoomReset = "Обычный размер";

@@ -53,15 +53,12 @@ ReportSurface::ReportSurface(int width, QWidget* parent)
 }
 
 void ReportSurface::Clear() {
-  lines_.clear();
-  printed_.clear();
+  sections_ = {Section{SectionKind::kOpening, 0, 0, {}}};
+  current_ = 0;
+  runReport_.reset();
   x_ = 0;
   y_ = 600;
-  if (pageHeight_ != kBaseHeight) {
-    pageHeight_ = kBaseHeight;
-    emit PageHeightChanged(pageHeight_);
-  }
-  update();
+  Layout();
   if (trace.onClear) trace.onClear();
 }
 
@@ -70,36 +67,78 @@ void ReportSurface::SetPosition(double x, double y) {
   y_ = y;
 }
 
-void ReportSurface::SetPositionBelowPrinted(double yOnEmptyPage) {
-  const double lineUnits = lineHeight_ / PixelsPerUnit();
-  std::optional<double> lowest;  // the top of the lowest line that shows any text
-  for (const PrintedLine& line : lines_) {
-    const bool showsText = line.text.find_first_not_of(' ') != std::string::npos;
-    if (showsText && (!lowest || line.y < *lowest)) lowest = line.y;
+namespace {
+
+bool ShowsText(const ReportSurface::PrintedLine& line) { return line.text.find_first_not_of(' ') != std::string::npos; }
+
+// The top of the lowest line that shows any text.
+std::optional<double> LowestText(const std::vector<ReportSurface::PrintedLine>& lines) {
+  std::optional<double> lowest;
+  for (const ReportSurface::PrintedLine& line : lines)
+    if (ShowsText(line) && (!lowest || line.y < *lowest)) lowest = line.y;
+  return lowest;
+}
+
+}  // namespace
+
+void ReportSurface::Layout() {
+  lines_.clear();
+  for (const Section& section : sections_) {
+    double shift = 0;
+    if (section.kind == SectionKind::kBelow) {
+      // Below the lowest line's own height comes one blank line, then the section.
+      std::optional<double> lowest = LowestText(lines_);
+      shift = (lowest ? *lowest - 2 * LineUnits() : section.yOnEmptyPage) - section.anchor;
+    }
+    for (PrintedLine line : section.lines) {
+      line.y += shift;
+      lines_.push_back(line);
+    }
   }
-  // Below the lowest line's own height comes one blank line, then the new text.
-  SetPosition(0, lowest ? *lowest - 2 * lineUnits : yOnEmptyPage);
+  std::optional<double> lowest = LowestText(lines_);
+  // A line printed absurdly far down does not make a page that no picture could hold.
+  constexpr double kTallestPage = 1e7;
+  const double bottom = lowest ? (600 - *lowest) * PixelsPerUnit() + 2 * lineHeight_ : 0;
+  const int height = static_cast<int>(std::ceil(std::clamp(bottom, 0.0, kTallestPage)));
+  if (height != pageHeight_) {
+    pageHeight_ = height;
+    emit PageHeightChanged(pageHeight_);
+  }
+  update();
+}
+
+void ReportSurface::BeginRunReport(const ReceivedPeriods& received) {
+  auto report = std::find_if(sections_.begin(), sections_.end(),
+                             [](const Section& section) { return section.kind == SectionKind::kRunReport; });
+  // The run's report follows its legend, above every graph table and listing.
+  if (report == sections_.end()) report = sections_.insert(sections_.begin() + 1, Section{SectionKind::kRunReport, 0, 0, {}});
+  report->lines.clear();
+  current_ = static_cast<std::size_t>(report - sections_.begin());
+  runReport_ = received;
+  Layout();
+}
+
+void ReportSurface::BeginSectionBelow(double yOnEmptyPage) {
+  std::optional<double> lowest = LowestText(lines_);
+  const double top = lowest ? *lowest - 2 * LineUnits() : yOnEmptyPage;
+  sections_.push_back(Section{SectionKind::kBelow, top, yOnEmptyPage, {}});
+  current_ = sections_.size() - 1;
+  SetPosition(0, top);
 }
 
 void ReportSurface::Print(const std::string& text) {
   std::vector<std::string> lines = SplitPrintedLines(text);
-  const double lineUnits = lineHeight_ / PixelsPerUnit();
   float x = ToSingle(x_), y = ToSingle(y_);  // the surface takes single precision
+  std::vector<PrintedLine>& printed = sections_[current_].lines;
   for (std::size_t k = 0; k < lines.size(); ++k) {
     if (trace.onPrint) trace.onPrint(x_, y_, static_cast<int>(k), lines[k]);
-    PrintedLine line{k == 0 ? x : 0.0, y - k * lineUnits, lines[k]};
+    PrintedLine line{k == 0 ? x : 0.0, y - k * LineUnits(), lines[k]};
     if (!std::isfinite(line.y) || !std::isfinite(line.x) || std::fabs(line.y) > 1e6) continue;
-    if (!printed_.insert(line).second) continue;
-    lines_.push_back(line);
-    double bottom = (600 - line.y) * PixelsPerUnit() + lineHeight_;
-    if (bottom > pageHeight_ && bottom < 1e7) {
-      pageHeight_ = static_cast<int>(std::ceil(bottom));
-      emit PageHeightChanged(pageHeight_);
-    }
+    printed.push_back(line);
   }
   x_ = 0;
-  y_ = y_ - lines.size() * lineUnits;
-  update();
+  y_ = y_ - lines.size() * LineUnits();
+  Layout();
 }
 
 void ReportSurface::SetScrollOffset(int offset) {
@@ -147,7 +186,7 @@ void ReportSurface::paintEvent(QPaintEvent* event) {
 }
 
 QImage ReportSurface::Render() const {
-  QImage image(pageWidth_, pageHeight_, QImage::Format_RGB32);
+  QImage image(pageWidth_, std::max(pageHeight_, 1), QImage::Format_RGB32);
   image.fill(Background());
   QPainter painter(&image);
   Paint(painter, 0, pageHeight_);

@@ -1,16 +1,17 @@
 #pragma once
 // picMain, the report surface: a tall page that is only printed on. It keeps the printed lines
-// with their places and paints the part in view, so it stays cheap however long the report
-// grows. Its frame runs from x = 0 to 10 and from y = 600 at the top down to 0, and it grows
-// below y = 0 at the same scale when something is printed there, so nothing is out of reach.
+// with their places, section by section, and paints the part in view, so it stays cheap however
+// long the report grows. Its frame runs from x = 0 to 10 and from y = 600 at the top down to 0,
+// at 600 units to kBaseHeight pixels, and goes on below y = 0 at the same scale; the page ends
+// one line below its last line, so nothing is out of reach and nothing lies past the end.
 #include <QFont>
 #include <QWidget>
+#include <optional>
 #include <string>
-#include <tuple>
-#include <set>
 #include <vector>
 
 #include "experiment/Canvas.h"
+#include "experiment/ReceivedPeriods.h"
 #include "ui/common/PrintTrace.h"
 
 namespace fazmer::ui {
@@ -25,9 +26,13 @@ class ReportSurface : public QWidget, public ReportPage {
   void Clear() override;
   void SetPosition(double x, double y) override;
   void Print(const std::string& text) override;
-  void SetPositionBelowPrinted(double yOnEmptyPage) override;
+  void BeginRunReport(const ReceivedPeriods& received) override;
+  void BeginSectionBelow(double yOnEmptyPage) override;
 
-  // The page's height in pixels: the base height, or more when text was printed below it.
+  // The received periods of the run's report on the page; none when the page holds no report.
+  const std::optional<ReceivedPeriods>& RunReport() const { return runReport_; }
+
+  // The page's height in pixels: down to one line below its lowest line of text.
   int PageHeight() const { return pageHeight_; }
   // The page's top within the visible area: minus the scroll bar's value, in zoomed pixels.
   void SetScrollOffset(int offset);
@@ -44,6 +49,7 @@ class ReportSurface : public QWidget, public ReportPage {
     std::string text;
     friend auto operator<=>(const PrintedLine&, const PrintedLine&) = default;
   };
+  // Every printed line at its place on the page, in the order of the sections.
   const std::vector<PrintedLine>& Lines() const { return lines_; }
   // The whole page as a picture, at the page's own size.
   QImage Render() const;
@@ -65,17 +71,32 @@ class ReportSurface : public QWidget, public ReportPage {
   // Paints the lines between the page's pixel rows top and bottom (at the page's own size).
   void Paint(QPainter& painter, double top, double bottom) const;
   double PixelsPerUnit() const { return kBaseHeight / 600.0; }
+  double LineUnits() const { return lineHeight_ / PixelsPerUnit(); }
+  // Places the sections one below the other and measures the page again.
+  void Layout();
+
+  // The opening section and the run's report keep the places printed; a section below moves
+  // with what stands above it, keeping its lines' places relative to its top.
+  enum class SectionKind { kOpening, kRunReport, kBelow };
+  struct Section {
+    SectionKind kind;
+    double anchor = 0;        // a section below: its top when it was begun
+    double yOnEmptyPage = 0;  // and its top when nothing stands above it
+    std::vector<PrintedLine> lines;
+  };
 
   QFont font_;
   int lineHeight_;
   int ascent_;
-  int pageHeight_ = kBaseHeight;
+  int pageHeight_ = 0;
   int pageWidth_;
   int offset_ = 0, sideOffset_ = 0;
   double zoom_ = 1;
   double x_ = 0, y_ = 600;
+  std::vector<Section> sections_{Section{SectionKind::kOpening, 0, 0, {}}};
+  std::size_t current_ = 0;  // the section printed into
   std::vector<PrintedLine> lines_;
-  std::set<PrintedLine> printed_;  // a line printed again at its place changes no pixel
+  std::optional<ReceivedPeriods> runReport_;
 };
 
 // The report's font: the largest size at which a period's block of 20 lines fits in its band of

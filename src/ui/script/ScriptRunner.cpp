@@ -167,6 +167,9 @@ void ScriptRunner::Click(const Target& target) {
   if (!open) return NotOpen(target);
   auto* button = qobject_cast<QAbstractButton*>(control);
   if (!button) throw ScriptError{"not a button, check box or option button"};
+  // A disabled control ignores the click, as on the screen; the transcript says so.
+  if (!button->isEnabled())
+    return transcript_.Write("disabled " + target.window.toStdString() + "." + target.control.toStdString());
   button->click();
 }
 

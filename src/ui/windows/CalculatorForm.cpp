@@ -102,4 +102,8 @@ CalculatorForm::CalculatorForm(State& state, Messages& messages, const NumberFor
   connect(compute, &QPushButton::clicked, this, [this, &state] { ComputeReceivedFrequency(state, ports_); });
 }
 
+void CalculatorForm::SetOperationsEnabled(bool enabled) {
+  for (QPushButton* button : findChildren<QPushButton*>()) button->setEnabled(enabled);
+}
+
 }  // namespace fazmer::ui

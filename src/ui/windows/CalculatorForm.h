@@ -13,6 +13,8 @@ class CalculatorForm : public QWidget {
   CalculatorForm(State& state, Messages& messages, const NumberFormat& numbers, const QIcon& icon);
 
   WidgetControls& Controls() { return controls_; }
+  // Whether its operation buttons can be pressed: not while a run uses the state they write.
+  void SetOperationsEnabled(bool enabled);
 
  private:
   WidgetControls controls_;

@@ -29,6 +29,7 @@ class MainWindowForm : public QWidget {
   PictureBox& Picture1Box() { return *picture1Box_; }
   WidgetControls& Controls() { return controls_; }
   QPushButton* Command(ButtonId button) const { return commands_.at(button); }
+  const std::map<ButtonId, QPushButton*>& Commands() const { return commands_; }
   QCheckBox* CheckBox(CheckId box) const { return checks_.at(box); }
   QRadioButton* OptionButton(OptionId option) const { return options_.at(option); }
   QLabel* Label14() const { return label14_; }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 
+#include "experiment/ReceivedPeriodsCsv.h"
 #include "ui/common/FileWriting.h"
 #include "ui/common/SaveDialog.h"
 #include "ui/windows/Twips.h"
@@ -24,8 +25,7 @@ constexpr std::array kZoomSteps{0.5, 0.67, 0.8, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 
 
 }  // namespace
 
-ReportWindowForm::ReportWindowForm(const QIcon& icon, Messages& messages, std::function<std::string()> receivedPeriodsCsv)
-    : messages_(messages), receivedPeriodsCsv_(std::move(receivedPeriodsCsv)) {
+ReportWindowForm::ReportWindowForm(const QIcon& icon, Messages& messages) : messages_(messages) {
   setObjectName("Form4");
   setWindowTitle(kReportWindowTitle);
   setWindowIcon(icon);
@@ -166,6 +166,7 @@ void ReportWindowForm::contextMenuEvent(QContextMenuEvent* event) {
   menu.addAction(kSaveReceivedPeriods, this, [this] {
     AskAndSave(kSaveReceivedPeriodsDialog, "Периоды Fazmer3.csv", "CSV (*.csv)", &ReportWindowForm::SaveCsv);
   });
+  menu.addAction(kClearReport, picMain_, &ReportSurface::Clear);
   menu.addSeparator();
   menu.addAction(kZoomIn, QKeySequence::ZoomIn, this, &ReportWindowForm::ZoomIn);
   menu.addAction(kZoomOut, QKeySequence::ZoomOut, this, &ReportWindowForm::ZoomOut);
@@ -186,7 +187,8 @@ bool ReportWindowForm::SaveText(const QString& path) {
 }
 
 bool ReportWindowForm::SaveCsv(const QString& path) {
-  return WriteWholeFile(path, QByteArray::fromStdString(receivedPeriodsCsv_()));
+  const std::optional<ReceivedPeriods>& received = picMain_->RunReport();
+  return WriteWholeFile(path, QByteArray::fromStdString(ReceivedPeriodsCsv(received ? *received : ReceivedPeriods{})));
 }
 
 }  // namespace fazmer::ui

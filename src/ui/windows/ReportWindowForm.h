@@ -3,7 +3,6 @@
 // resized and zoomed, and its context menu copies the report and saves it as text or CSV.
 #include <QScrollBar>
 #include <QWidget>
-#include <functional>
 #include <string>
 
 #include "model/Messages.h"
@@ -13,8 +12,7 @@ namespace fazmer::ui {
 
 class ReportWindowForm : public QWidget {
  public:
-  // `receivedPeriodsCsv` gives the received periods of the run as CSV when they are saved.
-  ReportWindowForm(const QIcon& icon, Messages& messages, std::function<std::string()> receivedPeriodsCsv);
+  ReportWindowForm(const QIcon& icon, Messages& messages);
 
   ReportSurface& Surface() { return *picMain_; }
   QScrollBar& ScrollBar() { return *vsbScroll_; }
@@ -22,7 +20,8 @@ class ReportWindowForm : public QWidget {
 
   // The report's text on the clipboard.
   void CopyReport();
-  // The report's text as a UTF-8 file, or the received periods as CSV; false when not written.
+  // The report's text as a UTF-8 file, or the received periods of the report on the page as
+  // CSV; false when not written.
   bool SaveText(const QString& path);
   bool SaveCsv(const QString& path);
 
@@ -44,7 +43,6 @@ class ReportWindowForm : public QWidget {
   void AskAndSave(const QString& caption, const QString& name, const QString& filter, bool (ReportWindowForm::*save)(const QString&));
 
   Messages& messages_;
-  std::function<std::string()> receivedPeriodsCsv_;
   QWidget* picBox_;
   ReportSurface* picMain_;
   QScrollBar* vsbScroll_;

@@ -1,0 +1,70 @@
+#include "experiment/ReceivedPeriods.h"
+
+#include <algorithm>
+
+#include "experiment/ExactArrival.h"
+#include "model/Checked.h"
+#include "model/Formulas.h"
+
+namespace fazmer {
+namespace {
+
+// The frequencies predicted at the beginning (angles of period i) and at the end (angles of
+// period i + 1) of the reception of period i.
+struct Predicted {
+  double atBeginning, atEnd;
+};
+
+Predicted Predict(const State& s, const FormulaChoice& choice, int i) {
+  auto at = [&](int k) {
+    if (choice.formula == Formula::Einstein)
+      return EinsteinFrequency(s.v0, s.Vs, s.V, s.Qe(k), s.G, choice.variant, s.RadToDeg);
+    return LorentzFrequency(s.v0, s.Vs, s.Speed(1), s.Qn1(k), s.Speed(2), s.Qn2(k), s.RadToDeg);
+  };
+  return {at(i), at(i + 1)};
+}
+
+ReceivedPeriod Receive(State& s, const FormulaChoice& choice, int i) {
+  ReceivedPeriod p;
+  p.i = i;
+  p.Tn2 = s.Tn2(i), p.Xn2 = s.Xn2(i), p.Yn2 = s.Yn2(i);
+  p.Xk2 = s.Xk2(i), p.Yk2 = s.Yk2(i);
+  p.startSeen = s.Tk1(i - 1), p.XstartSeen = s.Xk1(i - 1), p.YstartSeen = s.Yk1(i - 1);
+  p.Tk1 = s.Tk1(i), p.Xk1 = s.Xk1(i), p.Yk1 = s.Yk1(i);
+  p.Q = s.Q(i), p.Qn1 = s.Qn1(i), p.Qn2 = s.Qn2(i);
+  p.dT = s.dT(i) = Finite(s.Tk1(i) - s.Tk1(i - 1));
+  p.v = Div(s.Nv0, p.dT);
+  Predicted v = Predict(s, choice, i);
+  p.v1n = s.v1n(i) = v.atBeginning;
+  p.v1k = s.v1k(i) = v.atEnd;
+  p.v1 = s.v1(i) = Finite(p.v1k + p.v1n) / 2;
+  // The receiver's own straight motion through the place where it got the start gives the
+  // moment at which the front really met it.
+  p.exactArrival = ExactArrival({p.Xn2, p.Yn2}, p.Tn2, {p.XstartSeen, p.YstartSeen}, p.startSeen,
+                                {s.VX(1), s.VY(1)}, s.Vs);
+  if (p.exactArrival) p.lag = p.startSeen - *p.exactArrival;
+  return p;
+}
+
+}  // namespace
+
+int LastReportedPeriod(const State& s) {
+  int last = s.ReceivedPeriodNo >= s.PeriodNo ? s.PeriodNo - 1 : s.PeriodNo - 2;
+  return std::max(last, 0);
+}
+
+ReceivedPeriods ComputeReceivedPeriods(State& s, const FormulaChoice& choice) {
+  ReceivedPeriods received;
+  const int last = LastReportedPeriod(s);
+  for (int i = 1; i <= last; ++i) {
+    try {
+      received.periods.push_back(Receive(s, choice, i));
+    } catch (const CalculationFailure&) {
+      received.failed = true;
+      break;
+    }
+  }
+  return received;
+}
+
+}  // namespace fazmer

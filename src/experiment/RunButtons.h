@@ -1,0 +1,16 @@
+#pragma once
+// What can be pressed in each state of the run. While a run goes, nothing that writes the shared
+// state or the drawing can be started under it; "Продолжить" and "Сделать NC0 шагов" need a run
+// that is stopped and can go on, and "Остановить" a run that goes.
+#include "model/ControlIds.h"
+#include "model/RunState.h"
+
+namespace fazmer {
+
+// Whether a button of the main window can be pressed.
+bool MainButtonEnabled(RunState run, ButtonId button);
+
+// Whether the calculator's operation buttons can be pressed: they write the bodies, Vs and T00.
+bool CalculatorOperationsEnabled(RunState run);
+
+}  // namespace fazmer

@@ -1,0 +1,55 @@
+#include "experiment/RunButtons.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "Printers.h"
+#include "model/MainWindowControls.h"
+
+namespace fazmer::test {
+namespace {
+
+// The buttons as the user sees them: S stop, G going on (continue, steps), W writing the state
+// or the drawing, F free (save, calculator, About, exit).
+const std::map<ButtonId, char> kKinds = {
+    {form1::kStartExperiment, 'W'}, {form1::kStop, 'S'},         {form1::kContinue, 'G'},
+    {form1::kSteps, 'G'},           {form1::kClearPicture, 'W'}, {form1::kSavePicture, 'F'},
+    {form1::kExperimentPoints, 'W'}, {form1::kAbout, 'F'},       {form1::kCalculator, 'F'},
+    {form1::kSoundPreset, 'W'},     {form1::kLightPreset, 'W'},  {form1::kBuildGraph, 'W'},
+    {form1::kSetConventionalPeriod, 'W'}, {form1::kClearGraph, 'W'}, {form1::kPutPoint, 'W'},
+    {form1::kExit, 'F'}};
+
+struct ButtonsCase {
+  const char* name;
+  RunState run;
+  // Which kinds can be pressed, and whether the calculator's operations can.
+  bool stop, goOn, write, calculator;
+  friend void PrintTo(const ButtonsCase& c, std::ostream* os) { RowPrinter(os, c.name)("run", c.run); }
+};
+
+class RunButtonsTest : public testing::TestWithParam<ButtonsCase> {};
+
+TEST_P(RunButtonsTest, EveryButtonFollowsTheRunState) {
+  const ButtonsCase& c = GetParam();
+  ASSERT_EQ(kKinds.size(), 16u);  // every Command of the main window
+  for (auto [button, kind] : kKinds) {
+    const bool expected = kind == 'S' ? c.stop : kind == 'G' ? c.goOn : kind == 'W' ? c.write : true;
+    EXPECT_EQ(MainButtonEnabled(c.run, button), expected) << "Command" << button.number;
+  }
+  EXPECT_EQ(CalculatorOperationsEnabled(c.run), c.calculator);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, RunButtonsTest,
+    testing::Values(ButtonsCase{"Idle", RunState::kIdle, false, false, true, true},
+                    ButtonsCase{"Going", RunState::kRunning, true, false, false, false},
+                    ButtonsCase{"Stopped", RunState::kStopped, false, true, true, true},
+                    ButtonsCase{"PropagationEnd", RunState::kPropagationEnd, false, false, true, true},
+                    ButtonsCase{"TablesEnd", RunState::kTablesEnd, false, false, true, true},
+                    ButtonsCase{"FailureEnd", RunState::kFailureEnd, false, false, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace fazmer::test
