@@ -46,11 +46,14 @@ void AdvanceBodies(State& s) {
 }
 
 // The front of the followed period exists only once the source has reached its start point:
-// along x, or along y for a source without x velocity.
+// along x, or along y for a source without x velocity. A source at rest stands on every start
+// point from the first moment, so no position can tell when it reaches one: its front waits
+// for the period's start moment instead.
 void GrowFront(State& s) {
   int p = s.PeriodNo;
   if (s.VX(2) != 0 && s.SignVX2 * s.Xn2(p) > s.SignVX2 * s.X(2)) s.FrontRadius = 0;
   if (s.VX(2) == 0 && s.SignVY2 * s.Yn2(p) > s.SignVY2 * s.Y(2)) s.FrontRadius = 0;
+  if (s.VX(2) == 0 && s.VY(2) == 0 && s.T < s.Tn2(p)) s.FrontRadius = 0;
   s.FrontRadius = Finite(s.FrontRadius + s.Vs * s.dt);
   if (s.FrontRadius > s.R) s.ArrivalFlag = 1;
 }

@@ -91,8 +91,10 @@ class ReceivedPeriodsCsvTest : public testing::TestWithParam<const char*> {
   RunFixture run;
 };
 
-// A header and one row a received period; the stepped arrival comes no earlier than the exact
-// one and less than one step after it, so the finer step gives the closer moments.
+// A header and one row a received period. The manual mode puts the source on the next start
+// point at the period's start moment, so every front leaves on time: the stepped arrival comes
+// no earlier than the exact one and less than one step after it, and the finer step gives the
+// closer moments. (In automatic mode the fronts after the first leave early: SteppedArrivalTest.)
 TEST_P(ReceivedPeriodsCsvTest, SteppedArrivalLiesWithinOneStep) {
   std::vector<std::string> rows = Rows(ManualRunCsv());
   const double dt = std::stod(GetParam());
