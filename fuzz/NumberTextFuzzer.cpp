@@ -36,7 +36,7 @@ void CheckNumber(std::string_view text, double value) {
   Require(Reading([&] { return fazmer::TextToNumber(fazmer::ExactNumberText(value)); }) == value,
           "the exact text does not read back as the value");
   // Beyond this magnitude the 15-digit text rounds past the largest double and reads as an
-  // overflow, as it did on the original platform.
+  // overflow, which the intake refuses as bad input.
   if (std::fabs(value) > 1.79769313486231E308) return;
   for (char separator : {'.', ','}) {
     const std::string shown = fazmer::NumberToText(value, {separator});

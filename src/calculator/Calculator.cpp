@@ -13,8 +13,6 @@ namespace {
 bool Cartesian(const Controls& form3) { return form3.Option(form3::kCartesian); }
 bool Zelmin(const Controls& form3) { return form3.Option(form3::kZelmin); }
 
-double Length(double x, double y) { return Sqrt(Finite(Finite(x * x) + Finite(y * y))); }
-
 void WriteNumber(CalculatorPorts& w, FieldId field, double value) {
   w.form3.SetText(field, NumberToText(value, w.numbers));
 }

@@ -3,8 +3,10 @@
 #include "model/MainWindowControls.h"
 #include "experiment/CanvasLabels.h"
 #include "experiment/PrepareCanvas.h"
+#include "experiment/StepBack.h"
 #include "model/Checked.h"
 #include "model/FailureZones.h"
+#include "model/Formulas.h"
 #include "model/ParameterIntake.h"
 
 namespace fazmer {
@@ -50,33 +52,29 @@ void DrawInitialConfiguration(const State& s, MainWindowPorts& w) {
   timeLabel(s.Xn1(1), s.Yn1(1), OneDecimalLabel("Tn1(1)= ", s.Tn1(1), n));
 }
 
+// The warning that the signal needs longer than T00 forgives a relative 1e-7, the rounding of
+// typed figures such as 86,60254, which the default fields are built to meet exactly.
+constexpr double kTravelTimeTolerance = 1.0000001;
+// R12 is the distance lengthened by a relative 1e-10, far inside that tolerance, so that the
+// travel time shown never falls short of the exact one by rounding.
+constexpr double kDistanceMargin = 1.0000000001;
+
 void Compute(State& s, MainWindowPorts& w) {
-  s.X(2) = Finite(s.X(2) - Finite(s.T00 * s.VX(2)));
-  s.Y(2) = Finite(s.Y(2) - Finite(s.T00 * s.VY(2)));
+  StepSourceBack(s);
   s.dX = Finite(s.X(1) - s.X(2));
   s.dY = Finite(s.Y(1) - s.Y(2));
-  s.R12 = Finite(Sqrt(Finite(s.dX * s.dX + s.dY * s.dY)) * 1.0000000001);
+  s.R12 = Finite(Length(s.dX, s.dY) * kDistanceMargin);
   w.form1.SetText(form1::kTimeShown, NumberToText(Div(s.R12, s.Vs), w.numbers));
 
-  double dVY = Finite(s.VY(1) - s.VY(2)), dVX = Finite(s.VX(1) - s.VX(2));
-  s.V = Sqrt(Finite(dVY * dVY + dVX * dVX));
-  s.G = Sqrt(Finite(1.0 - Div(Finite(s.V * s.V), Finite(s.Vs * s.Vs))));
+  s.V = RelativeSpeed(s);
+  s.G = DilationFactor(s.V, s.Vs);
 
-  s.Xn1(1) = s.X(1);
-  s.Yn1(1) = s.Y(1);
+  RecordFirstStart(s);
   s.Tn1(1) = s.T00;
-  s.Xn2(1) = s.X(2);
-  s.Yn2(1) = s.Y(2);
   s.Xn2(2) = Finite(Finite(s.T00 * s.VX(2)) + s.X(2));
   s.Yn2(2) = Finite(Finite(s.T00 * s.VY(2)) + s.Y(2));
   s.Tn2(2) = s.T00;
-  s.Xn2(0) = s.X(2);
-  s.Yn2(0) = s.Y(2);
-  s.X(1) = Finite(s.X(1) - Finite(s.T00 * s.VX(1)));
-  s.Y(1) = Finite(s.Y(1) - Finite(s.T00 * s.VY(1)));
-  s.Xn1(0) = s.X(1);
-  s.Yn1(0) = s.Y(1);
-  s.Tn1(0) = 0;
+  StepReceiverBack(s);
 
   double conventionalFrequency = Div(1.0, s.T00);
   s.Nv0 = Div(s.v0, conventionalFrequency);
@@ -85,7 +83,7 @@ void Compute(State& s, MainWindowPorts& w) {
   PrepareCanvas(w.picture1, w.numbers);
   DrawInitialConfiguration(s, w);
 
-  if (Div(s.R12, s.Vs) > Finite(s.T00 * 1.0000001))
+  if (Div(s.R12, s.Vs) > Finite(s.T00 * kTravelTimeTolerance))
     w.messages.Show(MessageKind::Warning, kMainTitle, kPropagationText);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+// "Задать T00, с": the conventional period and where the bodies stand one period earlier.
 #include "experiment/MainWindowPorts.h"
 #include "experiment/Palette.h"
 #include "model/State.h"

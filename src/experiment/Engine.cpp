@@ -31,19 +31,26 @@ class EngineSession {
   EventLoop& loop_;
 };
 
-// Time, both bodies, and the distance from the start point of the followed period to the receiver.
-void AdvanceBodies(State& s) {
+// Time and both bodies.
+void MoveBodies(State& s) {
   s.T = Finite(s.T + s.dt);
   s.StepCount = Increment(s.StepCount);
   s.X(1) = Finite(s.X(1) + s.VX(1) * s.dt);
   s.Y(1) = Finite(s.Y(1) + s.VY(1) * s.dt);
   s.X(2) = Finite(s.X(2) + s.VX(2) * s.dt);
   s.Y(2) = Finite(s.Y(2) + s.VY(2) * s.dt);
+}
+
+// The distance from the start point of the followed period to the receiver.
+void MeasureDistance(State& s) {
   int p = s.PeriodNo;
   s.dX = Finite(s.X(1) - s.Xn2(p));
   s.dY = Finite(s.Y(1) - s.Yn2(p));
-  s.R = Sqrt(Finite(s.dX * s.dX + s.dY * s.dY));
+  s.R = Length(s.dX, s.dY);
 }
+
+// Whether the tables hold period p: past the last one, every period they hold has been received.
+bool TablesHold(int p) { return p <= PeriodTable::kLast; }
 
 // The front of the followed period exists only once the source has reached its start point:
 // along x, or along y for a source without x velocity. A source at rest stands on every start
@@ -66,15 +73,18 @@ double LineOfSight(const State& s, int p, bool zelmin) {
 }
 
 // The start of period p has reached the receiver: record the end of period p - 1 and the
-// angles of period p, then follow the next period unless the run is to stop.
-void ReceivePeriod(State& s, MainWindowPorts& w) {
+// angles of period p, then follow the next period unless the run is to stop. False, with what
+// is recorded so far, when the tables end before the next period that this needs.
+bool ReceivePeriod(State& s, MainWindowPorts& w) {
   int p = s.PeriodNo;
   s.Tk1(p - 1) = s.T;
   s.Xk1(p - 1) = s.X(1);
   s.Yk1(p - 1) = s.Y(1);
   s.Xk2(p) = s.X(2);
   s.Yk2(p) = s.Y(2);
-  s.Q(p) = LineOfSight(s, p, w.form1.Option(form1::kZelmin));
+  const bool zelmin = w.form1.Option(form1::kZelmin);
+  if (!zelmin && !TablesHold(p + 1)) return false;
+  s.Q(p) = LineOfSight(s, p, zelmin);
   s.Qn1(p) = Finite(s.Q(p) - s.Qn1(p));
   s.Qn2(p) = Finite(s.Q(p) - s.Qn2(p));
   s.Qe(p) = Finite(s.Qe(p) + s.Q(p));
@@ -86,6 +96,7 @@ void ReceivePeriod(State& s, MainWindowPorts& w) {
     s.ManualTime = s.T;
     s.X(1) = s.Xn1(p);
     s.Y(1) = s.Yn1(p);
+    if (!TablesHold(p + 1)) return false;
     s.X(2) = s.Xn2(p + 1);
     s.Y(2) = s.Yn2(p + 1);
     if (!w.messages.Ask(kQuestionTitle, kContinueQuestion)) s.StopFlag = 1;
@@ -96,6 +107,7 @@ void ReceivePeriod(State& s, MainWindowPorts& w) {
   s.ArrivalFlag = 0;
   s.FrontRadius = 0;
   s.DrawnFrontRadius = 0;
+  return true;
 }
 
 // The fields a refresh writes: both bodies and the time.
@@ -107,10 +119,13 @@ void ShowBodiesAndTime(const State& s, MainWindowPorts& w) {
   w.form1.ShowNumber(form1::kTimeShown, s.T);
 }
 
-void Refresh(State& s, MainWindowPorts& w) {
+// False when there is no period left to draw: the tables end.
+bool Refresh(State& s, MainWindowPorts& w) {
   ShowBodiesAndTime(s, w);
   s.StepCount = 0;
+  if (!TablesHold(s.PeriodNo)) return false;
   DrawRunFrame(s, w);
+  return true;
 }
 
 // The run stops or ends in `run`: the fields show the state it stops in, not its last refresh,
@@ -127,27 +142,21 @@ void ReportIfAsked(State& s, MainWindowPorts& w) {
   if (w.form1.Check(form1::kReport)) WritePeriodReport(s, w);
 }
 
-void Loop(State& s, MainWindowPorts& w) {
+// How the loop ended, when a window is still open to hear of it.
+enum class LoopEnd { kStop, kPropagation, kTables, kNoWindow };
+
+LoopEnd Loop(State& s, MainWindowPorts& w) {
   for (;;) {
-    AdvanceBodies(s);
+    MoveBodies(s);
+    if (!TablesHold(s.PeriodNo)) return LoopEnd::kTables;
+    MeasureDistance(s);
     w.form1.ShowNumber(form1::kDistanceShown, s.R);
     GrowFront(s);
-    if (Div(s.R, s.Vs) > s.T00) {
-      // The periods received so far are as complete as at a stop: the report keeps them.
-      Finish(s, w, RunState::kPropagationEnd);
-      w.messages.Show(MessageKind::Warning, kMainTitle, kPropagationText);
-      ReportIfAsked(s, w);
-      return;
-    }
-    if (s.ArrivalFlag == 1) ReceivePeriod(s, w);
-    if (s.StepCount == s.NC0) Refresh(s, w);
-    if (s.StopFlag == 1) {
-      Finish(s, w, RunState::kStopped);
-      ReportIfAsked(s, w);
-      return;
-    }
-    // No window is open any more: leave without a message, a report or a window call.
-    if (!w.loop.Yield(s.dt)) return;
+    if (Div(s.R, s.Vs) > s.T00) return LoopEnd::kPropagation;
+    if (s.ArrivalFlag == 1 && !ReceivePeriod(s, w)) return LoopEnd::kTables;
+    if (s.StepCount == s.NC0 && !Refresh(s, w)) return LoopEnd::kTables;
+    if (s.StopFlag == 1) return LoopEnd::kStop;
+    if (!w.loop.Yield(s.dt)) return LoopEnd::kNoWindow;
   }
 }
 
@@ -155,17 +164,33 @@ void Loop(State& s, MainWindowPorts& w) {
 
 void RunEngine(State& state, MainWindowPorts& window) {
   EngineSession session(state, window.loop);
+  LoopEnd end;
   try {
-    Loop(state, window);
-  } catch (const TableEndFailure&) {
-    // Reaching past period 100 is where a run that went well ends, not a fault.
-    Finish(state, window, RunState::kTablesEnd);
-    window.messages.Show(MessageKind::Information, kMainTitle, kTablesEndText);
-    ReportIfAsked(state, window);
+    end = Loop(state, window);
   } catch (const CalculationFailure&) {
     Finish(state, window, RunState::kFailureEnd);
     window.messages.Show(MessageKind::Warning, kMainTitle, kSolveFailureText);
+    return;
   }
+  switch (end) {
+    case LoopEnd::kStop:
+      Finish(state, window, RunState::kStopped);
+      break;
+    case LoopEnd::kPropagation:
+      // The periods received so far are as complete as at a stop: the report keeps them.
+      Finish(state, window, RunState::kPropagationEnd);
+      window.messages.Show(MessageKind::Warning, kMainTitle, kPropagationText);
+      break;
+    case LoopEnd::kTables:
+      // Receiving every period the tables hold is where a run that went well ends.
+      Finish(state, window, RunState::kTablesEnd);
+      window.messages.Show(MessageKind::Information, kMainTitle, kTablesEndText);
+      break;
+    case LoopEnd::kNoWindow:
+      // Leave without a message, a report or a window call.
+      return;
+  }
+  ReportIfAsked(state, window);
 }
 
 }  // namespace fazmer

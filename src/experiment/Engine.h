@@ -1,4 +1,5 @@
 #pragma once
+// The time-stepping engine of the experiment.
 #include "experiment/MainWindowPorts.h"
 #include "model/State.h"
 

@@ -4,6 +4,7 @@
 #include "experiment/Engine.h"
 #include "model/UserTexts.h"
 #include "experiment/ReportLegend.h"
+#include "experiment/StepBack.h"
 #include "model/Checked.h"
 #include "model/DirectionAngle.h"
 #include "model/FailureZones.h"
@@ -26,33 +27,12 @@ void ClearTables(State& s) {
     table->Fill(0);
 }
 
-// Time 0 of the run is the moment at which the source begins period 1, one T00 before the
-// typed positions.
-void ShiftBackByConventionalPeriod(State& s) {
-  s.X(2) = Finite(s.X(2) - s.T00 * s.VX(2));
-  s.Y(2) = Finite(s.Y(2) - s.T00 * s.VY(2));
-  s.Xn1(1) = s.X(1);
-  s.Yn1(1) = s.Y(1);
-  s.Xn2(1) = s.X(2);
-  s.Yn2(1) = s.Y(2);
-  s.Xn2(0) = s.X(2);
-  s.Yn2(0) = s.Y(2);
-  s.X(1) = Finite(s.X(1) - s.T00 * s.VX(1));
-  s.Y(1) = Finite(s.Y(1) - s.T00 * s.VY(1));
-  s.Xn1(0) = s.X(1);
-  s.Yn1(0) = s.Y(1);
-  s.Tn1(0) = 0;
-}
-
-double Magnitude(double x, double y) { return Sqrt(Finite(x * x + y * y)); }
-
 std::int16_t SignOf(double value) { return value >= 0 ? 1 : -1; }
 
 void ComputeVelocities(State& s) {
-  s.Speed(1) = Magnitude(s.VX(1), s.VY(1));
-  s.Speed(2) = Magnitude(s.VX(2), s.VY(2));
-  double dVX = Finite(s.VX(1) - s.VX(2)), dVY = Finite(s.VY(1) - s.VY(2));
-  s.V = Magnitude(dVX, dVY);
+  s.Speed(1) = Length(s.VX(1), s.VY(1));
+  s.Speed(2) = Length(s.VX(2), s.VY(2));
+  s.V = RelativeSpeed(s);
   s.SignVX1 = SignOf(s.VX(1));
   s.SignVX2 = SignOf(s.VX(2));
   s.SignVY2 = SignOf(s.VY(2));
@@ -61,7 +41,7 @@ void ComputeVelocities(State& s) {
   s.QV2 = DirectionAngle(s.VX(2), s.VY(2), s.RadToDeg);
   s.Qn1.Fill(s.QV1);
   s.Qn2.Fill(s.QV2);
-  s.Qe.Fill(DirectionAngle(dVX, dVY, s.RadToDeg));
+  s.Qe.Fill(DirectionAngle(s.VX(1) - s.VX(2), s.VY(1) - s.VY(2), s.RadToDeg));
 }
 
 void ResetRunState(State& s, Controls& form1) {
@@ -91,7 +71,10 @@ void PlanPeriods(State& s) {
 
 void Prepare(State& s, MainWindowPorts& w) {
   ClearTables(s);
-  ShiftBackByConventionalPeriod(s);
+  // Time 0 of the run is the moment at which the source begins period 1.
+  StepSourceBack(s);
+  RecordFirstStart(s);
+  StepReceiverBack(s);
   ComputeVelocities(s);
   if (w.form1.Check(form1::kReport)) PrintReportLegend(s, w.report.Surface(), w.numbers);
   ResetRunState(s, w.form1);

@@ -1,4 +1,5 @@
 #pragma once
+// "Начать эксперимент": a fresh run from the fields.
 #include "experiment/MainWindowPorts.h"
 #include "model/State.h"
 

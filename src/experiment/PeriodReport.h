@@ -1,4 +1,5 @@
 #pragma once
+// The period analysis and report of a run on the report page.
 #include "experiment/MainWindowPorts.h"
 #include "experiment/ReceivedPeriods.h"
 #include "model/State.h"

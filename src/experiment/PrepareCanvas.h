@@ -1,4 +1,5 @@
 #pragma once
+// Picture1 made ready for the animation: its frame, grey grid and axes.
 #include "experiment/DrawList.h"
 #include "experiment/Palette.h"
 #include "experiment/MainWindowPorts.h"

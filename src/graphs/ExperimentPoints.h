@@ -1,4 +1,5 @@
 #pragma once
+// The experiment's received periods as points on the graph, with their listing.
 #include <string>
 
 #include "experiment/MainWindowPorts.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The theoretical curves of v1/v0 and their table on the report page.
 #include <string>
 
 #include "experiment/MainWindowPorts.h"

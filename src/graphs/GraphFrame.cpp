@@ -12,7 +12,8 @@ void ClearGraph(MainWindowPorts& w) {
   const bool angleScale = w.form1.Option(form1::kSweepAngle);
   c.Clear();
   c.SetFrame(-21, 17, 20, -1);
-  // Every line and label is drawn once per pair of the two loops, as the picture always was.
+  // Every line and label is drawn once per pair of the two loops; drawing one again over itself
+  // changes no pixel.
   for (int xg = -20; xg <= 20; xg += 4) {
     for (int yg = 0; yg <= 18; yg += 2) {
       c.Line(-20, yg, 20, yg, kGridGrey);

@@ -1,7 +1,7 @@
 #pragma once
-// Arithmetic that fails loudly. The original platform trapped division by zero, square roots
-// of negative numbers and overflow; C++ silently yields inf/NaN, so every computed value that
-// is stored or shown passes through these helpers.
+// Arithmetic that fails loudly. A division by zero, the square root of a negative number or an
+// overflow is a failure of the operation; C++ silently yields inf/NaN, so every computed value
+// that is stored or shown passes through these helpers.
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -32,6 +32,9 @@ inline double Sin(double radians) { return Finite(std::sin(Finite(radians))); }
 inline double Tan(double radians) { return Finite(std::tan(Finite(radians))); }
 
 inline double Atan(double value) { return Finite(std::atan(Finite(value))); }
+
+// The length of the vector (x, y).
+inline double Length(double x, double y) { return Sqrt(Finite(x * x + y * y)); }
 
 // Fix(x * 10^k) / 10^k with Fix cutting toward zero; the product is formed in double precision.
 inline double Truncate(double value, double factor) {

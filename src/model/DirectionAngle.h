@@ -1,4 +1,5 @@
 #pragma once
+// The angle of a vector in degrees, 0 to 360.
 
 namespace fazmer {
 

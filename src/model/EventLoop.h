@@ -1,8 +1,9 @@
 #pragma once
+// The toolkit's event loop as the engine meets it.
 
 namespace fazmer {
 
-// The toolkit's event loop as the engine meets it.
+// The run's entry and exit, its stops and ends, and the yield after every step.
 class EventLoop {
  public:
   virtual ~EventLoop() = default;

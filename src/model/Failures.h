@@ -1,4 +1,5 @@
 #pragma once
+// The two ways an operation fails: bad input in a field, or arithmetic without a result.
 #include <stdexcept>
 #include <string>
 
@@ -13,12 +14,6 @@ struct InputFailure : std::runtime_error {
 // table index outside 0..100: the operation's computation zone reports it.
 struct CalculationFailure : std::runtime_error {
   using std::runtime_error::runtime_error;
-};
-
-// A per-period table entry beyond the last one: a run has gone through every period the tables
-// hold, which the engine ends as a stop rather than as a failure.
-struct TableEndFailure : CalculationFailure {
-  using CalculationFailure::CalculationFailure;
 };
 
 }  // namespace fazmer

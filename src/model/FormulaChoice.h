@@ -1,4 +1,5 @@
 #pragma once
+// Which frequency formula the main window has selected, and the Einstein variants' boxes.
 #include <array>
 
 #include "model/Controls.h"

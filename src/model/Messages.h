@@ -1,4 +1,5 @@
 #pragma once
+// Message boxes as the operations meet them: a notice with OK, or a question with Yes and No.
 #include <string>
 
 namespace fazmer {

@@ -1,4 +1,5 @@
 #pragma once
+// The per-period tables and the pairs of values of receiver and source that the State holds.
 #include <array>
 
 #include "model/Failures.h"
@@ -6,7 +7,7 @@
 namespace fazmer {
 
 // A per-period table with the indexes 0 to 100. An index outside that range is a
-// calculation failure of the operation that uses it; one beyond 100 says so by its type.
+// calculation failure of the operation that uses it.
 class PeriodTable {
  public:
   static constexpr int kFirst = 0;
@@ -26,12 +27,9 @@ class PeriodTable {
   // One comparison on the hot path; the throwing stays out of line, so that an access still
   // inlines to a bounds check and a load.
   static void Check(int i) {
-    if (i < kFirst || i > kLast) [[unlikely]] Refuse(i);
+    if (i < kFirst || i > kLast) [[unlikely]] Refuse();
   }
-  [[noreturn]] static void Refuse(int i) {
-    if (i > kLast) throw TableEndFailure("table index beyond the last period");
-    throw CalculationFailure("table index out of range");
-  }
+  [[noreturn]] static void Refuse() { throw CalculationFailure("table index out of range"); }
   std::array<double, kLast + 1> values_{};
 };
 

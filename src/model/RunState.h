@@ -1,9 +1,10 @@
 #pragma once
+// Where the experiment's run stands.
 
 namespace fazmer {
 
-// Where the experiment's run stands: the one value that the run buttons' enabled states and the
-// status line follow. An ended run keeps its state as it was, so it can still be continued.
+// The one value that the buttons' enabled states and the status line follow. Only a stopped run
+// can go on; an ended one keeps its figures, and a new start follows it.
 enum class RunState {
   kIdle,            // no run since the program started
   kRunning,         // inside the engine's loop

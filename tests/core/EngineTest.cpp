@@ -146,8 +146,9 @@ INSTANTIATE_TEST_SUITE_P(Formulas, TablesEndTest,
                                          TablesEndCase{"Lorentz", form1::kLorentz, 100, 99}),
                          [](const auto& info) { return info.param.name; });
 
-// Without Check5 the end of the tables leaves the report window alone; the last step fails
-// before its yield, so the frames are those of the steps made.
+// Without Check5 the end of the tables leaves the report window alone; the run ends in the step
+// after the arrival of period 100, before its yield, and that step's refresh has no period
+// left to draw, so the frames are those of the steps made before it.
 TEST_F(EngineFixture, TablesEndWithoutReport) {
   w.form1.SetText(form1::kReceiverVX, "10");
   w.form1.SetText(form1::kPictureScale, "150");
@@ -155,7 +156,7 @@ TEST_F(EngineFixture, TablesEndWithoutReport) {
   SetPeriodAndStart();
   EXPECT_EQ(s.Run, RunState::kTablesEnd);
   EXPECT_FALSE(w.report.created);
-  EXPECT_EQ(picture1.frames, (w.loop.yields + 1) / 20);
+  EXPECT_EQ(picture1.frames, w.loop.yields / 20);
 }
 
 // The yield is told each step's dt, not the jumps of T in the manual mode, so that a pace

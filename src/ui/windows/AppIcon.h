@@ -1,4 +1,5 @@
 #pragma once
+// The application icon that every window carries.
 #include <QIcon>
 #include <QImage>
 
