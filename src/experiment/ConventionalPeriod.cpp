@@ -2,6 +2,7 @@
 
 #include "model/MainWindowControls.h"
 #include "experiment/CanvasLabels.h"
+#include "experiment/Markers.h"
 #include "experiment/PrepareCanvas.h"
 #include "experiment/StepBack.h"
 #include "model/Checked.h"
@@ -27,9 +28,9 @@ void DrawInitialConfiguration(const State& s, MainWindowPorts& w) {
   auto at = [&](double model) { return FitsSingle(Div(model, s.PictureScale)); };
   c.Line(at(s.Xn2(1)), at(s.Yn2(1)), at(s.Xn1(0)), at(s.Yn1(0)), kLilac);
   c.Line(at(s.Xn2(2)), at(s.Yn2(2)), at(s.Xn1(1)), at(s.Yn1(1)), kLilac);
-  c.Circle(at(s.Xn2(0)), at(s.Yn2(0)), 0.2, kSourceRed);
-  c.Circle(at(s.Xn2(2)), at(s.Yn2(2)), 0.2, kSourceRed);
-  c.Circle(at(s.Xn1(1)), at(s.Yn1(1)), 0.2, kReceiverBlue);
+  c.Circle(at(s.Xn2(0)), at(s.Yn2(0)), kPointRadius, kSourceRed);
+  c.Circle(at(s.Xn2(2)), at(s.Yn2(2)), kPointRadius, kSourceRed);
+  c.Circle(at(s.Xn1(1)), at(s.Yn1(1)), kPointRadius, kReceiverBlue);
   if (!w.form1.Check(form1::kCalculationText)) return;
 
   auto coordinateLabel = [&](double x, double y, const std::string& text) {
@@ -42,7 +43,7 @@ void DrawInitialConfiguration(const State& s, MainWindowPorts& w) {
   };
   const NumberFormat& n = w.numbers;
   coordinateLabel(s.Xn1(0), s.Yn1(0), OneDecimalLabel("Xn1(0)= ", s.Xn1(0), n));
-  c.Circle(at(s.Xn1(0)), at(s.Yn1(0)), 0.2, kReceiverBlue);
+  c.Circle(at(s.Xn1(0)), at(s.Yn1(0)), kPointRadius, kReceiverBlue);
   timeLabel(s.Xn1(0), s.Yn1(0), OneDecimalLabel("Tn1(0)= ", s.Tn1(0), n));
   coordinateLabel(s.Xn2(0), s.Yn2(0), PeriodLabel("Xn2", 1, s.Xn2(0), n));
   timeLabel(s.Xn2(0), s.Yn2(0), PeriodLabel("Tn2", 1, s.Tn2(0), n));

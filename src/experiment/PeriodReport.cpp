@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "experiment/PrintedLines.h"
+#include "experiment/ReportPlaces.h"
 #include "model/Checked.h"
 #include "model/FailureZones.h"
 #include "model/UserTexts.h"
@@ -71,7 +72,7 @@ std::string SummaryTable(const std::vector<ReceivedPeriod>& periods, const Repor
 
 // The place of band i of the page, one band of 10 units per period from the top.
 void PrintInBand(TextSurface& picMain, int band, const std::string& text) {
-  int y = 591 - 10 * (band - 1);
+  int y = kFirstBandY - kBandHeight * (band - 1);
   picMain.SetPosition(0, static_cast<float>(y));
   picMain.Print(text);
 }

@@ -1,5 +1,7 @@
 #include "experiment/ReportLegend.h"
 
+#include "experiment/ReportPlaces.h"
+
 #include <string>
 
 #include "experiment/PrintedLines.h"
@@ -43,9 +45,9 @@ std::string Explanation(const State& s, const NumberFormat& n) {
 void PrintReportLegend(const State& state, TextSurface& picMain, const NumberFormat& numbers) {
   std::string heading = Heading(), explanation = Explanation(state, numbers);
   picMain.Clear();
-  picMain.SetPosition(0, 599.9);
+  picMain.SetPosition(0, kLegendHeadingY);
   picMain.Print(heading);
-  picMain.SetPosition(0, 599.3);
+  picMain.SetPosition(0, kLegendY);
   picMain.Print(explanation);
 }
 

@@ -9,6 +9,7 @@
 
 #include "model/MainWindowControls.h"
 #include "experiment/CanvasLabels.h"
+#include "experiment/Markers.h"
 #include "experiment/ConventionalPeriod.h"
 #include "experiment/PartedDrawList.h"
 #include "experiment/PrepareCanvas.h"
@@ -17,7 +18,6 @@
 namespace fazmer {
 namespace {
 
-constexpr double kPointRadius = 0.2;
 constexpr double kMarkerRadius = 0.6;
 constexpr std::int32_t kSinePointsPerPeriod = 2000;
 

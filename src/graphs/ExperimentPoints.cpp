@@ -5,6 +5,7 @@
 
 #include "model/MainWindowControls.h"
 #include "experiment/PrepareCanvas.h"
+#include "experiment/ReportPlaces.h"
 #include "graphs/GraphFrame.h"
 #include "model/Checked.h"
 #include "model/DirectionAngle.h"
@@ -74,7 +75,7 @@ void PutExperimentPoints(State& s, MainWindowPorts& w) {
   }
   if (w.form1.Check(form1::kReport)) {
     ReportPage& picMain = w.report.Surface();
-    picMain.BeginSectionBelow(599.3);
+    picMain.BeginSectionBelow(kFirstSectionY);
     picMain.Print(listing);
   }
 }

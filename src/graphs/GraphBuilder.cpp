@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "model/MainWindowControls.h"
+#include "experiment/ReportPlaces.h"
 #include "graphs/GraphFrame.h"
 #include "model/Checked.h"
 #include "model/DirectionAngle.h"
@@ -18,7 +19,11 @@ namespace {
 enum class SweptQuantity { ReceiverVelocity, SourceVelocity, Angle };
 
 constexpr std::int32_t kPoints = 5000;
+// Point i lies i / kHalfPoints of the way along the sweep: a velocity from -limit to +limit, the
+// angle from 0 to 180 degrees.
+constexpr std::int32_t kHalfPoints = kPoints / 2;
 constexpr std::int32_t kRowPeriod = 500;
+// G is raised to this near V = Vs, so that the curves with v/G stay finite.
 constexpr double kMinimumG = 0.00001;
 // The tangent of the Zelmin construction must not be 0.
 constexpr double kMinimumZelminAngle = 0.1;
@@ -63,7 +68,7 @@ std::string TableHeader(SweptQuantity swept) {
 
 // From -SweepLimit up to just under +SweepLimit.
 double SweptVelocity(std::int32_t i, double sweepLimit) {
-  return Finite(Div(Finite(i * sweepLimit), 2500) - sweepLimit);
+  return Finite(Div(Finite(i * sweepLimit), kHalfPoints) - sweepLimit);
 }
 
 // The source is put, at the moment of reception, on the line through the receiver at the angle
@@ -125,7 +130,7 @@ void Compute(State& s, MainWindowPorts& w) {
   for (std::int32_t i = 0; i < kPoints; ++i) {
     if (swept == SweptQuantity::ReceiverVelocity) s.VX(1) = SweptVelocity(i, s.SweepLimit);
     if (swept == SweptQuantity::SourceVelocity) s.VX(2) = SweptVelocity(i, s.SweepLimit);
-    if (swept == SweptQuantity::Angle) s.Q(1) = (i * 90) / 2500.0;
+    if (swept == SweptQuantity::Angle) s.Q(1) = (i * 90) / static_cast<double>(kHalfPoints);
     s.V = Finite(s.VX(1) - s.VX(2));
     s.G = DilationFactor(s.V, s.Vs);
     if (s.G < kMinimumG) s.G = kMinimumG;
@@ -150,7 +155,7 @@ void Compute(State& s, MainWindowPorts& w) {
   }
 
   ReportPage& picMain = w.report.Surface();
-  picMain.BeginSectionBelow(599.3);
+  picMain.BeginSectionBelow(kFirstSectionY);
   picMain.Print(table);
 }
 

@@ -5,6 +5,13 @@
 #include "model/Checked.h"
 
 namespace fazmer {
+namespace {
+
+// The variant v0*G/(1+V/Vs) applies only while V/Vs stays this far from -1, where its
+// denominator would vanish.
+constexpr double kNearMinusVs = 0.00001;
+
+}  // namespace
 
 double DilationFactor(double V, double Vs) { return Sqrt(Finite(1.0 - Div(Finite(V * V), Finite(Vs * Vs)))); }
 
@@ -24,7 +31,7 @@ double EinsteinFrequency(double v0, double Vs, double V, double Qe, double G, Ei
     case EinsteinVariant::TimesG: v1 = Finite(v1 * G); break;
     case EinsteinVariant::OverG: v1 = Div(v1, G); break;
     case EinsteinVariant::GOverOnePlus:
-      if (std::fabs(Div(V, Vs) + 1.0) > 0.00001)
+      if (std::fabs(Div(V, Vs) + 1.0) > kNearMinusVs)
         v1 = Div(Finite(v0 * G), Finite(Div(Finite(V * cosQe), Vs) + 1.0));
       break;
   }

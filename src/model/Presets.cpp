@@ -5,6 +5,7 @@
 namespace fazmer {
 namespace {
 
+// The fields a preset fills, in the order it fills them, and the transmitter's frequency.
 struct Preset {
   double Vs;
   OptionId unit;
@@ -31,12 +32,15 @@ void Apply(const Preset& p, State& state, Controls& form1, const NumberFormat& n
 }  // namespace
 
 void ApplySoundPreset(State& state, Controls& form1, const NumberFormat& numbers) {
-  Apply({331, form1::kMetres, 10000, 50, 5, 0.001, 20, 866.60254, 500, 60, 100, 500}, state, form1, numbers);
+  Apply({.Vs = 331, .unit = form1::kMetres, .v0 = 10000, .scale = 50, .T00 = 5, .step = 0.001, .NC0 = 20,
+         .X1n = 866.60254, .X2n = 500, .VX1 = 60, .VX2 = 100, .Y1n = 500},
+        state, form1, numbers);
 }
 
 void ApplyLightPreset(State& state, Controls& form1, const NumberFormat& numbers) {
-  Apply({299792.5, form1::kKilometres, 5e14, 50, 0.005, 0.00001, 2, 866.60254, 500, 60000, 100000, 500}, state, form1,
-        numbers);
+  Apply({.Vs = 299792.5, .unit = form1::kKilometres, .v0 = 5e14, .scale = 50, .T00 = 0.005, .step = 0.00001,
+         .NC0 = 2, .X1n = 866.60254, .X2n = 500, .VX1 = 60000, .VX2 = 100000, .Y1n = 500},
+        state, form1, numbers);
 }
 
 }  // namespace fazmer

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "experiment/PrintedLines.h"
+#include "experiment/ReportPlaces.h"
 #include "ui/common/SinglePrecision.h"
 
 namespace fazmer::ui {
@@ -26,7 +27,7 @@ QColor Background() { return QPalette().color(QPalette::HighlightedText); }
 }  // namespace
 
 QFont ReportFont(int pageWidth) {
-  const double band = 10 * ReportSurface::kBaseHeight / 600.0;  // one period's 10 units, in pixels
+  const double band = kBandHeight * ReportSurface::kBaseHeight / kPageTopY;  // one period's band, in pixels
   QFont font("Liberation Sans");
   font.setStyleStrategy(QFont::PreferAntialias);
   font.setHintingPreference(QFont::PreferNoHinting);
@@ -49,7 +50,7 @@ ReportSurface::ReportSurface(int width, QWidget* parent)
   ascent_ = metrics.ascent();
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
-  resize(width, parent ? parent->height() : 600);
+  resize(width, parent ? parent->height() : kBaseHeight);
 }
 
 void ReportSurface::Clear() {
@@ -57,7 +58,7 @@ void ReportSurface::Clear() {
   current_ = 0;
   runReport_.reset();
   x_ = 0;
-  y_ = 600;
+  y_ = kPageTopY;
   Layout();
   if (trace.onClear) trace.onClear();
 }
@@ -98,7 +99,7 @@ void ReportSurface::Layout() {
   std::optional<double> lowest = LowestText(lines_);
   // A line printed absurdly far down does not make a page that no picture could hold.
   constexpr double kTallestPage = 1e7;
-  const double bottom = lowest ? (600 - *lowest) * PixelsPerUnit() + 2 * lineHeight_ : 0;
+  const double bottom = lowest ? (kPageTopY - *lowest) * PixelsPerUnit() + 2 * lineHeight_ : 0;
   const int height = static_cast<int>(std::ceil(std::clamp(bottom, 0.0, kTallestPage)));
   if (height != pageHeight_) {
     pageHeight_ = height;
@@ -169,7 +170,7 @@ void ReportSurface::Paint(QPainter& painter, double top, double bottom) const {
   painter.setRenderHint(QPainter::TextAntialiasing);
   const double unitWidth = pageWidth_ / 10.0;
   for (const PrintedLine& line : lines_) {
-    double y = std::round((600 - line.y) * PixelsPerUnit());
+    double y = std::round((kPageTopY - line.y) * PixelsPerUnit());
     if (y + lineHeight_ < top || y > bottom) continue;
     painter.drawText(QPointF(std::round(line.x * unitWidth), y + ascent_), QString::fromStdString(line.text));
   }

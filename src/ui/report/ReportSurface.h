@@ -12,6 +12,7 @@
 
 #include "experiment/Canvas.h"
 #include "experiment/ReceivedPeriods.h"
+#include "experiment/ReportPlaces.h"
 #include "ui/common/PrintTrace.h"
 
 namespace fazmer::ui {
@@ -70,7 +71,7 @@ class ReportSurface : public QWidget, public ReportPage {
  private:
   // Paints the lines between the page's pixel rows top and bottom (at the page's own size).
   void Paint(QPainter& painter, double top, double bottom) const;
-  double PixelsPerUnit() const { return kBaseHeight / 600.0; }
+  double PixelsPerUnit() const { return kBaseHeight / kPageTopY; }
   double LineUnits() const { return lineHeight_ / PixelsPerUnit(); }
   // Places the sections one below the other and measures the page again.
   void Layout();
@@ -92,7 +93,7 @@ class ReportSurface : public QWidget, public ReportPage {
   int pageWidth_;
   int offset_ = 0, sideOffset_ = 0;
   double zoom_ = 1;
-  double x_ = 0, y_ = 600;
+  double x_ = 0, y_ = kPageTopY;
   std::vector<Section> sections_{Section{SectionKind::kOpening, 0, 0, {}}};
   std::size_t current_ = 0;  // the section printed into
   std::vector<PrintedLine> lines_;
