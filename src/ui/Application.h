@@ -9,6 +9,7 @@
 #include "experiment/MainWindowPorts.h"
 #include "experiment/RunFrame.h"
 #include "model/State.h"
+#include "ui/common/SaveOutcome.h"
 #include "ui/windows/AboutForm.h"
 #include "ui/windows/CalculatorForm.h"
 #include "ui/windows/MainWindowForm.h"
@@ -65,6 +66,8 @@ signals:
   void FollowRun();
   void ShowRunStatus();
   void SaveTheDrawing();
+  // How a save went, on the status line; a failure in a message as well.
+  void ShowSave(const SaveWords& words, const QString& path, const WriteResult& result);
   // A modeless window shown, placed first when it is not showing, and brought forward.
   void ShowPlaced(QWidget& window);
   void SwitchReport();

@@ -24,8 +24,8 @@ constexpr std::array kZoomSteps{0.5, 0.67, 0.8, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 
 
 }  // namespace
 
-ReportWindowForm::ReportWindowForm(const QIcon& icon, Messages& messages, std::function<std::string()> receivedPeriodsCsv)
-    : messages_(messages), receivedPeriodsCsv_(std::move(receivedPeriodsCsv)) {
+ReportWindowForm::ReportWindowForm(const QIcon& icon, std::function<std::string()> receivedPeriodsCsv)
+    : receivedPeriodsCsv_(std::move(receivedPeriodsCsv)) {
   setObjectName("Form4");
   setWindowTitle(kReportWindowTitle);
   setWindowIcon(icon);
@@ -174,19 +174,21 @@ void ReportWindowForm::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void ReportWindowForm::AskAndSave(const QString& caption, const QString& name, const QString& filter,
-                                  bool (ReportWindowForm::*save)(const QString&)) {
+                                  WriteResult (ReportWindowForm::*save)(const QString&)) {
   QString path = AskSavePath(this, caption, name, filter);
-  if (!path.isEmpty() && !(this->*save)(path)) messages_.Show(MessageKind::Warning, kReportSaveFailureTitle, kReportSaveFailure);
+  if (!path.isEmpty()) (this->*save)(path);
 }
 
 void ReportWindowForm::CopyReport() { QGuiApplication::clipboard()->setText(QString::fromStdString(picMain_->Text())); }
 
-bool ReportWindowForm::SaveText(const QString& path) {
-  return WriteWholeFile(path, QByteArray::fromStdString(picMain_->Text()));
-}
+WriteResult ReportWindowForm::SaveText(const QString& path) { return Save(path, picMain_->Text()); }
 
-bool ReportWindowForm::SaveCsv(const QString& path) {
-  return WriteWholeFile(path, QByteArray::fromStdString(receivedPeriodsCsv_()));
+WriteResult ReportWindowForm::SaveCsv(const QString& path) { return Save(path, receivedPeriodsCsv_()); }
+
+WriteResult ReportWindowForm::Save(const QString& path, const std::string& content) {
+  WriteResult result = WriteWholeFile(path, QByteArray::fromStdString(content));
+  emit Saved(path, result);
+  return result;
 }
 
 }  // namespace fazmer::ui
