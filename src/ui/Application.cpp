@@ -169,7 +169,7 @@ void Application::ShowCurrentValues() {
   ShowRunStatus();
 }
 
-void Application::ShowOutcome(const QString& text) { form1_->Status().ShowOutcome(text); }
+void Application::ShowOutcome(const QString& text, const QString& path) { form1_->Status().ShowOutcome(text, path); }
 
 void Application::ShowRunStatus() {
   form1_->Status().ShowRun(QString::fromStdString(RunStatusText(state_, numbers_)));
@@ -185,7 +185,7 @@ void Application::FollowRun() {
 void Application::ShowSave(const SaveWords& words, const QString& path, const WriteResult& result) {
   const QString file = QFileInfo(path).absoluteFilePath();
   const QString outcome = SaveOutcome(words, file, result);
-  ShowOutcome(outcome);
+  ShowOutcome(outcome, file);
   if (!result) messages_.Show(MessageKind::Warning, words.failureTitle, outcome.toStdString());
 }
 

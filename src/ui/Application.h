@@ -47,8 +47,9 @@ class Application : public QObject, public ReportWindow {
   // Puts the values waiting for display fields and the run's status on the screen, as before
   // a message box appears.
   void ShowCurrentValues();
-  // The outcome of the last action that has no message of its own, on the status line.
-  void ShowOutcome(const QString& text);
+  // The outcome of the last action on the status line, with the path of the file it names
+  // (empty when it names none), whose folder gives way first where the line is short.
+  void ShowOutcome(const QString& text, const QString& path);
 
   // Shows the main window, as at start-up.
   void Start();
