@@ -10,7 +10,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "FileChecks.h"
 #include "Printers.h"
+#include "SmallDisk.h"
 #include "ui/common/FileWriting.h"
 
 namespace fazmer::test {
@@ -21,21 +23,6 @@ using ui::WriteWholeFile;
 
 const QByteArray kOld = "old report\n";
 const QByteArray kNew = "the new report, longer than the old one\n";
-
-QByteArray Read(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-struct stat Stat(const QString& path) {
-  struct stat status {};
-  lstat(QFile::encodeName(path).constData(), &status);
-  return status;
-}
-
-QStringList Entries(const QString& folder) {
-  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
 
 class FileWritingTest : public testing::Test {
  protected:
@@ -54,16 +41,16 @@ class FileWritingTest : public testing::Test {
 TEST_F(FileWritingTest, NewFileHoldsTheBytesAlone) {
   const WriteResult result = WriteWholeFile(In("r.txt"), kNew);
   EXPECT_TRUE(result) << result.failure.toStdString();
-  EXPECT_EQ(Read(In("r.txt")), kNew);
-  EXPECT_EQ(Entries(dir.path()), QStringList{"r.txt"});
+  EXPECT_EQ(FileBytes(In("r.txt")), kNew);
+  EXPECT_EQ(Tree(dir.path()), QStringList{"r.txt"});
 }
 
 // An empty content makes an empty file, not a failure.
 TEST_F(FileWritingTest, EmptyContentMakesAnEmptyFile) {
   WriteOld("r.txt", 0644);
   EXPECT_TRUE(WriteWholeFile(In("r.txt"), QByteArray()));
-  EXPECT_EQ(Read(In("r.txt")), QByteArray());
-  EXPECT_EQ(Entries(dir.path()), QStringList{"r.txt"});
+  EXPECT_EQ(FileBytes(In("r.txt")), QByteArray());
+  EXPECT_EQ(Tree(dir.path()), QStringList{"r.txt"});
 }
 
 std::string Octal(mode_t mode) { return "0" + QString::number(mode, 8).toStdString(); }
@@ -85,17 +72,17 @@ class FileWritingModeTest : public FileWritingTest, public testing::WithParamInt
 TEST_P(FileWritingModeTest, PermissionsAreTheUsualOrTheOldOnes) {
   const ModeCase& c = GetParam();
   if (c.old != 0) WriteOld("r.txt", c.old);
-  const ino_t oldInode = Stat(In("r.txt")).st_ino;
+  const ino_t oldInode = StatusOf(In("r.txt")).st_ino;
   const mode_t was = umask(c.umask);
   const WriteResult result = WriteWholeFile(In("r.txt"), kNew);
   umask(was);
   ASSERT_TRUE(result) << result.failure.toStdString();
-  EXPECT_EQ(Read(In("r.txt")), kNew);
-  EXPECT_EQ(Stat(In("r.txt")).st_mode & 07777, c.expected);
+  EXPECT_EQ(FileBytes(In("r.txt")), kNew);
+  EXPECT_EQ(StatusOf(In("r.txt")).st_mode & 07777, c.expected);
   if (c.old != 0) {
-    EXPECT_NE(Stat(In("r.txt")).st_ino, oldInode);
+    EXPECT_NE(StatusOf(In("r.txt")).st_ino, oldInode);
   }
-  EXPECT_EQ(Entries(dir.path()), QStringList{"r.txt"});
+  EXPECT_EQ(Tree(dir.path()), QStringList{"r.txt"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, FileWritingModeTest,
@@ -113,9 +100,9 @@ TEST_F(FileWritingTest, LinkIsFollowed) {
   WriteOld("real/r.txt", 0644);
   ASSERT_EQ(symlink("real/r.txt", QFile::encodeName(In("link.txt")).constData()), 0);
   ASSERT_TRUE(WriteWholeFile(In("link.txt"), kNew));
-  EXPECT_TRUE(S_ISLNK(Stat(In("link.txt")).st_mode));
-  EXPECT_EQ(Read(In("real/r.txt")), kNew);
-  EXPECT_EQ(Entries(In("real")), QStringList{"r.txt"});
+  EXPECT_TRUE(S_ISLNK(StatusOf(In("link.txt")).st_mode));
+  EXPECT_EQ(FileBytes(In("real/r.txt")), kNew);
+  EXPECT_EQ(Tree(In("real")), QStringList{"r.txt"});
 }
 
 struct UnwritableCase {
@@ -136,11 +123,11 @@ class FileWritingUnwritableTest : public FileWritingTest, public testing::WithPa
 TEST_P(FileWritingUnwritableTest, SaysWhyAndChangesNothing) {
   const UnwritableCase& c = GetParam();
   c.prepare(dir.path());
-  const QStringList before = Entries(dir.path());
+  const QStringList before = Tree(dir.path());
   const WriteResult result = WriteWholeFile(In(c.file), kNew);
   EXPECT_FALSE(result);
   EXPECT_EQ(result.failure.toStdString(), std::strerror(c.error));
-  EXPECT_EQ(Entries(dir.path()), before);
+  EXPECT_EQ(Tree(dir.path()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,6 +146,42 @@ INSTANTIATE_TEST_SUITE_P(
                                      mkfifo(QFile::encodeName(QDir(folder).filePath("pipe")).constData(), 0644);
                                    }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct FullDiskCase {
+  const char* name;
+  qsizetype size;  // of the new content
+  friend void PrintTo(const FullDiskCase& c, std::ostream* os) { RowPrinter(os, c.name)("size", c.size); }
+};
+
+class FileWritingFullDiskTest : public FileWritingTest, public testing::WithParamInterface<FullDiskCase> {
+ protected:
+  ~FileWritingFullDiskTest() override {
+    if (mounted) Unmount(disk);
+  }
+  QString disk = In("disk");
+  bool mounted = false;
+};
+
+// On a disk with no room left the write fails with the system's reason and the old file keeps
+// its bytes, however the new content compares with the toolkit's buffer of 16 KiB (a content
+// held there once reached the disk only as the file was closed, and that failure went unseen).
+TEST_P(FileWritingFullDiskTest, OldFileKept) {
+  const std::string unavailable = MountTmpfs(disk, "size=512k");
+  mounted = unavailable.empty();
+  if (!mounted) GTEST_SKIP() << unavailable;
+  WriteOld("disk/r.txt", 0644);
+  ASSERT_TRUE(FillUp(disk));
+  const WriteResult result = WriteWholeFile(In("disk/r.txt"), QByteArray(GetParam().size, 'x'));
+  EXPECT_FALSE(result);
+  EXPECT_EQ(result.failure.toStdString(), std::strerror(ENOSPC));
+  EXPECT_EQ(FileBytes(In("disk/r.txt")), kOld);
+  EXPECT_EQ(Tree(disk), (QStringList{"filler", "r.txt"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FileWritingFullDiskTest,
+                         testing::Values(FullDiskCase{"WithinTheToolkitsBuffer", 3000},
+                                         FullDiskCase{"BeyondTheToolkitsBuffer", 100000}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace fazmer::test

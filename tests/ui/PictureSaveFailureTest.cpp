@@ -18,6 +18,7 @@
 
 #include "Printers.h"
 #include "QtPrinters.h"
+#include "SmallDisk.h"
 #include "WindowsFixture.h"
 #include "ui/Application.h"
 
@@ -39,13 +40,6 @@ struct Place {
   }
 };
 
-std::string MountTmpfs(const QString& folder, const char* options) {
-  QDir().mkpath(folder);
-  if (mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", 0, options) != 0)
-    return std::string("cannot mount a tmpfs here: ") + std::strerror(errno);
-  return "";
-}
-
 bool WriteOldPicture(const QString& folder) {
   QFile file(QDir(folder).filePath("Fazmer1.bmp"));
   return file.open(QIODevice::WriteOnly) && file.write(kOldPicture) == kOldPicture.size();
@@ -59,7 +53,7 @@ class PictureSaveFailureTest : public WindowsFixture<testing::TestWithParam<Plac
   }
   ~PictureSaveFailureTest() override {
     QDir::setCurrent(previous);
-    if (mounted) umount(folder.toLocal8Bit().constData());
+    if (mounted) Unmount(folder);
   }
   void Save() {
     app.Form1().Command(form1::kSetConventionalPeriod)->click();
