@@ -85,7 +85,8 @@ WriteResult OverwriteInPlace(const QByteArray& file, const QByteArray& bytes) {
   if (WriteAll(io.get(), bytes) && ftruncate(io.get(), bytes.size()) == 0 && fsync(io.get()) == 0 && io.Close())
     return {};
   const int error = errno;
-  // Rewriting the old length needs no more room than the old content already had.
+  // The old content needs no more room than it had, which the file still holds unless the
+  // shorter new content had cut it already.
   if (io.IsOpen()) (void)(WriteAll(io.get(), old) && ftruncate(io.get(), old.size()) == 0 && fsync(io.get()) == 0);
   return Failure(error);
 }
