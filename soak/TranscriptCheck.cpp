@@ -20,6 +20,12 @@ const std::set<std::pair<std::string, std::string>> kMessages = {
     {"Fazmer1", "Ошибка решения"},
 };
 
+// A failed save says so and then, after ": ", which file and the system's reason (a picture
+// number thousands of characters long makes a name too long for the file system).
+const std::set<std::pair<std::string, std::string>> kSaveFailures = {
+    {"Fazmer2", "Ошибка сохранения изображения"},
+};
+
 bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 bool EndsWith(const std::string& text, const std::string& suffix) {
   return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -67,9 +73,11 @@ std::map<std::string, std::set<std::string>> TypedTexts(const std::string& scena
 std::string MessageFault(const std::string& line) {
   const std::string body = line.substr(std::string("message ").size());
   const auto bar = body.find(" | ");
-  if (bar == std::string::npos || !kMessages.count({body.substr(0, bar), body.substr(bar + 3)}))
-    return "not one of the system's messages: " + line;
-  return "";
+  if (bar != std::string::npos) {
+    const std::string title = body.substr(0, bar), text = body.substr(bar + 3);
+    if (kMessages.count({title, text}) || kSaveFailures.count({title, text.substr(0, text.find(": "))})) return "";
+  }
+  return "not one of the system's messages: " + line;
 }
 
 std::string QuestionFault(const std::string& line) {

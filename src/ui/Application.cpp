@@ -16,8 +16,10 @@
 #include "model/FormulaChoice.h"
 #include "model/MainWindowControls.h"
 #include "model/Presets.h"
-#include "ui/windows/AppIcon.h"
+#include "ui/common/SaveOutcome.h"
+#include "ui/picture/PictureFile.h"
 #include "ui/picture/SavePicture.h"
+#include "ui/windows/AppIcon.h"
 #include "ui/windows/WindowPlacement.h"
 #include "ui/common/UiTexts.h"
 
@@ -111,7 +113,11 @@ bool Application::AnyWindowOpen() const { return form1Open_ || form2_ || form3_ 
 
 ReportWindowForm& Application::EnsureReportWindow() {
   if (!form4_) {
-    form4_ = new ReportWindowForm(icon_, messages_);
+    form4_ = new ReportWindowForm(icon_);
+    QObject::connect(form4_.data(), &ReportWindowForm::Saved, this,
+                     [this](const SaveWords& words, const QString& path, const WriteResult& result) {
+                       ShowSave(words, path, result);
+                     });
     QObject::connect(form4_.data(), &QObject::destroyed, form1_.get(), [this] {
       // A report window closed by its title bar no longer shows: the switch follows it.
       if (form1Open_) form1_->CheckBox(form1::kReport)->setChecked(false);
@@ -168,7 +174,7 @@ void Application::ShowCurrentValues() {
   ShowRunStatus();
 }
 
-void Application::ShowOutcome(const QString& text) { form1_->Status().ShowOutcome(text); }
+void Application::ShowOutcome(const QString& text, const QString& path) { form1_->Status().ShowOutcome(text, path); }
 
 void Application::ShowRunStatus() {
   form1_->Status().ShowRun(QString::fromStdString(RunStatusText(state_, numbers_)));
@@ -180,10 +186,18 @@ void Application::FollowRun() {
   ShowRunStatus();
 }
 
+void Application::ShowSave(const SaveWords& words, const QString& path, const WriteResult& result) {
+  const QString file = QFileInfo(path).absoluteFilePath();
+  const QString outcome = SaveOutcome(words, file, result);
+  ShowOutcome(outcome, file);
+  if (!result) messages_.Show(MessageKind::Warning, words.failureTitle, outcome.toStdString());
+}
+
 void Application::SaveTheDrawing() {
   QString number = QString::fromStdString(form1_->Controls().Text(form1::kPictureNumber));
-  if (std::optional<QString> path = SavePicture(form1_->Picture1().Image(), number, messages_))
-    ShowOutcome(kPictureSaved + *path);
+  std::optional<QString> name = PictureFileName(number);
+  if (!name) return messages_.Show(MessageKind::Warning, kSaveFailureTitle, kPictureSaveFailure);
+  ShowSave(kPictureSaveWords, *name, WritePicture(*name, form1_->Picture1().Image()));
 }
 
 void Application::ConnectStatusLine() {
@@ -226,10 +240,8 @@ void Application::ConnectMainWindow() {
     showUnit();
   });
   on(form1::kSavePicture, [this] { SaveTheDrawing(); });
-  QObject::connect(&f.Picture1Box(), &PictureBox::Saved, this, [this](const QString& path, bool saved) {
-    if (saved) ShowOutcome(kPictureSaved + QFileInfo(path).absoluteFilePath());
-    else messages_.Show(MessageKind::Warning, kSaveFailureTitle, kPictureSaveFailure);
-  });
+  QObject::connect(&f.Picture1Box(), &PictureBox::Saved, this,
+                   [this](const QString& path, const WriteResult& result) { ShowSave(kPictureSaveWords, path, result); });
   on(form1::kExperimentPoints, [this] { PutExperimentPoints(state_, ports_); });
   on(form1::kBuildGraph, [this] { BuildGraph(state_, ports_); });
   on(form1::kClearGraph, [this] { ClearGraph(ports_); });

@@ -9,6 +9,7 @@
 #include "experiment/MainWindowPorts.h"
 #include "experiment/RunFrame.h"
 #include "model/State.h"
+#include "ui/common/SaveOutcome.h"
 #include "ui/windows/AboutForm.h"
 #include "ui/windows/CalculatorForm.h"
 #include "ui/windows/MainWindowForm.h"
@@ -46,8 +47,9 @@ class Application : public QObject, public ReportWindow {
   // Puts the values waiting for display fields and the run's status on the screen, as before
   // a message box appears.
   void ShowCurrentValues();
-  // The outcome of the last action that has no message of its own, on the status line.
-  void ShowOutcome(const QString& text);
+  // The outcome of the last action on the status line, with the path of the file it names
+  // (empty when it names none), whose folder gives way first where the line is short.
+  void ShowOutcome(const QString& text, const QString& path);
 
   // Shows the main window, as at start-up.
   void Start();
@@ -65,6 +67,8 @@ signals:
   void FollowRun();
   void ShowRunStatus();
   void SaveTheDrawing();
+  // How a save went, on the status line; a failure in a message as well.
+  void ShowSave(const SaveWords& words, const QString& path, const WriteResult& result);
   // A modeless window shown, placed first when it is not showing, and brought forward.
   void ShowPlaced(QWidget& window);
   void SwitchReport();

@@ -85,7 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
         TranscriptCase{"OwnTextOfAnotherField", "set Form1.Text9 nan\n", "field Form1.Text13 = nan\n", true},
         TranscriptCase{"ClosedWindow", "", "error Form3.Text1: window not open\nerror Form2: window not open\n", false},
         TranscriptCase{"DisabledButton", "", "disabled Form1.Command3\n", false},
-        TranscriptCase{"PictureNotWritten", "", "error save soak-reference.bmp: not written\n", true},
+        TranscriptCase{"PictureNotWritten", "", "error save soak-reference.bmp: No space left on device\n", true},
+        TranscriptCase{"PictureSaveFailureWithItsReason", "",
+                       "message Fazmer2 | Ошибка сохранения изображения: /tmp/s/Fazmer1.bmp: File name too long\n", false},
+        TranscriptCase{"SaveFailureUnderAnotherTitle", "",
+                       "message Fazmer3 | Ошибка сохранения изображения: /tmp/s/Fazmer1.bmp: File name too long\n", true},
         TranscriptCase{"UnknownLine", "", "QPainter::begin: Paint device returned engine == 0\n", true}),
     [](const testing::TestParamInfo<TranscriptCase>& info) { return std::string(info.param.name); });
 

@@ -1,7 +1,7 @@
 // Saving the picture where it cannot be written: a folder that no longer exists, a read-only
-// file system, a full disk. Each shows "Ошибка сохранения изображения" and leaves a picture
-// file of that name as it was. The file systems are small tmpfs mounts, which need the right
-// to mount; without it those cases are skipped.
+// file system, a full disk. Each shows "Ошибка сохранения изображения" with the file and the
+// system's reason, and leaves a picture file of that name as it was. The file systems are small
+// tmpfs mounts, which need the right to mount; without it those cases are skipped.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -18,6 +18,7 @@
 
 #include "Printers.h"
 #include "QtPrinters.h"
+#include "SmallDisk.h"
 #include "WindowsFixture.h"
 #include "ui/Application.h"
 
@@ -31,15 +32,13 @@ struct Place {
   bool mounts;  // a tmpfs on the folder, unmounted after the test
   // Makes the folder in which the picture is saved, the current one; returns why it cannot, or "".
   std::function<std::string(const QString& folder)> prepare;
-  friend void PrintTo(const Place& c, std::ostream* os) { RowPrinter(os, c.name)("mounts", c.mounts); }
+  int error;  // the system's error the message names
+  // A current folder that was removed has no path any longer: the message names the file alone.
+  bool folderGone = false;
+  friend void PrintTo(const Place& c, std::ostream* os) {
+    RowPrinter(os, c.name)("mounts", c.mounts)("error", std::strerror(c.error))("folderGone", c.folderGone);
+  }
 };
-
-std::string MountTmpfs(const QString& folder, const char* options) {
-  QDir().mkpath(folder);
-  if (mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", 0, options) != 0)
-    return std::string("cannot mount a tmpfs here: ") + std::strerror(errno);
-  return "";
-}
 
 bool WriteOldPicture(const QString& folder) {
   QFile file(QDir(folder).filePath("Fazmer1.bmp"));
@@ -54,7 +53,7 @@ class PictureSaveFailureTest : public WindowsFixture<testing::TestWithParam<Plac
   }
   ~PictureSaveFailureTest() override {
     QDir::setCurrent(previous);
-    if (mounted) umount(folder.toLocal8Bit().constData());
+    if (mounted) Unmount(folder);
   }
   void Save() {
     app.Form1().Command(form1::kSetConventionalPeriod)->click();
@@ -74,7 +73,9 @@ TEST_P(PictureSaveFailureTest, MessageAndTheOldFileKept) {
   const bool hadOld = QFile::exists(QDir(folder).filePath("Fazmer1.bmp"));
   Save();
   QDir::setCurrent(previous);
-  EXPECT_EQ(out.str(), "message Fazmer2 | Ошибка сохранения изображения\n");
+  const QString file = GetParam().folderGone ? "Fazmer1.bmp" : QDir(folder).filePath("Fazmer1.bmp");
+  EXPECT_EQ(out.str(), "message Fazmer2 | Ошибка сохранения изображения: " + file.toStdString() + ": " +
+                           std::strerror(GetParam().error) + "\n");
   if (hadOld) {
     QFile old(QDir(folder).filePath("Fazmer1.bmp"));
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
@@ -93,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                 if (!QDir::setCurrent(folder) || rmdir(folder.toLocal8Bit().constData()) != 0)
                   return std::string("cannot remove the current folder");
                 return std::string();
-              }},
+              },
+              ENOENT, true},
         // A file system mounted read-only, holding a picture of that name.
         Place{"ReadOnly", true,
               [](const QString& folder) {
@@ -103,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                 if (mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=1m") != 0)
                   return std::string("cannot remount read-only: ") + std::strerror(errno);
                 return QDir::setCurrent(folder) ? std::string() : std::string("cannot enter the folder");
-              }},
+              },
+              EROFS},
         // A disk with room for the old picture but not for the new one.
         Place{"DiskFull", true,
               [](const QString& folder) {
@@ -111,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                 if (!why.empty()) return why;
                 if (!WriteOldPicture(folder)) return std::string("cannot write the old picture");
                 return QDir::setCurrent(folder) ? std::string() : std::string("cannot enter the folder");
-              }}),
+              },
+              ENOSPC}),
     [](const testing::TestParamInfo<Place>& info) { return std::string(info.param.name); });
 
 }  // namespace

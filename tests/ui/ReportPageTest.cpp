@@ -156,13 +156,13 @@ TEST(ReportPageScriptTest, SavedPeriodsAreThoseOfThePage) {
   const std::string scenario = "locale ru_RU\n"
                                "click Form1.Check5\nclick Form1.Command13\n"
                                "after 20000 click Form1.Command2\nclick Form1.Command1\n"
-                               "copy report\nsave report " + first.toStdString() + "\n"
+                               "copy report\nsave report " + first.toStdString() + "\nshow Form1.Outcome\n"
                                "click Form1.Command9\nclick Form3.Command1\nclick Form3.Command2\n"
                                "set Form1.Text18 7\nclick Form1.Command13\n"
                                "copy report\nsave report " + later.toStdString() + "\n"
                                "click Form1.Check5\nset Form1.Text4 2\nclick Form1.Command13\n"
                                "after 12000 click Form1.Command2\nclick Form1.Command1\n"
-                               "click Form1.Check5\nsave report " + empty.toStdString() + "\n";
+                               "click Form1.Check5\nsave report " + empty.toStdString() + "\nshow Form1.Outcome\n";
   ScriptResult result = RunScript(scenario);
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_EQ(CopiedReport(result, 0), CopiedReport(result, 1));
@@ -187,6 +187,9 @@ TEST(ReportPageScriptTest, SavedPeriodsAreThoseOfThePage) {
     }
   }
   EXPECT_EQ(CsvRows(empty).size(), 1u);
+  EXPECT_EQ(result.Starting("field Form1.Outcome = "),
+            (std::vector<std::string>{"field Form1.Outcome = Отчет сохранен: " + first.toStdString(),
+                                      "field Form1.Outcome = Принятых периодов нет: " + empty.toStdString()}));
 }
 
 // A click on a button that the run's state disables does nothing, and the transcript says so.

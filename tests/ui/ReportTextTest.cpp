@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ReportCommandCase{"SaveWithoutWindow", "save report a.txt\n", "error Form4.picMain: window not open"},
                     ReportCommandCase{"EmptyReport", "click Form1.Check5\ncopy report\n", "end report"},
                     ReportCommandCase{"UnwritableFile", "click Form1.Check5\nsave report nofolder/a.csv\n",
-                                      "error save nofolder/a.csv: not written"}),
+                                      "error save nofolder/a.csv: No such file or directory"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A file name that is neither text nor CSV is a fault of the scenario.

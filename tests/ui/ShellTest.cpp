@@ -119,11 +119,12 @@ TEST_F(ShellTest, PathInNumberIsRefused) {
   EXPECT_EQ(out.str(), expected);
 }
 
-// A name taken by a folder cannot be written: the message, and the folder stays as it was.
+// A name taken by a folder cannot be written: the message says so, and the folder stays as it was.
 TEST_F(ShellTest, NameTakenByFolder) {
   QDir(folder.path()).mkpath("Fazmer7.bmp/inside");
   Save("7");
-  EXPECT_EQ(out.str(), "message Fazmer2 | Ошибка сохранения изображения\n");
+  EXPECT_EQ(out.str(), "message Fazmer2 | Ошибка сохранения изображения: " + In("Fazmer7.bmp").toStdString() +
+                           ": Is a directory\n");
   EXPECT_TRUE(QDir(In("Fazmer7.bmp/inside")).exists());
 }
 

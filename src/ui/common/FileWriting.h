@@ -1,18 +1,24 @@
 #pragma once
-// Writing a file the user asked for, whole or not at all where the folder allows it.
+// Writing a file the user asked for: whole, or not at all. Every file the program writes goes
+// through here.
 #include <QByteArray>
-#include <QImage>
 #include <QString>
 
 namespace fazmer::ui {
 
-// The bytes under `path`: written to a temporary file beside it and put in its place once
-// complete, so that a failed write leaves an older file intact. Where no temporary file can be
-// made (a folder without write permission holding a writable file of that name) the file itself
-// is overwritten in place. False when the file could not be written.
-bool WriteWholeFile(const QString& path, const QByteArray& bytes);
+// How a write ended: true when the file was written; otherwise the system's reason.
+struct WriteResult {
+  QString failure;  // as the system words it ("No space left on device"); empty when written
+  explicit operator bool() const { return failure.isEmpty(); }
+};
 
-// The picture under `path` in the format named by its ending, PNG or else BMP, written as above.
-bool WritePicture(const QString& path, const QImage& picture);
+// The bytes under `path`. They are written to a temporary file beside it and synced to the disk,
+// and only then does that file take the old one's place; when anything fails on the way, the
+// temporary file is removed and an existing file stays exactly as it was.
+// Where no temporary file can be made beside it (a folder without write permission) but the
+// file itself is writable, the file is overwritten in place: its old content is read first, and
+// written back when the new content cannot be written.
+// An existing file keeps its permission bits; a new one gets 0666 less the umask.
+WriteResult WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 }  // namespace fazmer::ui

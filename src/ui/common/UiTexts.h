@@ -39,6 +39,8 @@ inline constexpr const char* kZoomOut = "Мельче";
 inline constexpr const char* kZoomReset = "Обычный размер";
 inline constexpr const char* kReportSaveFailureTitle = "Fazmer3";
 inline constexpr const char* kReportSaveFailure = "Ошибка сохранения отчета";
+inline constexpr const char* kReportSaved = "Отчет сохранен: ";
+inline constexpr const char* kNoPeriodsSaved = "Принятых периодов нет: ";
 
 // The status line's pace selector; the fastest pace steps as fast as the machine goes.
 inline constexpr const char* kFastestPace = "максимально";

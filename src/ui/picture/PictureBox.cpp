@@ -7,9 +7,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "ui/common/FileWriting.h"
 #include "ui/common/SaveDialog.h"
 #include "ui/common/UiTexts.h"
+#include "ui/picture/PictureFile.h"
 
 namespace fazmer::ui {
 
@@ -31,16 +31,18 @@ void PictureBox::paintEvent(QPaintEvent* event) {
 
 void PictureBox::CopyPicture() { QGuiApplication::clipboard()->setImage(canvas_.Image()); }
 
-bool PictureBox::SavePictureAs(const QString& path) { return WritePicture(path, canvas_.Image()); }
+WriteResult PictureBox::SavePictureAs(const QString& path) {
+  WriteResult result = WritePicture(path, canvas_.Image());
+  emit Saved(path, result);
+  return result;
+}
 
 void PictureBox::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
   menu.addAction(kCopyPicture, this, &PictureBox::CopyPicture);
   menu.addAction(kSavePictureAs, this, [this] {
     QString path = AskSavePath(this, kSavePictureDialog, "Fazmer.png", "PNG (*.png);;BMP (*.bmp)");
-    if (path.isEmpty()) return;
-    const bool saved = SavePictureAs(path);
-    emit Saved(path, saved);
+    if (!path.isEmpty()) SavePictureAs(path);
   });
   menu.exec(event->globalPos());
 }

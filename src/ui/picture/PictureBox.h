@@ -3,6 +3,7 @@
 // context menu copies the picture to the clipboard and saves it as PNG or BMP.
 #include <QWidget>
 
+#include "ui/common/FileWriting.h"
 #include "ui/picture/RasterCanvas.h"
 
 namespace fazmer::ui {
@@ -14,12 +15,12 @@ class PictureBox : public QWidget {
   PictureBox(RasterCanvas& canvas, QWidget* parent);
 
   void CopyPicture();
-  // The picture under `path`, PNG when it ends in ".png", else BMP; false when not written.
-  bool SavePictureAs(const QString& path);
+  // The picture under `path`, PNG when it ends in ".png", else BMP, as the context menu saves it.
+  WriteResult SavePictureAs(const QString& path);
 
 signals:
-  // A save from the context menu, with its path and whether it was written.
-  void Saved(const QString& path, bool saved);
+  // A save of the picture, with its path and how it went.
+  void Saved(const QString& path, const WriteResult& result);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

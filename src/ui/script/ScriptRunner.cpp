@@ -16,6 +16,7 @@
 
 #include "model/NumberText.h"
 #include "model/StateFields.h"
+#include "ui/picture/PictureFile.h"
 
 namespace fazmer::ui {
 namespace {
@@ -234,8 +235,6 @@ void ScriptRunner::Trace(const std::string& canvas, bool on) {
 
 void ScriptRunner::Save(const std::string& canvas, const std::string& file) {
   if (file.empty()) throw ScriptError{"save needs a file"};
-  QString path = QString::fromStdString(file);
-  const char* format = path.endsWith(".png", Qt::CaseInsensitive) ? "PNG" : "BMP";
   QImage image;
   if (canvas == "Picture1") {
     image = app_.Form1().Picture1().Image();
@@ -251,7 +250,11 @@ void ScriptRunner::Save(const std::string& canvas, const std::string& file) {
   } else {
     throw ScriptError{"unknown canvas"};
   }
-  if (!image.save(path, format)) transcript_.Write("error save " + file + ": not written");
+  Written(file, WritePicture(QString::fromStdString(file), image));
+}
+
+void ScriptRunner::Written(const std::string& file, const WriteResult& result) {
+  if (!result) transcript_.Write("error save " + file + ": " + Transcript::Escape(result.failure.toStdString()));
 }
 
 void ScriptRunner::CopyReport() {
@@ -270,8 +273,7 @@ void ScriptRunner::SaveReport(const std::string& file) {
   const bool csv = path.endsWith(".csv", Qt::CaseInsensitive);
   if (!csv && !path.endsWith(".txt", Qt::CaseInsensitive)) throw ScriptError{"save report takes FILE.txt or FILE.csv"};
   if (!app_.Form4()) return transcript_.Write("error Form4.picMain: window not open");
-  const bool saved = csv ? app_.Form4()->SaveCsv(path) : app_.Form4()->SaveText(path);
-  if (!saved) transcript_.Write("error save " + file + ": not written");
+  Written(file, csv ? app_.Form4()->SaveCsv(path) : app_.Form4()->SaveText(path));
 }
 
 void ScriptRunner::Close(const std::string& window) {

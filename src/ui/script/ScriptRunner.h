@@ -46,6 +46,8 @@ class ScriptRunner {
   void Close(const std::string& window);
   void CopyReport();
   void SaveReport(const std::string& file);
+  // "error save FILE: REASON" when a save failed.
+  void Written(const std::string& file, const WriteResult& result);
   void AttachReportTrace(ReportWindowForm& form4);
   // Writes a canvas's printed lines and clearings to the transcript, or stops doing so.
   void Follow(PrintTrace& trace, const std::string& canvas, bool traced);

@@ -25,7 +25,7 @@ constexpr std::array kZoomSteps{0.5, 0.67, 0.8, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 
 
 }  // namespace
 
-ReportWindowForm::ReportWindowForm(const QIcon& icon, Messages& messages) : messages_(messages) {
+ReportWindowForm::ReportWindowForm(const QIcon& icon) {
   setObjectName("Form4");
   setWindowTitle(kReportWindowTitle);
   setWindowIcon(icon);
@@ -175,20 +175,26 @@ void ReportWindowForm::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void ReportWindowForm::AskAndSave(const QString& caption, const QString& name, const QString& filter,
-                                  bool (ReportWindowForm::*save)(const QString&)) {
+                                  WriteResult (ReportWindowForm::*save)(const QString&)) {
   QString path = AskSavePath(this, caption, name, filter);
-  if (!path.isEmpty() && !(this->*save)(path)) messages_.Show(MessageKind::Warning, kReportSaveFailureTitle, kReportSaveFailure);
+  if (!path.isEmpty()) (this->*save)(path);
 }
 
 void ReportWindowForm::CopyReport() { QGuiApplication::clipboard()->setText(QString::fromStdString(picMain_->Text())); }
 
-bool ReportWindowForm::SaveText(const QString& path) {
-  return WriteWholeFile(path, QByteArray::fromStdString(picMain_->Text()));
+WriteResult ReportWindowForm::SaveText(const QString& path) { return Save(kReportSaveWords, path, picMain_->Text()); }
+
+WriteResult ReportWindowForm::SaveCsv(const QString& path) {
+  const std::optional<ReceivedPeriods>& received = picMain_->RunReport();
+  const bool none = !received || received->periods.empty();
+  return Save(none ? kNoPeriodsSaveWords : kReportSaveWords, path,
+              ReceivedPeriodsCsv(received ? *received : ReceivedPeriods{}));
 }
 
-bool ReportWindowForm::SaveCsv(const QString& path) {
-  const std::optional<ReceivedPeriods>& received = picMain_->RunReport();
-  return WriteWholeFile(path, QByteArray::fromStdString(ReceivedPeriodsCsv(received ? *received : ReceivedPeriods{})));
+WriteResult ReportWindowForm::Save(const SaveWords& words, const QString& path, const std::string& content) {
+  WriteResult result = WriteWholeFile(path, QByteArray::fromStdString(content));
+  emit Saved(words, path, result);
+  return result;
 }
 
 }  // namespace fazmer::ui

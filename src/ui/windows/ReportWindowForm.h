@@ -5,14 +5,17 @@
 #include <QWidget>
 #include <string>
 
-#include "model/Messages.h"
+#include "ui/common/FileWriting.h"
+#include "ui/common/SaveOutcome.h"
 #include "ui/report/ReportSurface.h"
 
 namespace fazmer::ui {
 
 class ReportWindowForm : public QWidget {
+  Q_OBJECT
+
  public:
-  ReportWindowForm(const QIcon& icon, Messages& messages);
+  explicit ReportWindowForm(const QIcon& icon);
 
   ReportSurface& Surface() { return *picMain_; }
   QScrollBar& ScrollBar() { return *vsbScroll_; }
@@ -21,14 +24,18 @@ class ReportWindowForm : public QWidget {
   // The report's text on the clipboard.
   void CopyReport();
   // The report's text as a UTF-8 file, or the received periods of the report on the page as
-  // CSV; false when not written.
-  bool SaveText(const QString& path);
-  bool SaveCsv(const QString& path);
+  // CSV, as the context menu saves them.
+  WriteResult SaveText(const QString& path);
+  WriteResult SaveCsv(const QString& path);
 
   // The zoom steps, 1 being the page's own size: one step up or down, or back to 1.
   void ZoomIn();
   void ZoomOut();
   void ZoomReset();
+
+ signals:
+  // A save of the report, with its path and how it went.
+  void Saved(const SaveWords& words, const QString& path, const WriteResult& result);
 
  protected:
   void wheelEvent(QWheelEvent* event) override;
@@ -40,9 +47,10 @@ class ReportWindowForm : public QWidget {
  private:
   void SetZoom(double zoom);
   void FitScrollRange();
-  void AskAndSave(const QString& caption, const QString& name, const QString& filter, bool (ReportWindowForm::*save)(const QString&));
+  void AskAndSave(const QString& caption, const QString& name, const QString& filter,
+                  WriteResult (ReportWindowForm::*save)(const QString&));
+  WriteResult Save(const SaveWords& words, const QString& path, const std::string& content);
 
-  Messages& messages_;
   QWidget* picBox_;
   ReportSurface* picMain_;
   QScrollBar* vsbScroll_;

@@ -1,7 +1,10 @@
 #include "ui/windows/StatusLine.h"
 #include "ui/common/UiTexts.h"
 
+#include <QEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <algorithm>
 
 namespace fazmer::ui {
 namespace {
@@ -17,38 +20,67 @@ const PaceChoice kPaces[] = {
     {"×10", 10},   {"×20", 20},   {"×50", 50},   {"×100", 100}, {kFastestPace, 0},
 };
 constexpr const char* kDefaultPace = "×1";
+constexpr int kGap = 12;
 
 }  // namespace
 
 StatusLine::StatusLine(QWidget* parent)
-    : QWidget(parent), run_(new QLabel(this)), outcome_(new QLabel(this)), pace_(new QComboBox(this)) {
+    : QWidget(parent),
+      texts_(new QWidget(this)),
+      run_(new ElidedLabel(Qt::ElideRight, texts_)),
+      outcome_(new ElidedLabel(Qt::ElideMiddle, texts_)),
+      pace_(new QComboBox(this)) {
   setObjectName("StatusLine");
   run_->setObjectName("Status");
   outcome_->setObjectName("Outcome");
   pace_->setObjectName("Pace");
-  // A long outcome (a file's full path) is cut at the right rather than pushing the pace away;
-  // its tooltip holds it whole.
-  outcome_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  // However long the texts, the pace keeps its place at the right end.
+  texts_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  texts_->installEventFilter(this);
   for (const PaceChoice& choice : kPaces) pace_->addItem(QString::fromUtf8(choice.text), choice.pace);
   pace_->setCurrentText(kDefaultPace);
   pace_->setToolTip(kPaceToolTip);
 
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(8, 1, 4, 1);
-  row->setSpacing(12);
-  row->addWidget(run_);
-  row->addWidget(outcome_, 1);
+  row->setSpacing(kGap);
+  row->addWidget(texts_, 1);
   row->addWidget(new QLabel(kPaceLabel, this));
   row->addWidget(pace_);
 
   connect(pace_, &QComboBox::currentIndexChanged, this, [this](int) { emit PaceChosen(pace_->currentData().toDouble()); });
 }
 
-void StatusLine::ShowRun(const QString& text) { run_->setText(text); }
+void StatusLine::ShowRun(const QString& text) {
+  run_->setText(text);
+  run_->setToolTip(text);
+  ShareTheRoom();
+}
 
-void StatusLine::ShowOutcome(const QString& text) {
+void StatusLine::ShowOutcome(const QString& text, const QString& path) {
   outcome_->setText(text);
+  // The file's name tells most: its folder gives way first.
+  outcome_->SetYieldingPart(path.isEmpty() ? QString() : QFileInfo(path).path());
   outcome_->setToolTip(text);
+  ShareTheRoom();
+}
+
+bool StatusLine::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == texts_ && event->type() == QEvent::Resize) ShareTheRoom();
+  return QWidget::eventFilter(watched, event);
+}
+
+void StatusLine::ShareTheRoom() {
+  const int room = texts_->width(), height = texts_->height();
+  int outcomeWidth = 0;
+  if (!outcome_->text().isEmpty()) {
+    // The outcome is what the user just did: it has all the room the run's account leaves, and
+    // at least what it needs up to two thirds of the room.
+    outcomeWidth = std::max({room - run_->WholeWidth() - kGap, std::min(outcome_->WholeWidth(), room * 2 / 3), 0});
+  }
+  const int runWidth = outcomeWidth > 0 ? std::max(room - outcomeWidth - kGap, 0) : room;
+  run_->setGeometry(0, 0, runWidth, height);
+  outcome_->setGeometry(room - outcomeWidth, 0, outcomeWidth, height);
 }
 
 bool StatusLine::SelectPace(const QString& choice) {

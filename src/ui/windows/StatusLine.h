@@ -1,10 +1,12 @@
 #pragma once
 // The main window's status line, below the specified controls: how the run stands, the outcome
-// of the last action that has no message of its own, and the pace of the run at the right end.
+// of the user's last save (where the file went, or why it was not written), and the pace of the
+// run at the right end.
 #include <QComboBox>
-#include <QLabel>
 #include <QString>
 #include <QWidget>
+
+#include "ui/windows/ElidedLabel.h"
 
 namespace fazmer::ui {
 
@@ -17,8 +19,11 @@ class StatusLine : public QWidget {
 
   explicit StatusLine(QWidget* parent);
 
+  // Each text stands whole in its tooltip. Where the line has no room for both, the outcome
+  // keeps up to two thirds of it and the run's account is cut at its end. In the outcome the
+  // folder of the file at `path` (when it names one) is elided in its middle before the rest.
   void ShowRun(const QString& text);
-  void ShowOutcome(const QString& text);
+  void ShowOutcome(const QString& text, const QString& path);
   // Selects a pace by its text as shown ("×1", "максимально"); false when there is none such.
   bool SelectPace(const QString& choice);
   double Pace() const { return pace_->currentData().toDouble(); }
@@ -27,9 +32,16 @@ class StatusLine : public QWidget {
   // Experiment seconds per wall-clock second; 0 for as fast as the machine goes.
   void PaceChosen(double pace);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
-  QLabel* run_;
-  QLabel* outcome_;
+  // The widths of the run's account and the outcome within the room for both.
+  void ShareTheRoom();
+
+  QWidget* texts_;  // the room for the two texts
+  ElidedLabel* run_;
+  ElidedLabel* outcome_;
   QComboBox* pace_;
 };
 

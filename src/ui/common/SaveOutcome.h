@@ -1,0 +1,27 @@
+#pragma once
+// What a save tells the user: the saved file's full path, or the failure with that path and the
+// system's reason.
+#include <QString>
+
+#include "ui/common/FileWriting.h"
+#include "ui/common/UiTexts.h"
+
+namespace fazmer::ui {
+
+// The words of one kind of save.
+struct SaveWords {
+  const char* saved;         // before a saved file's path
+  const char* failureTitle;  // the title of the failure's message
+  const char* failure;       // the failure's own words
+};
+
+inline constexpr SaveWords kPictureSaveWords{kPictureSaved, kSaveFailureTitle, kPictureSaveFailure};
+inline constexpr SaveWords kReportSaveWords{kReportSaved, kReportSaveFailureTitle, kReportSaveFailure};
+// The CSV of a page that holds no run's report: its header alone.
+inline constexpr SaveWords kNoPeriodsSaveWords{kNoPeriodsSaved, kReportSaveFailureTitle, kReportSaveFailure};
+
+// "Рисунок сохранен: FILE" when written; "Ошибка сохранения изображения: FILE: REASON" when not.
+// `file` is the file's full path.
+QString SaveOutcome(const SaveWords& words, const QString& file, const WriteResult& result);
+
+}  // namespace fazmer::ui
