@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AnimationRun.h"
+#include "PointItem.h"
 #include "Printers.h"
 #include "QtPrinters.h"
 #include "experiment/DrawList.h"
@@ -167,8 +168,8 @@ DrawList FarItems(double shift) {
           DrawItem::MakeCircle(1e7 + shift, 0, 1, {90, 0, 0}),
           DrawItem::MakeCircle(kInf, 0, 1 + shift, {90, 0, 0}),
           DrawItem::MakeCircle(5, 5, kNaN, {90, 0, 0}),
-          DrawItem::MakePoint(1e8, 5 + shift, {0, 90, 0}),
-          DrawItem::MakePoint(-1.2 - shift, 5, {0, 90, 0}),  // a pixel left of the picture
+          PointItem(1e8, 5 + shift, {0, 90, 0}),
+          PointItem(-1.2 - shift, 5, {0, 90, 0}),  // a pixel left of the picture
           DrawItem::MakeText(1e7, 3 + shift, "far"),
           DrawItem::MakeText(-3 + shift, 5, "at the left edge"),
           DrawItem::MakeText(39.5 - shift, -3.8, "at the bottom right corner"),
@@ -256,8 +257,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ListOf({DrawItem::MakeCircle(10, 5, 3, {0, 0, 255}), DrawItem::MakeSine({4000, 6, 2, 1}, {9, 9, 9})}),
                       ListOf({DrawItem::MakeCircle(10, 5, 3, {0, 0, 255}), DrawItem::MakeSine({6000, 6, 2, 1}, {0, 250, 0})})}},
         SequenceCase{"KindChangesInPlace",
-                     {ListOf({DrawItem::MakePoint(10, 5, {255, 0, 0})}), ListOf({DrawItem::MakeText(10, 5, "")}),
-                      ListOf({DrawItem::MakeCircle(10, 5, 0, {0, 0, 255})}), ListOf({DrawItem::MakePoint(10, 5, {255, 0, 0})})}},
+                     {ListOf({PointItem(10, 5, {255, 0, 0})}), ListOf({DrawItem::MakeText(10, 5, "")}),
+                      ListOf({DrawItem::MakeCircle(10, 5, 0, {0, 0, 255})}), ListOf({PointItem(10, 5, {255, 0, 0})})}},
         SequenceCase{"RepeatedItems",
                      {ListOf(RepeatedPoints(-1)), ListOf(RepeatedPoints(31)), ListOf(RepeatedPoints(2)),
                       ListOf(RepeatedPoints(-1))}},
@@ -283,7 +284,7 @@ DrawItem RandomItem(std::mt19937& random) {
   switch (kind(random)) {
     case 0: return DrawItem::MakeLine(x(random), y(random), x(random), y(random), c);
     case 1: return DrawItem::MakeCircle(x(random), y(random), r(random), c);
-    case 2: return DrawItem::MakePoint(x(random), y(random), c);
+    case 2: return PointItem(x(random), y(random), c);
     case 3: return DrawItem::MakeSine({static_cast<std::int32_t>(r(random) * 500), r(random), x(random), 1}, c);
     default: return DrawItem::MakeText(x(random), y(random), "T" + std::to_string(colour(random)));
   }
