@@ -14,6 +14,7 @@
 #include "PointItem.h"
 #include "Printers.h"
 #include "QtPrinters.h"
+#include "RasterCanvasAccess.h"
 #include "experiment/DrawList.h"
 #include "ui/picture/PictureFont.h"
 #include "ui/picture/RasterCanvas.h"
@@ -245,11 +246,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Operation([](auto& c) { c.SetFrame(-1, 14, 40, -4); }), ListOf(RunAt(1.9)),
                       Operation([](auto& c) { c.SetFrame(-1, 14, 40, -4); }), ListOf(RunAt(2.0))}},
         SequenceCase{"ClipNarrowedBetweenLists",
-                     {ListOf(RunAt(2.7)), Operation([](auto& c) { c.SetClip(QRect(100, 50, 200, 100)); }),
-                      ListOf(RunAt(2.8)), ListOf(RunAt(2.9)), Operation([](auto& c) { c.SetClip(c.Image().rect()); }),
+                     {ListOf(RunAt(2.7)),
+                      Operation([](auto& c) { ui::RasterCanvasAccess::SetClip(c, QRect(100, 50, 200, 100)); }),
+                      ListOf(RunAt(2.8)), ListOf(RunAt(2.9)),
+                      Operation([](auto& c) { ui::RasterCanvasAccess::SetClip(c, c.Image().rect()); }),
                       ListOf(RunAt(3.0)), ListOf(RunAt(3.1))}},
         SequenceCase{"PictureChangedDirectly",
-                     {ListOf(RunAt(3.3)), Operation([](auto& c) { c.MutableImage().fill(Qt::yellow); }),
+                     {ListOf(RunAt(3.3)),
+                      Operation([](auto& c) { ui::RasterCanvasAccess::MutableImage(c).fill(Qt::yellow); }),
                       ListOf(RunAt(3.4))}},
         SequenceCase{"ItemsChangeOrder", {ListOf(Crossing(true)), ListOf(Crossing(false)), ListOf(Crossing(true))}},
         SequenceCase{"ColourChangesInPlace",
