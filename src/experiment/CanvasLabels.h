@@ -1,4 +1,5 @@
 #pragma once
+// The texts of the labels printed beside the points of the animation canvas: a name, then a value.
 #include <string>
 
 #include "model/Checked.h"

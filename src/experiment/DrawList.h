@@ -37,7 +37,6 @@ struct DrawItem {
   static DrawItem MakeCircle(double cx, double cy, double radius, Color color) {
     return {Kind::Circle, color, cx, cy, radius, 0, {}, {}};
   }
-  static DrawItem MakePoint(double x, double y, Color color) { return {Kind::Point, color, x, y, 0, 0, {}, {}}; }
   static DrawItem MakeText(double x, double y, std::string text) {
     return {Kind::Text, Color{}, x, y, 0, 0, std::move(text), {}};
   }

@@ -1,6 +1,5 @@
 #include "model/NumberText.h"
 
-#include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -70,7 +69,6 @@ double TextToNumber(std::string_view text) {
   }
   if (i != n) throw InputFailure("not a number");
 
-  errno = 0;
   double value = strtod_l(number.c_str(), nullptr, CLocale());
   if (!std::isfinite(value)) throw InputFailure("out of range");
   return value;  // an underflow reads as the nearest representable value, as typed

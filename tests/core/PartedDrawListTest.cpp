@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "PointItem.h"
 #include "Printers.h"
 #include "model/Failures.h"
 
@@ -13,7 +14,7 @@ namespace {
 // A part of n points at x = key, so that every item tells which part it belongs to.
 auto Points(int key, int n) {
   return [key, n](DrawList& items) {
-    for (int k = 0; k < n; ++k) items.push_back(DrawItem::MakePoint(key, k, Color{}));
+    for (int k = 0; k < n; ++k) items.push_back(PointItem(key, k, Color{}));
   };
 }
 

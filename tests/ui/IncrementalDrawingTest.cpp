@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "AnimationRun.h"
+#include "PointItem.h"
 #include "Printers.h"
 #include "QtPrinters.h"
+#include "RasterCanvasAccess.h"
 #include "experiment/DrawList.h"
 #include "ui/picture/PictureFont.h"
 #include "ui/picture/RasterCanvas.h"
@@ -167,8 +169,8 @@ DrawList FarItems(double shift) {
           DrawItem::MakeCircle(1e7 + shift, 0, 1, {90, 0, 0}),
           DrawItem::MakeCircle(kInf, 0, 1 + shift, {90, 0, 0}),
           DrawItem::MakeCircle(5, 5, kNaN, {90, 0, 0}),
-          DrawItem::MakePoint(1e8, 5 + shift, {0, 90, 0}),
-          DrawItem::MakePoint(-1.2 - shift, 5, {0, 90, 0}),  // a pixel left of the picture
+          PointItem(1e8, 5 + shift, {0, 90, 0}),
+          PointItem(-1.2 - shift, 5, {0, 90, 0}),  // a pixel left of the picture
           DrawItem::MakeText(1e7, 3 + shift, "far"),
           DrawItem::MakeText(-3 + shift, 5, "at the left edge"),
           DrawItem::MakeText(39.5 - shift, -3.8, "at the bottom right corner"),
@@ -244,11 +246,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Operation([](auto& c) { c.SetFrame(-1, 14, 40, -4); }), ListOf(RunAt(1.9)),
                       Operation([](auto& c) { c.SetFrame(-1, 14, 40, -4); }), ListOf(RunAt(2.0))}},
         SequenceCase{"ClipNarrowedBetweenLists",
-                     {ListOf(RunAt(2.7)), Operation([](auto& c) { c.SetClip(QRect(100, 50, 200, 100)); }),
-                      ListOf(RunAt(2.8)), ListOf(RunAt(2.9)), Operation([](auto& c) { c.SetClip(c.Image().rect()); }),
+                     {ListOf(RunAt(2.7)),
+                      Operation([](auto& c) { ui::RasterCanvasAccess::SetClip(c, QRect(100, 50, 200, 100)); }),
+                      ListOf(RunAt(2.8)), ListOf(RunAt(2.9)),
+                      Operation([](auto& c) { ui::RasterCanvasAccess::SetClip(c, c.Image().rect()); }),
                       ListOf(RunAt(3.0)), ListOf(RunAt(3.1))}},
         SequenceCase{"PictureChangedDirectly",
-                     {ListOf(RunAt(3.3)), Operation([](auto& c) { c.MutableImage().fill(Qt::yellow); }),
+                     {ListOf(RunAt(3.3)),
+                      Operation([](auto& c) { ui::RasterCanvasAccess::MutableImage(c).fill(Qt::yellow); }),
                       ListOf(RunAt(3.4))}},
         SequenceCase{"ItemsChangeOrder", {ListOf(Crossing(true)), ListOf(Crossing(false)), ListOf(Crossing(true))}},
         SequenceCase{"ColourChangesInPlace",
@@ -256,8 +261,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ListOf({DrawItem::MakeCircle(10, 5, 3, {0, 0, 255}), DrawItem::MakeSine({4000, 6, 2, 1}, {9, 9, 9})}),
                       ListOf({DrawItem::MakeCircle(10, 5, 3, {0, 0, 255}), DrawItem::MakeSine({6000, 6, 2, 1}, {0, 250, 0})})}},
         SequenceCase{"KindChangesInPlace",
-                     {ListOf({DrawItem::MakePoint(10, 5, {255, 0, 0})}), ListOf({DrawItem::MakeText(10, 5, "")}),
-                      ListOf({DrawItem::MakeCircle(10, 5, 0, {0, 0, 255})}), ListOf({DrawItem::MakePoint(10, 5, {255, 0, 0})})}},
+                     {ListOf({PointItem(10, 5, {255, 0, 0})}), ListOf({DrawItem::MakeText(10, 5, "")}),
+                      ListOf({DrawItem::MakeCircle(10, 5, 0, {0, 0, 255})}), ListOf({PointItem(10, 5, {255, 0, 0})})}},
         SequenceCase{"RepeatedItems",
                      {ListOf(RepeatedPoints(-1)), ListOf(RepeatedPoints(31)), ListOf(RepeatedPoints(2)),
                       ListOf(RepeatedPoints(-1))}},
@@ -283,7 +288,7 @@ DrawItem RandomItem(std::mt19937& random) {
   switch (kind(random)) {
     case 0: return DrawItem::MakeLine(x(random), y(random), x(random), y(random), c);
     case 1: return DrawItem::MakeCircle(x(random), y(random), r(random), c);
-    case 2: return DrawItem::MakePoint(x(random), y(random), c);
+    case 2: return PointItem(x(random), y(random), c);
     case 3: return DrawItem::MakeSine({static_cast<std::int32_t>(r(random) * 500), r(random), x(random), 1}, c);
     default: return DrawItem::MakeText(x(random), y(random), "T" + std::to_string(colour(random)));
   }

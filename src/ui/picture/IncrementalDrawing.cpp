@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <bit>
 
-#include "ui/picture/ListAlignment.h"
-
 namespace fazmer::ui {
 namespace {
 
@@ -116,20 +114,27 @@ std::shared_ptr<const TileFootprint> IncrementalDrawing::PixelsOf(const DrawItem
 }
 
 std::vector<QRect> IncrementalDrawing::Draw(const DrawList& items, QImage& image) {
-  const std::vector<ListSegment> segments =
+  const Differences differences = Compare(items);
+  Footprints incoming = MarkIncoming(items, differences);
+  TakeList(items, differences, std::move(incoming));
+  return PaintMarked(image);
+}
+
+IncrementalDrawing::Differences IncrementalDrawing::Compare(const DrawList& items) const {
+  Differences differences;
+  differences.segments =
       AlignLists(entries_.size(), items.size(), [&](std::size_t i, std::size_t j) { return SameItem(entries_[i].item, items[j]); });
-
-  std::vector<const Entry*> outgoing;
-  bool sameLength = true;
-  for (const ListSegment& s : segments) {
+  for (const ListSegment& s : differences.segments) {
     if (s.same) continue;
-    sameLength = sameLength && s.oldCount == s.newCount;
-    for (std::size_t k = 0; k < s.oldCount; ++k) outgoing.push_back(&entries_[s.oldBegin + k]);
+    differences.sameLength = differences.sameLength && s.oldCount == s.newCount;
+    for (std::size_t k = 0; k < s.oldCount; ++k) differences.outgoing.push_back(&entries_[s.oldBegin + k]);
   }
+  return differences;
+}
 
-  // The pixels of every new or changed item, and the tiles where the picture may change.
-  std::vector<std::shared_ptr<const TileFootprint>> incoming(items.size());
-  for (const ListSegment& s : segments) {
+IncrementalDrawing::Footprints IncrementalDrawing::MarkIncoming(const DrawList& items, const Differences& differences) {
+  Footprints incoming(items.size());
+  for (const ListSegment& s : differences.segments) {
     if (s.same) continue;
     const std::size_t paired = std::min(s.oldCount, s.newCount);
     for (std::size_t k = 0; k < std::max(s.oldCount, s.newCount); ++k) {
@@ -143,7 +148,7 @@ std::vector<QRect> IncrementalDrawing::Draw(const DrawList& items, QImage& image
       if (k < paired && GrownSine(before->item, item)) {
         pixels = std::make_shared<const TileFootprint>(pixels_.Grown(*before->pixels, before->item.sine.count, item));
       } else {
-        pixels = PixelsOf(item, outgoing);
+        pixels = PixelsOf(item, differences.outgoing);
       }
       if (k < paired && PaintColour(before->item) == PaintColour(item)) {
         MarkDifferences(*before->pixels, *pixels);  // where both cover a pixel it keeps its colour
@@ -153,10 +158,12 @@ std::vector<QRect> IncrementalDrawing::Draw(const DrawList& items, QImage& image
       }
     }
   }
+  return incoming;
+}
 
-  // The new list, keeping the unchanged items where they are.
-  if (sameLength) {
-    for (const ListSegment& s : segments) {
+void IncrementalDrawing::TakeList(const DrawList& items, const Differences& differences, Footprints incoming) {
+  if (differences.sameLength) {
+    for (const ListSegment& s : differences.segments) {
       if (s.same) continue;
       for (std::size_t k = 0; k < s.newCount; ++k) {
         const auto entry = static_cast<std::uint32_t>(s.oldBegin + k);
@@ -168,7 +175,7 @@ std::vector<QRect> IncrementalDrawing::Draw(const DrawList& items, QImage& image
   } else {
     std::vector<Entry> next;
     next.reserve(items.size());
-    for (const ListSegment& s : segments) {
+    for (const ListSegment& s : differences.segments) {
       if (s.same) {
         for (std::size_t k = 0; k < s.oldCount; ++k) next.push_back(std::move(entries_[s.oldBegin + k]));
       } else {
@@ -178,7 +185,9 @@ std::vector<QRect> IncrementalDrawing::Draw(const DrawList& items, QImage& image
     entries_ = std::move(next);
     IndexAll();
   }
+}
 
+std::vector<QRect> IncrementalDrawing::PaintMarked(QImage& image) {
   if (markedTiles_.empty()) return {};
   const TileGrid& grid = pixels_.Grid();
   const TilePixels target(image);

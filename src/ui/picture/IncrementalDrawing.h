@@ -12,6 +12,7 @@
 
 #include "experiment/DrawList.h"
 #include "ui/picture/ItemPixels.h"
+#include "ui/picture/ListAlignment.h"
 
 namespace fazmer::ui {
 
@@ -36,6 +37,24 @@ class IncrementalDrawing {
     DrawItem item;
     std::shared_ptr<const TileFootprint> pixels;
   };
+  using Footprints = std::vector<std::shared_ptr<const TileFootprint>>;  // per item of the new list
+  // Where the new list differs from the remembered one.
+  struct Differences {
+    std::vector<ListSegment> segments;
+    std::vector<const Entry*> outgoing;  // the remembered items of the runs that differ
+    bool sameLength = true;              // every run that differs keeps its number of items
+  };
+
+  // Draw's phases, in order.
+  // Lines the new list up with the remembered one.
+  Differences Compare(const DrawList& items) const;
+  // The pixels of every new or changed item; marks the tiles where the picture may change.
+  Footprints MarkIncoming(const DrawList& items, const Differences& differences);
+  // Remembers the new list, keeping the unchanged items where they are.
+  void TakeList(const DrawList& items, const Differences& differences, Footprints incoming);
+  // Paints the marked tiles again from the new list and unmarks them; returns them as rows.
+  std::vector<QRect> PaintMarked(QImage& image);
+
   // A new item's pixels: those of an outgoing item of the same shape, else found afresh.
   std::shared_ptr<const TileFootprint> PixelsOf(const DrawItem& item, const std::vector<const Entry*>& outgoing);
   void MarkAll(const TileFootprint& footprint);

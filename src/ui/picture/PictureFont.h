@@ -1,4 +1,5 @@
 #pragma once
+// Picture1's font, shared by the main window and the pictures the tests and benchmarks draw.
 #include <QFont>
 
 namespace fazmer::ui {

@@ -34,13 +34,6 @@ class RasterCanvas : public Canvas {
   void DrawItems(const DrawList& items) override;
 
   const QImage& Image() const { return image_; }
-  // Whoever changes the picture directly makes the next list be drawn whole.
-  QImage& MutableImage() {
-    incremental_.Forget();
-    return image_;
-  }
-  // Drawing is clipped to this rectangle of pixels (the whole picture unless narrowed).
-  void SetClip(const QRect& clip) { clip_ = clip & image_.rect(); }
 
   // The frame, the pixel size and the text layout of the picture.
   const PictureGeometry& Geometry() const { return geometry_; }
@@ -55,6 +48,9 @@ class RasterCanvas : public Canvas {
   QRect TakeChanged();
 
  private:
+  // The tests narrow the clip and change the picture directly, which the program never does.
+  friend struct RasterCanvasAccess;
+
   void BeginPixels();
   void Plot(int x, int y, QRgb rgb);
   void Changed(const QRect& rect);
@@ -65,7 +61,7 @@ class RasterCanvas : public Canvas {
   QImage image_;
   QColor background_;
   PictureGeometry geometry_;
-  QRect clip_;
+  QRect clip_;  // drawing is clipped to these pixels, the whole picture unless narrowed
   QRect changed_;
   QRgb* pixels_ = nullptr;
   int stride_ = 0;

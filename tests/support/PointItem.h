@@ -1,0 +1,12 @@
+#pragma once
+// A list item that is a single point. The program's lists hold points only within a sine run;
+// the tests use a lone point as an item that covers one pixel at a place of their choosing.
+#include "experiment/DrawList.h"
+
+namespace fazmer::test {
+
+inline DrawItem PointItem(double x, double y, Color color) {
+  return {DrawItem::Kind::Point, color, x, y, 0, 0, {}, {}};
+}
+
+}  // namespace fazmer::test
