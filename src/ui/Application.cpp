@@ -22,6 +22,7 @@
 #include "ui/windows/AppIcon.h"
 #include "ui/windows/WindowPlacement.h"
 #include "ui/common/UiTexts.h"
+#include "ui/common/WindowNames.h"
 
 namespace fazmer::ui {
 namespace {
@@ -102,10 +103,10 @@ void Application::Start() {
 }
 
 QWidget* Application::OpenWindow(const QString& name) const {
-  if (name == "Form1") return form1Open_ ? form1_.get() : nullptr;
-  if (name == "Form2") return form2_.data();
-  if (name == "Form3") return form3_.data();
-  if (name == "Form4") return form4_.data();
+  if (name == kMainWindowName) return form1Open_ ? form1_.get() : nullptr;
+  if (name == kAboutWindowName) return form2_.data();
+  if (name == kCalculatorWindowName) return form3_.data();
+  if (name == kReportWindowName) return form4_.data();
   return nullptr;
 }
 

@@ -27,13 +27,10 @@ class Application : public QObject, public ReportWindow {
 
   // The one shared state that every operation reads and writes.
   fazmer::State& SharedState() { return state_; }
-  const NumberFormat& Numbers() const { return numbers_; }
   UiEventLoop& Loop() { return loop_; }
 
   MainWindowForm& Form1() { return *form1_; }
   ReportWindowForm* Form4() const { return form4_; }
-  MainWindowPorts& Ports() { return ports_; }
-  const QIcon& Icon() const { return icon_; }
 
   // picMain, creating the report window without showing it when it does not exist.
   ReportPage& Surface() override;

@@ -16,6 +16,7 @@
 
 #include "model/NumberText.h"
 #include "model/StateFields.h"
+#include "ui/common/WindowNames.h"
 #include "ui/picture/PictureFile.h"
 
 namespace fazmer::ui {
@@ -143,8 +144,7 @@ ScriptRunner::Target ScriptRunner::ParseTarget(const std::string& text) const {
   auto dot = text.find('.');
   if (dot == std::string::npos || dot == 0 || dot + 1 == text.size()) throw ScriptError{"expected Window.Control"};
   QString window = QString::fromStdString(text.substr(0, dot));
-  if (window != "Form1" && window != "Form2" && window != "Form3" && window != "Form4")
-    throw ScriptError{"unknown window"};
+  if (!IsWindowName(window)) throw ScriptError{"unknown window"};
   return {window, QString::fromStdString(text.substr(dot + 1))};
 }
 
@@ -241,7 +241,7 @@ void ScriptRunner::Save(const std::string& canvas, const std::string& file) {
   } else if (canvas == "picMain") {
     if (!app_.Form4()) return transcript_.Write("error Form4.picMain: window not open");
     image = app_.Form4()->Surface().Render();
-  } else if (canvas == "Form1" || canvas == "Form2" || canvas == "Form3" || canvas == "Form4") {
+  } else if (IsWindowName(QString::fromStdString(canvas))) {
     // A whole window as the screen would show it, for pictures of the program.
     QWidget* window = app_.OpenWindow(QString::fromStdString(canvas));
     if (!window) return transcript_.Write("error " + canvas + ": window not open");
@@ -278,8 +278,7 @@ void ScriptRunner::SaveReport(const std::string& file) {
 
 void ScriptRunner::Close(const std::string& window) {
   QWidget* form = app_.OpenWindow(QString::fromStdString(window));
-  if (window != "Form1" && window != "Form2" && window != "Form3" && window != "Form4")
-    throw ScriptError{"unknown window"};
+  if (!IsWindowName(QString::fromStdString(window))) throw ScriptError{"unknown window"};
   if (!form) return transcript_.Write("error " + window + ": window not open");
   form->close();
 }

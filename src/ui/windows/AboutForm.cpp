@@ -7,11 +7,12 @@
 #include "help/HelpText.h"
 #include "ui/windows/Twips.h"
 #include "ui/common/UiTexts.h"
+#include "ui/common/WindowNames.h"
 
 namespace fazmer::ui {
 
 AboutForm::AboutForm(const QIcon& icon) {
-  setObjectName("Form2");
+  setObjectName(kAboutWindowName);
   setWindowTitle(kAboutWindowTitle);
   setWindowIcon(icon);
   setAttribute(Qt::WA_DeleteOnClose);

@@ -15,6 +15,7 @@
 #include "ui/common/SaveDialog.h"
 #include "ui/windows/Twips.h"
 #include "ui/common/UiTexts.h"
+#include "ui/common/WindowNames.h"
 
 namespace fazmer::ui {
 namespace {
@@ -26,7 +27,7 @@ constexpr std::array kZoomSteps{0.5, 0.67, 0.8, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 
 }  // namespace
 
 ReportWindowForm::ReportWindowForm(const QIcon& icon) {
-  setObjectName("Form4");
+  setObjectName(kReportWindowName);
   setWindowTitle(kReportWindowTitle);
   setWindowIcon(icon);
   setAttribute(Qt::WA_DeleteOnClose);

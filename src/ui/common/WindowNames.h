@@ -1,0 +1,21 @@
+#pragma once
+// The program's four windows by their object names, which the scripted runner and the tests use.
+#include <QString>
+#include <array>
+
+namespace fazmer::ui {
+
+inline constexpr const char* kMainWindowName = "Form1";
+inline constexpr const char* kAboutWindowName = "Form2";
+inline constexpr const char* kCalculatorWindowName = "Form3";
+inline constexpr const char* kReportWindowName = "Form4";
+
+inline constexpr std::array kWindowNames{kMainWindowName, kAboutWindowName, kCalculatorWindowName, kReportWindowName};
+
+inline bool IsWindowName(const QString& name) {
+  for (const char* window : kWindowNames)
+    if (name == QLatin1String(window)) return true;
+  return false;
+}
+
+}  // namespace fazmer::ui
