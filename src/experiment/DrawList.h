@@ -11,13 +11,23 @@
 
 namespace fazmer {
 
-// The transmitter's oscillation: point k (1..count) at x = k * span / 2000 + x0 and
-// y = sin(k * span * scale / 5 / 2000 / 1.592), the divisions done in that order.
+// The transmitter's oscillation along the source's path, kPointsPerPeriod points a period: point k
+// (1..count) at x = k * span / kPointsPerPeriod + x0, span being the path of one period in canvas
+// units, and y = sin(Phase(k)).
 struct SineRun {
+  static constexpr std::int32_t kPointsPerPeriod = 2000;
+  // The phase is the point's distance along the path in metres over 5 * 1.592 (about 5 / pi), so
+  // that one wave is about 50 m of the path, the source's path in a period with the default
+  // fields; the divisions are done in this order.
+  static constexpr double kPhaseMetres = 5, kPhaseTurn = 1.592;
+  static double Phase(double pointsTimesMetresPerPeriod) {
+    return pointsTimesMetresPerPeriod / kPhaseMetres / kPointsPerPeriod / kPhaseTurn;
+  }
+
   std::int32_t count = 0;
   double span = 0, x0 = 0, scale = 0;
-  double X(std::int32_t k) const { return k * span / 2000 + x0; }
-  double Y(std::int32_t k) const { return std::sin(k * span * scale / 5 / 2000 / 1.592); }
+  double X(std::int32_t k) const { return k * span / kPointsPerPeriod + x0; }
+  double Y(std::int32_t k) const { return std::sin(Phase(k * span * scale)); }
   friend bool operator==(const SineRun&, const SineRun&) = default;
 };
 

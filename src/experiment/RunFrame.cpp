@@ -19,7 +19,6 @@ namespace fazmer {
 namespace {
 
 constexpr double kMarkerRadius = 0.6;
-constexpr std::int32_t kSinePointsPerPeriod = 2000;
 
 // What the labels of the first and of the current start are drawn from.
 struct FirstLabelsInputs {
@@ -97,14 +96,14 @@ void AddPaths(const State& s, DrawList& items) {
 
 // 2000 points on each completed period along the x axis from the first start point.
 void AddSine(const State& s, DrawList& items) {
-  std::int64_t count = std::max<std::int64_t>(0, (std::int64_t{s.PeriodNo} - 1) * kSinePointsPerPeriod);
+  std::int64_t count = std::max<std::int64_t>(0, (std::int64_t{s.PeriodNo} - 1) * SineRun::kPointsPerPeriod);
   SineRun sine{static_cast<std::int32_t>(count), s.PeriodSpan, Div(s.Xn2(1), s.PictureScale), s.PictureScale};
   // The x coordinates are linear in k: the first and the last point's stand for all.
   if (sine.count > 0) {
     FitsSingle(sine.X(1));
     FitsSingle(sine.X(sine.count));
   }
-  Finite(sine.count * sine.span * sine.scale / 5 / 2000 / 1.592);
+  Finite(SineRun::Phase(sine.count * sine.span * sine.scale));
   Add(items, DrawItem::MakeSine(sine, kGreen));
 }
 
