@@ -13,13 +13,6 @@
 namespace fazmer {
 namespace {
 
-void ReadFields(State& s, const Controls& form1) {
-  ReadBodies(s, form1);
-  s.PictureScale = ReadPictureScale(form1, s.UnitFactor);
-  s.Vs = ReadSignalSpeed(form1, s.UnitFactor);
-  s.T00 = ReadConventionalPeriod(form1);
-}
-
 // The initial configuration: the two lilac lines of simultaneous positions, the start points,
 // and with Check9 the labels of the first moments.
 void DrawInitialConfiguration(const State& s, MainWindowPorts& w) {
@@ -91,7 +84,9 @@ void Compute(State& s, MainWindowPorts& w) {
 }  // namespace
 
 void SetConventionalPeriod(State& state, MainWindowPorts& window) {
-  if (!RunIntake(window.messages, kMainTitle, [&] { ReadFields(state, window.form1); })) return;
+  if (!RunIntake(window.messages, kMainTitle, [&] {
+        ReadBodiesAnd(state, window.form1, {Reading::kPictureScale, Reading::kSignalSpeed, Reading::kConventionalPeriod});
+      })) return;
   RunComputation(window.messages, kMainTitle, kPeriodFailureText, [&] { Compute(state, window); });
 }
 

@@ -13,14 +13,6 @@
 namespace fazmer {
 namespace {
 
-void ReadFields(State& s, const Controls& form1) {
-  ReadBodies(s, form1);
-  s.Vs = ReadSignalSpeed(form1, s.UnitFactor);
-  s.PictureScale = ReadPictureScale(form1, s.UnitFactor);
-  s.dt = ReadTimeStep(form1);
-  s.NC0 = ReadStepsPerRefresh(form1);
-}
-
 void ClearTables(State& s) {
   for (PeriodTable* table : {&s.Q, &s.Qn1, &s.Qn2, &s.Tn1, &s.Tn2, &s.Tk1, &s.Xn1, &s.Xn2, &s.Xk1, &s.Xk2,
                              &s.Yn1, &s.Yn2, &s.Yk1, &s.Yk2})
@@ -85,7 +77,10 @@ void Prepare(State& s, MainWindowPorts& w) {
 
 void StartExperiment(State& state, MainWindowPorts& window) {
   if (state.Run == RunState::kRunning) return;
-  if (!RunIntake(window.messages, kMainTitle, [&] { ReadFields(state, window.form1); })) return;
+  if (!RunIntake(window.messages, kMainTitle, [&] {
+        ReadBodiesAnd(state, window.form1,
+                      {Reading::kSignalSpeed, Reading::kPictureScale, Reading::kTimeStep, Reading::kStepsPerRefresh});
+      })) return;
   if (!RunComputation(window.messages, kMainTitle, kSolveFailureText, [&] { Prepare(state, window); })) return;
   RunEngine(state, window);
 }

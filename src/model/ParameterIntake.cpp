@@ -62,4 +62,17 @@ void ReadBodies(State& s, const Controls& form1) {
   }
 }
 
+void ReadBodiesAnd(State& s, const Controls& form1, std::initializer_list<Reading> readings) {
+  ReadBodies(s, form1);
+  for (Reading reading : readings) {
+    switch (reading) {
+      case Reading::kSignalSpeed: s.Vs = ReadSignalSpeed(form1, s.UnitFactor); break;
+      case Reading::kPictureScale: s.PictureScale = ReadPictureScale(form1, s.UnitFactor); break;
+      case Reading::kConventionalPeriod: s.T00 = ReadConventionalPeriod(form1); break;
+      case Reading::kTimeStep: s.dt = ReadTimeStep(form1); break;
+      case Reading::kStepsPerRefresh: s.NC0 = ReadStepsPerRefresh(form1); break;
+    }
+  }
+}
+
 }  // namespace fazmer

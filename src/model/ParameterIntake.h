@@ -3,6 +3,7 @@
 // each value stored at once by its caller: a field that is not a number stops the intake there
 // with an InputFailure. Each operation calls the readers in its own order.
 #include <cstdint>
+#include <initializer_list>
 
 #include "model/Controls.h"
 #include "model/State.h"
@@ -34,5 +35,12 @@ double ReadVY(const Controls& form1, int body, double unitFactor);
 
 // UnitFactor, VXsys, VYsys, then the receiver's and the source's position and absolute velocity.
 void ReadBodies(State& state, const Controls& form1);
+
+// A quantity that an operation reads after the bodies, into its place in the State.
+enum class Reading { kSignalSpeed, kPictureScale, kConventionalPeriod, kTimeStep, kStepsPerRefresh };
+
+// The bodies, then the readings in the order the operation lists them: the order decides which
+// values a field that is not a number leaves read.
+void ReadBodiesAnd(State& state, const Controls& form1, std::initializer_list<Reading> readings);
 
 }  // namespace fazmer
