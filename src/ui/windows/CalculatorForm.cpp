@@ -8,8 +8,7 @@
 #include <map>
 
 #include "calculator/Calculator.h"
-#include "calculator/CalculatorDefaults.h"
-#include "model/CalculatorControls.h"
+#include "calculator/CalculatorControls.h"
 #include "ui/windows/Twips.h"
 #include "ui/common/UiTexts.h"
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "model/MainWindowControls.h"
-#include "model/MainWindowDefaults.h"
 #include "ui/picture/PictureBox.h"
 #include "ui/picture/PictureFont.h"
 #include "ui/windows/Twips.h"
