@@ -10,6 +10,44 @@
 namespace fazmer::test {
 namespace {
 
+// Every named field found under its own name: each holds a value of its own, so that a name
+// that led to another field would read that field's value.
+TEST(StateFieldsTest, EveryListedFieldIsFoundByItsName) {
+  State s;
+  int n = 0;
+#define FILL_PAIR(name) \
+  ++n;                  \
+  s.name(1) = n + 0.25; \
+  s.name(2) = n + 0.5;
+#define FILL_NUMBER(type, name) s.name = static_cast<type>(++n);
+#define FILL_TABLE(name) \
+  ++n;                   \
+  for (int i = PeriodTable::kFirst; i <= PeriodTable::kLast; ++i) s.name(i) = n * 1000 + i;
+  FAZMER_STATE_FIELDS(FILL_PAIR, FILL_NUMBER, FILL_TABLE)
+#undef FILL_PAIR
+#undef FILL_NUMBER
+#undef FILL_TABLE
+
+  n = 0;
+#define READ_PAIR(name)                                     \
+  ++n;                                                      \
+  EXPECT_EQ(StateValue(s, #name "(1)"), n + 0.25) << #name; \
+  EXPECT_EQ(StateValue(s, #name "(2)"), n + 0.5) << #name;  \
+  EXPECT_EQ(StateTable(s, #name), nullptr) << #name;
+#define READ_NUMBER(type, name)                  \
+  EXPECT_EQ(StateValue(s, #name), ++n) << #name; \
+  EXPECT_EQ(StateTable(s, #name), nullptr) << #name;
+#define READ_TABLE(name)                                    \
+  ++n;                                                      \
+  EXPECT_EQ(StateTable(s, #name), &s.name) << #name;        \
+  EXPECT_EQ(StateValue(s, #name "(0)"), n * 1000) << #name; \
+  EXPECT_EQ(StateValue(s, #name "(100)"), n * 1000 + 100) << #name;
+  FAZMER_STATE_FIELDS(READ_PAIR, READ_NUMBER, READ_TABLE)
+#undef READ_PAIR
+#undef READ_NUMBER
+#undef READ_TABLE
+}
+
 struct NameCase {
   const char* name;
   const char* variable;         // as the runner's `dump` is given it
