@@ -1,6 +1,6 @@
 #include "calculator/Calculator.h"
 
-#include "calculator/CalculatorDefaults.h"
+#include "calculator/CalculatorControls.h"
 #include "model/Checked.h"
 #include "model/DirectionAngle.h"
 #include "model/FailureZones.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The controls of a window as the core sees them, by their ids (model/MainWindowControls.h,
-// model/CalculatorControls.h).
+// calculator/CalculatorControls.h).
 #include <string>
 
 #include "model/ControlIds.h"

@@ -4,7 +4,7 @@
 
 #include "Fakes.h"
 #include "Printers.h"
-#include "calculator/CalculatorDefaults.h"
+#include "calculator/CalculatorControls.h"
 #include "model/FailureZones.h"
 
 namespace fazmer::test {

@@ -14,7 +14,6 @@
 #include "experiment/ReceivedPeriods.h"
 #include "experiment/RunFrame.h"
 #include "model/MainWindowControls.h"
-#include "model/MainWindowDefaults.h"
 #include "model/NumberText.h"
 
 namespace fazmer::test {

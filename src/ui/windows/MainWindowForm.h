@@ -1,18 +1,16 @@
 #pragma once
 // Form1 "Fazmer3": Picture1 and every control of the main window at its place.
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
-#include <functional>
 #include <map>
 
 #include "ui/picture/RasterCanvas.h"
 #include "model/MainWindowControls.h"
 #include "ui/picture/PictureBox.h"
+#include "ui/windows/FormBuilder.h"
 #include "ui/windows/StatusLine.h"
 #include "ui/windows/WidgetControls.h"
 
@@ -28,10 +26,10 @@ class MainWindowForm : public QWidget {
   // The widget that shows Picture1, with its context menu.
   PictureBox& Picture1Box() { return *picture1Box_; }
   WidgetControls& Controls() { return controls_; }
-  QPushButton* Command(ButtonId button) const { return commands_.at(button); }
-  const std::map<ButtonId, QPushButton*>& Commands() const { return commands_; }
-  QCheckBox* CheckBox(CheckId box) const { return checks_.at(box); }
-  QRadioButton* OptionButton(OptionId option) const { return options_.at(option); }
+  QPushButton* Command(ButtonId button) const { return form_.Button(button); }
+  const std::map<ButtonId, QPushButton*>& Commands() const { return form_.Buttons(); }
+  QCheckBox* CheckBox(CheckId box) const { return form_.Check(box); }
+  QRadioButton* OptionButton(OptionId option) const { return form_.Option(option); }
   QLabel* Label14() const { return label14_; }
   StatusLine& Status() const { return *status_; }
   // Moves the shown window up just as far as needed for its bottom, the status line, to stay on
@@ -48,19 +46,12 @@ signals:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QWidget* Container(FrameId frame);
-  QWidget* Place(QWidget* parent, int left, int top, int width, int height, QWidget* widget);
-  void AddFrames();
-  void AddButtons();
-  void AddChoices();
-  void AddFields();
+  void AddCheck8Caption();
+  void NameFieldLabels();
 
   RasterCanvas picture1_;
   WidgetControls controls_;
-  std::map<FrameId, QGroupBox*> frames_;
-  std::map<ButtonId, QPushButton*> commands_;
-  std::map<CheckId, QCheckBox*> checks_;
-  std::map<OptionId, QRadioButton*> options_;
+  FormBuilder form_{*this, controls_};
   PictureBox* picture1Box_ = nullptr;
   QLabel* label14_ = nullptr;
   QLabel* check8Caption_ = nullptr;

@@ -1,0 +1,12 @@
+#pragma once
+// A field with the text it shows when its window is created.
+#include "model/ControlIds.h"
+
+namespace fazmer {
+
+struct TextDefault {
+  FieldId field;
+  const char* text;
+};
+
+}  // namespace fazmer

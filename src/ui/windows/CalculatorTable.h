@@ -1,0 +1,9 @@
+#pragma once
+// Where each control of the calculator window Form3 stands and what it says.
+#include "ui/windows/FormTable.h"
+
+namespace fazmer::ui {
+
+const FormTable& CalculatorTable();
+
+}  // namespace fazmer::ui

@@ -1,0 +1,61 @@
+#pragma once
+// Makes a window's frames, buttons, check boxes, options, fields and labels from its tables
+// (ui/windows/FormTable.h) with the defaults its core declares, and keeps them by their ids. The
+// Tab key goes through the controls in the order they are made.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+#include <map>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "model/TextDefault.h"
+#include "ui/windows/FormTable.h"
+#include "ui/windows/WidgetControls.h"
+
+namespace fazmer::ui {
+
+class FormBuilder {
+ public:
+  // Controls are made on `window` and handed to `controls`, the core's view of them.
+  FormBuilder(QWidget& window, WidgetControls& controls) : window_(window), controls_(controls) {}
+
+  void AddFrames(std::span<const Placed<FrameId>> frames);
+  void AddButtons(std::span<const Placed<ButtonId>> buttons);
+  void AddChecks(std::span<const Placed<CheckId>> checks, const std::vector<std::pair<CheckId, bool>>& ticked);
+  // The options, and in each group its first option selected.
+  void AddOptions(std::span<const Placed<OptionId>> options, const std::vector<std::vector<OptionId>>& groups);
+  // The frames, each made just before the options in it; the groups as AddOptions selects them.
+  void AddFramesWithOptions(std::span<const Placed<FrameId>> frames, std::span<const Placed<OptionId>> options,
+                            const std::vector<std::vector<OptionId>>& groups);
+  // The fields with their default texts, each with its label.
+  void AddFields(std::span<const PlacedField> fields, const std::vector<TextDefault>& defaults);
+  void AddLabels(std::span<const PlacedLabel> labels);
+
+  QPushButton* Button(ButtonId button) const { return buttons_.at(button); }
+  const std::map<ButtonId, QPushButton*>& Buttons() const { return buttons_; }
+  QCheckBox* Check(CheckId box) const { return checks_.at(box); }
+  QRadioButton* Option(OptionId option) const { return options_.at(option); }
+  // The labels beside the fields, by their fields; the builder gives them no names.
+  const std::map<FieldId, QLabel*>& FieldLabels() const { return fieldLabels_; }
+
+ private:
+  QWidget* Container(FrameId frame) const;
+  void AddFrame(const Placed<FrameId>& placed);
+  void AddOption(const Placed<OptionId>& placed);
+  void SelectFirstOptions(const std::vector<std::vector<OptionId>>& groups);
+
+  QWidget& window_;
+  WidgetControls& controls_;
+  std::map<FrameId, QGroupBox*> frames_;
+  std::map<ButtonId, QPushButton*> buttons_;
+  std::map<CheckId, QCheckBox*> checks_;
+  std::map<OptionId, QRadioButton*> options_;
+  std::map<FieldId, QLabel*> fieldLabels_;
+};
+
+}  // namespace fazmer::ui

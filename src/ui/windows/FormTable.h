@@ -1,0 +1,47 @@
+#pragma once
+// A window's controls as tables: each with its id, caption, the frame it stands in and its place
+// in twips. FormBuilder makes the widgets from them.
+#include <span>
+
+#include "model/ControlIds.h"
+
+namespace fazmer::ui {
+
+// The frame of a control that stands on the window itself.
+inline constexpr FrameId kOnWindow{0};
+
+template <class Id>
+struct Placed {
+  Id id;
+  const char* caption;
+  FrameId frame;
+  int left, top, width, height;
+};
+
+// A field on the window and the label on its left, from labelLeft up to the field and as high
+// as the field; a field with an empty label has none.
+struct PlacedField {
+  FieldId id;
+  int left, top, width, height;
+  const char* label;
+  int labelLeft, labelTop;
+};
+
+// A label of its own on the window, by its object name; its text wraps.
+struct PlacedLabel {
+  const char* name;
+  const char* caption;
+  int left, top, width, height;
+};
+
+// The tables of one window; a kind of control it has none of stays empty.
+struct FormTable {
+  std::span<const Placed<FrameId>> frames = {};
+  std::span<const Placed<ButtonId>> buttons = {};
+  std::span<const Placed<CheckId>> checks = {};
+  std::span<const Placed<OptionId>> options = {};
+  std::span<const PlacedField> fields = {};
+  std::span<const PlacedLabel> labels = {};
+};
+
+}  // namespace fazmer::ui

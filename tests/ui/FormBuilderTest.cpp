@@ -1,0 +1,178 @@
+// The form builder makes each control of a window from its row of the tables, with the default
+// the core gives it, in the order the window asks for.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+#include <functional>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+#include "Printers.h"
+#include "QtPrinters.h"
+#include "ui/windows/FormBuilder.h"
+
+namespace fazmer::test {
+namespace {
+
+using ui::kOnWindow;
+using ui::Placed;
+
+constexpr FrameId kFrame{2}, kOtherFrame{4};
+
+// Places in twips, multiples of 15 so that each is a whole number of pixels.
+const Placed<FrameId> kFrames[] = {{kFrame, "frame", kOnWindow, 150, 300, 1500, 600},
+                                   {kOtherFrame, "other", kOnWindow, 1800, 300, 1500, 600}};
+const Placed<ButtonId> kButtons[] = {{ButtonId{3}, "press", kFrame, 30, 45, 450, 255},
+                                     {ButtonId{1}, "go", kOnWindow, 150, 1500, 600, 255}};
+const Placed<CheckId> kChecks[] = {{CheckId{5}, "ticked", kOnWindow, 150, 1200, 900, 195},
+                                   {CheckId{6}, "clear", kOtherFrame, 30, 300, 900, 195}};
+const Placed<OptionId> kOptions[] = {{OptionId{1}, "one", kFrame, 30, 300, 600, 195},
+                                     {OptionId{2}, "two", kFrame, 660, 300, 600, 195},
+                                     {OptionId{3}, "three", kOtherFrame, 30, 45, 600, 195}};
+const ui::PlacedField kFields[] = {{FieldId{7}, 900, 2100, 750, 285, "label", 150, 2130},
+                                   {FieldId{9}, 900, 2550, 750, 285, "", 0, 0}};
+const ui::PlacedLabel kLabels[] = {{"Note", "a note", 150, 3000, 1500, 600}};
+
+const std::vector<TextDefault> kTexts = {{FieldId{9}, "a default too long for its field"}, {FieldId{7}, "7,5"}};
+const std::vector<std::pair<CheckId, bool>> kTicked = {{CheckId{6}, false}, {CheckId{5}, true}};
+const std::vector<std::vector<OptionId>> kGroups = {{OptionId{2}, OptionId{1}}, {OptionId{3}}};
+
+class FormBuilderTest : public testing::Test {
+ protected:
+  void AddAll() {
+    form.AddFrames(kFrames);
+    form.AddButtons(kButtons);
+    form.AddChecks(kChecks, kTicked);
+    form.AddOptions(kOptions, kGroups);
+    form.AddFields(kFields, kTexts);
+    form.AddLabels(kLabels);
+  }
+  template <class T = QWidget>
+  T* Find(const char* name) {
+    return window.findChild<T*>(name);
+  }
+
+  QWidget window;
+  NumberFormat numbers;
+  ui::WidgetControls controls{numbers};
+  ui::FormBuilder form{window, controls};
+};
+
+QString Caption(QWidget* widget) {
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
+  if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+  if (auto* frame = qobject_cast<QGroupBox*>(widget)) return frame->title();
+  return {};
+}
+
+struct PlaceCase {
+  const char* name;
+  const char* parent;  // the frame it stands in, or "" for the window
+  QRect pixels;        // twips / 15, within its parent
+  const char* caption;
+};
+
+void PrintTo(const PlaceCase& c, std::ostream* os) {
+  RowPrinter(os, c.name)("parent", c.parent)("pixels", c.pixels)("caption", c.caption);
+}
+
+class FormBuilderPlaceTest : public FormBuilderTest, public testing::WithParamInterface<PlaceCase> {};
+
+// Each control is named after its kind and number, stands at its place in its frame and shows
+// its caption or its default text.
+TEST_P(FormBuilderPlaceTest, NameParentPlaceAndCaption) {
+  AddAll();
+  QWidget* widget = Find(GetParam().name);
+  ASSERT_NE(widget, nullptr);
+  EXPECT_EQ(widget->parentWidget()->objectName(), QString(GetParam().parent));
+  EXPECT_EQ(widget->geometry(), GetParam().pixels);
+  EXPECT_EQ(Caption(widget), QString(GetParam().caption));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, FormBuilderPlaceTest,
+    testing::Values(PlaceCase{"Frame2", "", QRect(10, 20, 100, 40), "frame"},
+                    PlaceCase{"Frame4", "", QRect(120, 20, 100, 40), "other"},
+                    PlaceCase{"Command3", "Frame2", QRect(2, 3, 30, 17), "press"},
+                    PlaceCase{"Command1", "", QRect(10, 100, 40, 17), "go"},
+                    PlaceCase{"Check5", "", QRect(10, 80, 60, 13), "ticked"},
+                    PlaceCase{"Check6", "Frame4", QRect(2, 20, 60, 13), "clear"},
+                    PlaceCase{"Option2", "Frame2", QRect(44, 20, 40, 13), "two"},
+                    PlaceCase{"Option3", "Frame4", QRect(2, 3, 40, 13), "three"},
+                    PlaceCase{"Text7", "", QRect(60, 140, 50, 19), "7,5"},
+                    PlaceCase{"Text9", "", QRect(60, 170, 50, 19), "a default too long for its field"},
+                    PlaceCase{"Note", "", QRect(10, 200, 100, 40), "a note"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The core's view of the controls starts with their defaults: the ticks, the first option of
+// each group, the texts, each shown from its first character.
+TEST_F(FormBuilderTest, ControlsStartWithTheirDefaults) {
+  AddAll();
+  EXPECT_TRUE(controls.Check(CheckId{5}));
+  EXPECT_FALSE(controls.Check(CheckId{6}));
+  EXPECT_TRUE(controls.Option(OptionId{2}));
+  EXPECT_FALSE(controls.Option(OptionId{1}));
+  EXPECT_TRUE(controls.Option(OptionId{3}));
+  EXPECT_EQ(controls.Text(FieldId{7}), "7,5");
+  EXPECT_EQ(Find<QLineEdit>("Text9")->cursorPosition(), 0);
+  EXPECT_EQ(form.Button(ButtonId{3}), Find("Command3"));
+  EXPECT_EQ(form.Check(CheckId{6}), Find("Check6"));
+  EXPECT_EQ(form.Option(OptionId{1}), Find("Option1"));
+  EXPECT_EQ(form.Buttons().size(), 2u);
+}
+
+// A field's label stands from its left up to the field, as high as the field; a field with an
+// empty label has none. A label of its own wraps its text.
+TEST_F(FormBuilderTest, Labels) {
+  AddAll();
+  ASSERT_EQ(form.FieldLabels().size(), 1u);
+  QLabel* label = form.FieldLabels().at(FieldId{7});
+  EXPECT_EQ(label->text(), "label");
+  EXPECT_EQ(label->geometry(), QRect(10, 142, 50, 19));
+  EXPECT_FALSE(label->wordWrap());
+  EXPECT_TRUE(Find<QLabel>("Note")->wordWrap());
+}
+
+struct OrderCase {
+  const char* name;
+  std::function<void(ui::FormBuilder&)> build;
+  std::vector<QString> focusChain;  // the window's children in the order Tab goes through them
+};
+
+void PrintTo(const OrderCase& c, std::ostream* os) { RowPrinter(os, c.name)("focusChain", c.focusChain); }
+
+class FormBuilderOrderTest : public FormBuilderTest, public testing::WithParamInterface<OrderCase> {};
+
+// The controls come in the order they are made: all the frames before their options, or each
+// frame just before its own.
+TEST_P(FormBuilderOrderTest, FocusChain) {
+  GetParam().build(form);
+  std::vector<QString> chain;
+  for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain())
+    chain.push_back(w->objectName());
+  EXPECT_EQ(chain, GetParam().focusChain);
+  EXPECT_TRUE(controls.Option(OptionId{2}));
+  EXPECT_TRUE(controls.Option(OptionId{3}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, FormBuilderOrderTest,
+    testing::Values(OrderCase{"FramesThenOptions",
+                              [](ui::FormBuilder& form) {
+                                form.AddFrames(kFrames);
+                                form.AddOptions(kOptions, kGroups);
+                              },
+                              {"Frame2", "Frame4", "Option1", "Option2", "Option3"}},
+                    OrderCase{"EachFrameWithItsOptions",
+                              [](ui::FormBuilder& form) { form.AddFramesWithOptions(kFrames, kOptions, kGroups); },
+                              {"Frame2", "Option1", "Option2", "Frame4", "Option3"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace fazmer::test
