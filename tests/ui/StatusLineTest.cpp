@@ -34,9 +34,9 @@ class StatusLineTest : public WindowsFixture<> {
   const std::vector<bool> kEndedButtons{true, false, false, false};
 };
 
-// The status line stands below the specified window, which grows by its height; every specified
+// The status line stands below the laid-out controls, and the window grows by its height; every
 // control keeps its place above it.
-TEST_F(StatusLineTest, StandsBelowSpecifiedControls) {
+TEST_F(StatusLineTest, StandsBelowTheControls) {
   QWidget* line = app.Form1().findChild<QWidget*>("StatusLine");
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->geometry(), QRect(0, 559, 792, 22));

@@ -26,7 +26,7 @@ MainWindowForm::MainWindowForm(const NumberFormat& numbers, const QIcon& icon)
   setObjectName("Form1");
   setWindowTitle(kMainWindowTitle);
   setWindowIcon(icon);
-  // The status line stands below the specified window, which grows by its height.
+  // The status line stands below the laid-out controls, and the window grows by its height.
   setFixedSize(Px(11880), Px(8385) + StatusLine::kHeight);
   move(Px(60), Px(450));
 

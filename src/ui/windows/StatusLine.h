@@ -1,5 +1,5 @@
 #pragma once
-// The main window's status line, below the specified controls: how the run stands, the outcome
+// The main window's status line, below the laid-out controls: how the run stands, the outcome
 // of the user's last save (where the file went, or why it was not written), and the pace of the
 // run at the right end.
 #include <QComboBox>
