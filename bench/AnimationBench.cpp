@@ -6,7 +6,7 @@
 #include <chrono>
 
 #include "AnimationRun.h"
-#include "experiment/DrawList.h"
+#include "ports/DrawList.h"
 #include "ui/picture/PictureFont.h"
 #include "ui/picture/RasterCanvas.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "Fakes.h"
-#include "experiment/DrawList.h"
-#include "experiment/MainWindowPorts.h"
+#include "ports/DrawList.h"
+#include "ports/MainWindowPorts.h"
 #include "experiment/RunFrame.h"
 
 namespace fazmer::bench {

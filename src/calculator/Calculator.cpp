@@ -1,5 +1,6 @@
 #include "calculator/Calculator.h"
 
+#include "model/NumberText.h"
 #include "calculator/CalculatorControls.h"
 #include "model/Checked.h"
 #include "model/DirectionAngle.h"

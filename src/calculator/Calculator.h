@@ -4,7 +4,7 @@
 // the window is closed. The calculator's fields are taken as typed, never scaled by UnitFactor.
 #include <string>
 
-#include "calculator/CalculatorPorts.h"
+#include "ports/CalculatorPorts.h"
 #include "model/State.h"
 #include "model/UserTexts.h"
 

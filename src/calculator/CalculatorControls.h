@@ -3,7 +3,7 @@
 // they stand each time the window is created: it has no start-up code.
 #include <vector>
 
-#include "model/ControlIds.h"
+#include "ports/ControlIds.h"
 #include "model/TextDefault.h"
 
 namespace fazmer::form3 {

@@ -1,5 +1,6 @@
 #include "experiment/ConventionalPeriod.h"
 
+#include "ports/Palette.h"
 #include "model/MainWindowControls.h"
 #include "experiment/CanvasLabels.h"
 #include "experiment/Markers.h"

@@ -1,7 +1,6 @@
 #pragma once
 // "Задать T00, с": the conventional period and where the bodies stand one period earlier.
-#include "experiment/MainWindowPorts.h"
-#include "experiment/Palette.h"
+#include "ports/MainWindowPorts.h"
 #include "model/State.h"
 
 namespace fazmer {

@@ -1,6 +1,6 @@
 #pragma once
 // The time-stepping engine of the experiment.
-#include "experiment/MainWindowPorts.h"
+#include "ports/MainWindowPorts.h"
 #include "model/State.h"
 
 namespace fazmer {

@@ -1,6 +1,6 @@
 #pragma once
 // "Начать эксперимент": a fresh run from the fields.
-#include "experiment/MainWindowPorts.h"
+#include "ports/MainWindowPorts.h"
 #include "model/State.h"
 
 namespace fazmer {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "experiment/DrawList.h"
+#include "ports/DrawList.h"
 
 namespace fazmer {
 

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "model/NumberText.h"
 #include "experiment/PrintedLines.h"
-#include "experiment/ReportPlaces.h"
+#include "ports/ReportPlaces.h"
 #include "model/Checked.h"
 #include "model/FailureZones.h"
 #include "model/UserTexts.h"

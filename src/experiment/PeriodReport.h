@@ -1,6 +1,6 @@
 #pragma once
 // The period analysis and report of a run on the report page.
-#include "experiment/MainWindowPorts.h"
+#include "ports/MainWindowPorts.h"
 #include "experiment/ReceivedPeriods.h"
 #include "model/State.h"
 

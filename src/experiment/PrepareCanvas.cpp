@@ -1,5 +1,8 @@
 #include "experiment/PrepareCanvas.h"
 
+#include "model/NumberText.h"
+#include "ports/Palette.h"
+
 namespace fazmer {
 
 void SetAnimationFrame(Canvas& c) { c.SetFrame(-1, 14, 40, -4); }

@@ -1,8 +1,7 @@
 #pragma once
 // Picture1 made ready for the animation: its frame, grey grid and axes.
-#include "experiment/DrawList.h"
-#include "experiment/Palette.h"
-#include "experiment/MainWindowPorts.h"
+#include "ports/DrawList.h"
+#include "ports/MainWindowPorts.h"
 
 namespace fazmer {
 

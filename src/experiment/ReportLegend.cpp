@@ -1,6 +1,6 @@
 #include "experiment/ReportLegend.h"
 
-#include "experiment/ReportPlaces.h"
+#include "ports/ReportPlaces.h"
 
 #include <string>
 

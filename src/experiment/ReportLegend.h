@@ -1,6 +1,6 @@
 #pragma once
 // The legend printed at the top of the report window when a run starts.
-#include "experiment/Canvas.h"
+#include "ports/Canvas.h"
 #include "model/NumberText.h"
 #include "model/State.h"
 

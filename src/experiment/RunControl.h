@@ -2,7 +2,7 @@
 // The buttons that act on a run. Continue and step act only on a stopped run and do nothing
 // before the first run, while a run goes and after a run has ended; a Text10 that is not a number gets "Введите правильно данные" and leaves the run
 // untouched. A run stopped on an arrival goes on with the next period.
-#include "experiment/MainWindowPorts.h"
+#include "ports/MainWindowPorts.h"
 #include "model/State.h"
 
 namespace fazmer {

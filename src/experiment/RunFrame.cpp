@@ -1,5 +1,5 @@
 #include "experiment/RunFrame.h"
-#include "experiment/Palette.h"
+#include "ports/Palette.h"
 
 #include <algorithm>
 #include <cstdint>

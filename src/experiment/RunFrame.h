@@ -4,8 +4,8 @@
 // the completed periods with their lines of sight, markers and labels.
 #include <memory>
 
-#include "experiment/DrawList.h"
-#include "experiment/MainWindowPorts.h"
+#include "ports/DrawList.h"
+#include "ports/MainWindowPorts.h"
 #include "model/State.h"
 
 namespace fazmer {

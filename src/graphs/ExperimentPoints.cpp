@@ -3,9 +3,10 @@
 #include <cmath>
 #include <optional>
 
+#include "model/NumberText.h"
 #include "model/MainWindowControls.h"
-#include "experiment/PrepareCanvas.h"
-#include "experiment/ReportPlaces.h"
+#include "ports/Palette.h"
+#include "ports/ReportPlaces.h"
 #include "graphs/GraphFrame.h"
 #include "model/Checked.h"
 #include "model/DirectionAngle.h"

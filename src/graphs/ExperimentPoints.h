@@ -2,7 +2,7 @@
 // The experiment's received periods as points on the graph, with their listing.
 #include <string>
 
-#include "experiment/MainWindowPorts.h"
+#include "ports/MainWindowPorts.h"
 #include "model/State.h"
 #include "model/UserTexts.h"
 

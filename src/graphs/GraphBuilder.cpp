@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "model/NumberText.h"
+#include "ports/Palette.h"
 #include "model/MainWindowControls.h"
-#include "experiment/ReportPlaces.h"
+#include "ports/ReportPlaces.h"
 #include "graphs/GraphFrame.h"
 #include "model/Checked.h"
 #include "model/DirectionAngle.h"

@@ -2,8 +2,7 @@
 // The theoretical curves of v1/v0 and their table on the report page.
 #include <string>
 
-#include "experiment/MainWindowPorts.h"
-#include "experiment/Palette.h"
+#include "ports/MainWindowPorts.h"
 #include "model/State.h"
 #include "model/UserTexts.h"
 

@@ -1,7 +1,8 @@
 #include "graphs/GraphFrame.h"
 
+#include "model/NumberText.h"
 #include "model/MainWindowControls.h"
-#include "experiment/PrepareCanvas.h"
+#include "ports/Palette.h"
 #include "model/FailureZones.h"
 #include "model/ParameterIntake.h"
 

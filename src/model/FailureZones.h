@@ -4,7 +4,7 @@
 #include <string>
 
 #include "model/Failures.h"
-#include "model/Messages.h"
+#include "ports/Messages.h"
 #include "model/UserTexts.h"
 
 namespace fazmer {

@@ -2,7 +2,7 @@
 // Which frequency formula the main window has selected, and the Einstein variants' boxes.
 #include <array>
 
-#include "model/Controls.h"
+#include "ports/Controls.h"
 #include "model/Formulas.h"
 #include "model/MainWindowControls.h"
 

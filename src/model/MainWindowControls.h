@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/ControlIds.h"
+#include "ports/ControlIds.h"
 #include "model/TextDefault.h"
 
 namespace fazmer::form1 {

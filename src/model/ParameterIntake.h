@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "model/Controls.h"
+#include "ports/Controls.h"
 #include "model/State.h"
 
 namespace fazmer {

@@ -1,6 +1,6 @@
 #pragma once
 // The buttons "для звука" and "для света": they fill the fields, choose the unit and set v0.
-#include "model/Controls.h"
+#include "ports/Controls.h"
 #include "model/NumberText.h"
 #include "model/State.h"
 

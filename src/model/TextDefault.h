@@ -1,6 +1,6 @@
 #pragma once
 // A field with the text it shows when its window is created.
-#include "model/ControlIds.h"
+#include "ports/ControlIds.h"
 
 namespace fazmer {
 

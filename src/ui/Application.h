@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "experiment/MainWindowPorts.h"
+#include "ports/MainWindowPorts.h"
 #include "experiment/RunFrame.h"
 #include "model/State.h"
 #include "ui/common/SaveOutcome.h"

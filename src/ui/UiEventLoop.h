@@ -12,7 +12,7 @@
 #include <chrono>
 #include <functional>
 
-#include "model/EventLoop.h"
+#include "ports/EventLoop.h"
 
 namespace fazmer::ui {
 

@@ -1,3 +1,4 @@
+#include "ports/Palette.h"
 #include "graphs/ExperimentPoints.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "ports/Palette.h"
 #include "graphs/GraphBuilder.h"
 
 #include <gtest/gtest.h>

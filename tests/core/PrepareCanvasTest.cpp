@@ -1,3 +1,4 @@
+#include "ports/Palette.h"
 #include "experiment/PrepareCanvas.h"
 
 #include <gtest/gtest.h>

@@ -2,15 +2,16 @@
 # includes the toolkit. Run as: cmake -DSOURCE_ROOT=<src folder> -P CheckLayers.cmake
 #
 # Each folder may include its own headers and those of the folders listed for it:
-#   model <- experiment <- graphs,  model <- calculator,  help;  core <- ui <- app,
+#   ports <- model <- experiment,  model <- graphs,  model <- calculator,  help;  core <- ui <- app,
 # and inside ui: common <- picture, common <- report; picture, report <- windows <- the shell
-# (ui's own root) <- script.
+# (ui's own root) <- script. The ports depend on nothing of the program.
 cmake_minimum_required(VERSION 3.25)
-set(core model experiment graphs calculator help)
-set(allowed_model model)
-set(allowed_experiment model experiment)
-set(allowed_graphs model experiment graphs)
-set(allowed_calculator model calculator)
+set(core ports model experiment graphs calculator help)
+set(allowed_ports ports)
+set(allowed_model ports model)
+set(allowed_experiment ports model experiment)
+set(allowed_graphs ports model graphs)
+set(allowed_calculator ports model calculator)
 set(allowed_help help)
 set(allowed_ui/common ${core} ui/common)
 set(allowed_ui/picture ${core} ui/common ui/picture)

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "experiment/DrawList.h"
+#include "ports/DrawList.h"
 
 namespace fazmer::test {
 

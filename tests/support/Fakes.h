@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "experiment/MainWindowPorts.h"
+#include "ports/MainWindowPorts.h"
 #include "experiment/PrintedLines.h"
 #include "experiment/ReceivedPeriods.h"
 #include "experiment/RunFrame.h"

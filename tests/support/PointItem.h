@@ -1,7 +1,7 @@
 #pragma once
 // A list item that is a single point. The program's lists hold points only within a sine run;
 // the tests use a lone point as an item that covers one pixel at a place of their choosing.
-#include "experiment/DrawList.h"
+#include "ports/DrawList.h"
 
 namespace fazmer::test {
 

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "Fakes.h"
-#include "experiment/DrawList.h"
+#include "ports/DrawList.h"
 #include "experiment/ExactArrival.h"
-#include "model/ControlIds.h"
+#include "ports/ControlIds.h"
 #include "model/FormulaChoice.h"
 #include "model/Formulas.h"
-#include "model/Messages.h"
+#include "ports/Messages.h"
 #include "model/RunState.h"
 
 namespace fazmer {

@@ -15,7 +15,7 @@
 #include "Printers.h"
 #include "QtPrinters.h"
 #include "RasterCanvasAccess.h"
-#include "experiment/DrawList.h"
+#include "ports/DrawList.h"
 #include "ui/picture/PictureFont.h"
 #include "ui/picture/RasterCanvas.h"
 

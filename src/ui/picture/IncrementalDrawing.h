@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "experiment/DrawList.h"
+#include "ports/DrawList.h"
 #include "ui/picture/ItemPixels.h"
 #include "ui/picture/ListAlignment.h"
 

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <cstdint>
 
-#include "experiment/DrawList.h"
+#include "ports/DrawList.h"
 #include "ui/picture/PictureGeometry.h"
 #include "ui/picture/TileFootprint.h"
 

@@ -7,7 +7,7 @@
 #include <QRect>
 #include <functional>
 
-#include "experiment/Canvas.h"
+#include "ports/Canvas.h"
 #include "ui/picture/IncrementalDrawing.h"
 #include "ui/picture/PictureGeometry.h"
 #include "ui/common/PrintTrace.h"

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "experiment/PrintedLines.h"
-#include "experiment/ReportPlaces.h"
+#include "ports/ReportPlaces.h"
 #include "ui/common/SinglePrecision.h"
 
 namespace fazmer::ui {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "experiment/Canvas.h"
+#include "ports/Canvas.h"
 #include "experiment/ReceivedPeriods.h"
-#include "experiment/ReportPlaces.h"
+#include "ports/ReportPlaces.h"
 #include "ui/common/PrintTrace.h"
 
 namespace fazmer::ui {

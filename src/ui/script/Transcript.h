@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "model/Messages.h"
+#include "ports/Messages.h"
 
 namespace fazmer::ui {
 

@@ -2,7 +2,7 @@
 // Form3 "Калькулятор Fazmer3 ": the received frequency for given positions and velocities.
 #include <QWidget>
 
-#include "calculator/CalculatorPorts.h"
+#include "ports/CalculatorPorts.h"
 #include "model/State.h"
 #include "ui/windows/WidgetControls.h"
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "model/Messages.h"
+#include "ports/Messages.h"
 
 namespace fazmer::ui {
 

@@ -3,7 +3,7 @@
 // in twips. FormBuilder makes the widgets from them.
 #include <span>
 
-#include "model/ControlIds.h"
+#include "ports/ControlIds.h"
 
 namespace fazmer::ui {
 

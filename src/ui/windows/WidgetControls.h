@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <vector>
 
-#include "model/Controls.h"
+#include "ports/Controls.h"
 #include "model/NumberText.h"
 
 namespace fazmer::ui {

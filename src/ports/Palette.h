@@ -1,6 +1,6 @@
 #pragma once
 // Every colour the program draws with, by what it shows.
-#include "experiment/Canvas.h"
+#include "ports/Canvas.h"
 
 namespace fazmer {
 

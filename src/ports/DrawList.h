@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "experiment/Canvas.h"
+#include "ports/Canvas.h"
 
 namespace fazmer {
 

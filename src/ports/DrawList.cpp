@@ -1,4 +1,4 @@
-#include "experiment/DrawList.h"
+#include "ports/DrawList.h"
 
 namespace fazmer {
 

@@ -1,10 +1,11 @@
 #pragma once
 // What an operation of the calculator window reaches of the toolkit.
-#include "model/Controls.h"
-#include "model/Messages.h"
-#include "model/NumberText.h"
+#include "ports/Controls.h"
+#include "ports/Messages.h"
 
 namespace fazmer {
+
+struct NumberFormat;
 
 struct CalculatorPorts {
   Controls& form3;

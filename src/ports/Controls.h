@@ -3,7 +3,7 @@
 // calculator/CalculatorControls.h).
 #include <string>
 
-#include "model/ControlIds.h"
+#include "ports/ControlIds.h"
 
 namespace fazmer {
 

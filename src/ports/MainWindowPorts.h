@@ -1,12 +1,13 @@
 #pragma once
 // What an operation of the main window reaches of the toolkit.
-#include "experiment/Canvas.h"
-#include "model/Controls.h"
-#include "model/EventLoop.h"
-#include "model/Messages.h"
-#include "model/NumberText.h"
+#include "ports/Canvas.h"
+#include "ports/Controls.h"
+#include "ports/EventLoop.h"
+#include "ports/Messages.h"
 
 namespace fazmer {
+
+struct NumberFormat;
 
 class RunFrameCache;
 
