@@ -1,11 +1,11 @@
 // The engine's numeric core and the building of run frames, without a screen.
 #include <benchmark/benchmark.h>
 
+#include "NullWindow.h"
 #include "experiment/ConventionalPeriod.h"
 #include "experiment/Engine.h"
 #include "experiment/ExperimentStart.h"
 #include "experiment/RunFrame.h"
-#include "NullWindow.h"
 #include "model/State.h"
 
 namespace fazmer {
@@ -72,4 +72,3 @@ BENCHMARK(BM_EngineFrameCached)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace fazmer
-

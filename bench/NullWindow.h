@@ -7,9 +7,9 @@
 #include <string>
 
 #include "Fakes.h"
+#include "experiment/RunFrame.h"
 #include "ports/DrawList.h"
 #include "ports/MainWindowPorts.h"
-#include "experiment/RunFrame.h"
 
 namespace fazmer::bench {
 

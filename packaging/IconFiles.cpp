@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "ui/windows/AppIcon.h"
 #include "ui/script/OffscreenEnvironment.h"
+#include "ui/windows/AppIcon.h"
 
 int main(int argc, char** argv) {
   if (argc < 3) {

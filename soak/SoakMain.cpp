@@ -111,7 +111,8 @@ int main(int argc, char** argv) {
       QDir().mkpath(o.failures);
       const QString file = QDir(o.failures).filePath(QString("soak-%1.txt").arg(seed));
       QFile saved(file);
-      if (saved.open(QIODevice::WriteOnly)) saved.write(scenario.text.data(), static_cast<qint64>(scenario.text.size()));
+      if (saved.open(QIODevice::WriteOnly))
+        saved.write(scenario.text.data(), static_cast<qint64>(scenario.text.size()));
       std::printf("FAIL seed %llu (%s), %zu faults:\n", seed, file.toStdString().c_str(), outcome.faults.size());
       for (std::size_t k = 0; k < outcome.faults.size() && k < 5; ++k)
         std::printf("  %s\n", outcome.faults[k].substr(0, 300).c_str());

@@ -35,9 +35,12 @@ bool EndsWith(const std::string& text, const std::string& suffix) {
 std::string Escaped(const std::string& text) {
   std::string escaped;
   for (char c : text) {
-    if (c == '\\') escaped += "\\\\";
-    else if (c == '\r') escaped += "\\r";
-    else escaped += c;
+    if (c == '\\')
+      escaped += "\\\\";
+    else if (c == '\r')
+      escaped += "\\r";
+    else
+      escaped += c;
   }
   return escaped;
 }
@@ -64,8 +67,10 @@ std::map<std::string, std::set<std::string>> TypedTexts(const std::string& scena
     if (!StartsWith(line, "set ")) continue;
     const std::string rest = line.substr(4);
     const auto blank = rest.find(' ');
-    if (blank == std::string::npos) typed[rest].insert("");
-    else typed[rest.substr(0, blank)].insert(Escaped(rest.substr(blank + 1)));
+    if (blank == std::string::npos)
+      typed[rest].insert("");
+    else
+      typed[rest.substr(0, blank)].insert(Escaped(rest.substr(blank + 1)));
   }
   return typed;
 }
@@ -107,11 +112,16 @@ std::vector<std::string> TranscriptFaults(const std::string& scenario, const std
     if (!fault.empty()) faults.push_back(fault);
   };
   for (const std::string& line : Lines(transcript)) {
-    if (StartsWith(line, "message ")) add(MessageFault(line));
-    else if (StartsWith(line, "question ")) add(QuestionFault(line));
-    else if (StartsWith(line, "field ")) add(FieldFault(line, typed));
-    else if (StartsWith(line, "print ")) add(HasNonNumber(line) ? "a printed value that is no number: " + line : "");
-    else if (StartsWith(line, "error ")) add(EndsWith(line, ": window not open") ? "" : "a runner error: " + line);
+    if (StartsWith(line, "message "))
+      add(MessageFault(line));
+    else if (StartsWith(line, "question "))
+      add(QuestionFault(line));
+    else if (StartsWith(line, "field "))
+      add(FieldFault(line, typed));
+    else if (StartsWith(line, "print "))
+      add(HasNonNumber(line) ? "a printed value that is no number: " + line : "");
+    else if (StartsWith(line, "error "))
+      add(EndsWith(line, ": window not open") ? "" : "a runner error: " + line);
     else if (!StartsWith(line, "check ") && !StartsWith(line, "option ") && !StartsWith(line, "clear ") &&
              !StartsWith(line, "value ") && !StartsWith(line, "disabled "))
       add("a line of no known kind: " + line);

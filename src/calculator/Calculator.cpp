@@ -1,11 +1,11 @@
 #include "calculator/Calculator.h"
 
-#include "model/NumberText.h"
 #include "calculator/CalculatorControls.h"
 #include "model/Checked.h"
 #include "model/DirectionAngle.h"
 #include "model/FailureZones.h"
 #include "model/Formulas.h"
+#include "model/NumberText.h"
 #include "model/ParameterIntake.h"
 
 namespace fazmer {
@@ -89,8 +89,7 @@ void SetCoordinates(State& state, CalculatorPorts& window) {
 
 void ComputeReceivedFrequency(State& state, CalculatorPorts& window) {
   if (!RunIntake(window.messages, kCalculatorMessageTitle, [&] { ReadMotion(state, window.form3); })) return;
-  RunComputation(window.messages, kCalculatorMessageTitle, kSolveFailureText,
-                 [&] { ComputeFrequency(state, window); });
+  RunComputation(window.messages, kCalculatorMessageTitle, kSolveFailureText, [&] { ComputeFrequency(state, window); });
 }
 
 }  // namespace fazmer

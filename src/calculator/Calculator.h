@@ -4,12 +4,11 @@
 // the window is closed. The calculator's fields are taken as typed, never scaled by UnitFactor.
 #include <string>
 
-#include "ports/CalculatorPorts.h"
 #include "model/State.h"
 #include "model/UserTexts.h"
+#include "ports/CalculatorPorts.h"
 
 namespace fazmer {
-
 
 // "Задать координаты": stores the receiver's and the source's position, R and Alfa; in the
 // cartesian mode (Option1) derives and shows R and Alfa, in the polar mode (Option2) places the

@@ -1,7 +1,5 @@
 #include "experiment/ConventionalPeriod.h"
 
-#include "ports/Palette.h"
-#include "model/MainWindowControls.h"
 #include "experiment/CanvasLabels.h"
 #include "experiment/Markers.h"
 #include "experiment/PrepareCanvas.h"
@@ -9,7 +7,9 @@
 #include "model/Checked.h"
 #include "model/FailureZones.h"
 #include "model/Formulas.h"
+#include "model/MainWindowControls.h"
 #include "model/ParameterIntake.h"
+#include "ports/Palette.h"
 
 namespace fazmer {
 namespace {
@@ -86,8 +86,10 @@ void Compute(State& s, MainWindowPorts& w) {
 
 void SetConventionalPeriod(State& state, MainWindowPorts& window) {
   if (!RunIntake(window.messages, kMainTitle, [&] {
-        ReadBodiesAnd(state, window.form1, {Reading::kPictureScale, Reading::kSignalSpeed, Reading::kConventionalPeriod});
-      })) return;
+        ReadBodiesAnd(state, window.form1,
+                      {Reading::kPictureScale, Reading::kSignalSpeed, Reading::kConventionalPeriod});
+      }))
+    return;
   RunComputation(window.messages, kMainTitle, kPeriodFailureText, [&] { Compute(state, window); });
 }
 

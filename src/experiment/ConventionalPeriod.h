@@ -1,7 +1,7 @@
 #pragma once
 // "Задать T00, с": the conventional period and where the bodies stand one period earlier.
-#include "ports/MainWindowPorts.h"
 #include "model/State.h"
+#include "ports/MainWindowPorts.h"
 
 namespace fazmer {
 

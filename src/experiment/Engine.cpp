@@ -1,12 +1,12 @@
 #include "experiment/Engine.h"
 
-#include "model/MainWindowControls.h"
-#include "model/UserTexts.h"
 #include "experiment/PeriodReport.h"
 #include "experiment/RunFrame.h"
 #include "model/Checked.h"
 #include "model/DirectionAngle.h"
 #include "model/Failures.h"
+#include "model/MainWindowControls.h"
+#include "model/UserTexts.h"
 
 namespace fazmer {
 namespace {
@@ -173,9 +173,7 @@ void RunEngine(State& state, MainWindowPorts& window) {
     return;
   }
   switch (end) {
-    case LoopEnd::kStop:
-      Finish(state, window, RunState::kStopped);
-      break;
+    case LoopEnd::kStop: Finish(state, window, RunState::kStopped); break;
     case LoopEnd::kPropagation:
       // The periods received so far are as complete as at a stop: the report keeps them.
       Finish(state, window, RunState::kPropagationEnd);

@@ -1,7 +1,7 @@
 #pragma once
 // The time-stepping engine of the experiment.
-#include "ports/MainWindowPorts.h"
 #include "model/State.h"
+#include "ports/MainWindowPorts.h"
 
 namespace fazmer {
 

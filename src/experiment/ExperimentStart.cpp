@@ -1,21 +1,21 @@
 #include "experiment/ExperimentStart.h"
 
-#include "model/MainWindowControls.h"
 #include "experiment/Engine.h"
-#include "model/UserTexts.h"
 #include "experiment/ReportLegend.h"
 #include "experiment/StepBack.h"
 #include "model/Checked.h"
 #include "model/DirectionAngle.h"
 #include "model/FailureZones.h"
+#include "model/MainWindowControls.h"
 #include "model/ParameterIntake.h"
+#include "model/UserTexts.h"
 
 namespace fazmer {
 namespace {
 
 void ClearTables(State& s) {
-  for (PeriodTable* table : {&s.Q, &s.Qn1, &s.Qn2, &s.Tn1, &s.Tn2, &s.Tk1, &s.Xn1, &s.Xn2, &s.Xk1, &s.Xk2,
-                             &s.Yn1, &s.Yn2, &s.Yk1, &s.Yk2})
+  for (PeriodTable* table :
+       {&s.Q, &s.Qn1, &s.Qn2, &s.Tn1, &s.Tn2, &s.Tk1, &s.Xn1, &s.Xn2, &s.Xk1, &s.Xk2, &s.Yn1, &s.Yn2, &s.Yk1, &s.Yk2})
     table->Fill(0);
 }
 
@@ -80,7 +80,8 @@ void StartExperiment(State& state, MainWindowPorts& window) {
   if (!RunIntake(window.messages, kMainTitle, [&] {
         ReadBodiesAnd(state, window.form1,
                       {Reading::kSignalSpeed, Reading::kPictureScale, Reading::kTimeStep, Reading::kStepsPerRefresh});
-      })) return;
+      }))
+    return;
   if (!RunComputation(window.messages, kMainTitle, kSolveFailureText, [&] { Prepare(state, window); })) return;
   RunEngine(state, window);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // "Начать эксперимент": a fresh run from the fields.
-#include "ports/MainWindowPorts.h"
 #include "model/State.h"
+#include "ports/MainWindowPorts.h"
 
 namespace fazmer {
 

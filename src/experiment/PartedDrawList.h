@@ -85,8 +85,8 @@ class PartedDrawList {
     ++part_;
   }
 
-  DrawList list_;      // the parts' items, one part after the other
-  DrawList scratch_;   // the items of the part being built
+  DrawList list_;     // the parts' items, one part after the other
+  DrawList scratch_;  // the items of the part being built
   std::vector<Part> parts_;
   std::size_t part_ = 0, at_ = 0;  // the next part of the pass and where its items begin
   long built_ = 0;

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "model/NumberText.h"
 #include "experiment/PrintedLines.h"
-#include "ports/ReportPlaces.h"
 #include "model/Checked.h"
 #include "model/FailureZones.h"
+#include "model/NumberText.h"
 #include "model/UserTexts.h"
+#include "ports/ReportPlaces.h"
 
 namespace fazmer {
 namespace {
@@ -47,8 +47,8 @@ std::string Block(const ReceivedPeriod& p, const ReportNumbers& f) {
   t += Entry(f, " Tk2(", i, p.Tk1) + Entry(f, "       Xk2(", i, p.Xk2) + Entry(f, "         Yk2(", i, p.Yk2) + end;
   t += Entry(f, " Tk1(", i - 1, p.startSeen) + Entry(f, "        Xk1(", i - 1, p.XstartSeen) +
        Entry(f, "        Yk1(", i - 1, p.YstartSeen) + end;
-  t += Entry(f, " Tk1(", i, p.Tk1) + Entry(f, "        Xk1(", i, p.Xk1) + Entry(f, "        Yk1(", i, p.Yk1) + end +
-       end;
+  t +=
+      Entry(f, " Tk1(", i, p.Tk1) + Entry(f, "        Xk1(", i, p.Xk1) + Entry(f, "        Yk1(", i, p.Yk1) + end + end;
   t += " угол луча зрения в начале приема условного периода = " + f.Full(p.Q) + end;
   t += " отклонение скорости приемника Qn1(" + f.Int(i) + ") = " + f.Full(p.Qn1) + end;
   t += " отклонение скорости источника  Qn2(" + f.Int(i) + ") = " + f.Full(p.Qn2) + end + end;
@@ -66,8 +66,8 @@ std::string SummaryTable(const std::vector<ReceivedPeriod>& periods, const Repor
   const std::string end(kLineEnd);
   std::string t = kTableHeader + end;
   for (const ReceivedPeriod& p : periods)
-    t += "   " + f.Int(p.i) + "         " + f.TwoDecimals(p.Q) + "         " + f.Full(p.v) + "        " +
-         f.Full(p.v1) + end;
+    t += "   " + f.Int(p.i) + "         " + f.TwoDecimals(p.Q) + "         " + f.Full(p.v) + "        " + f.Full(p.v1) +
+         end;
   return t;
 }
 

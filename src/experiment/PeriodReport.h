@@ -1,8 +1,8 @@
 #pragma once
 // The period analysis and report of a run on the report page.
-#include "ports/MainWindowPorts.h"
 #include "experiment/ReceivedPeriods.h"
 #include "model/State.h"
+#include "ports/MainWindowPorts.h"
 
 namespace fazmer {
 

@@ -40,8 +40,8 @@ ReceivedPeriod Receive(State& s, const FormulaChoice& choice, int i) {
   p.v1 = s.v1(i) = Finite(p.v1k + p.v1n) / 2;
   // The receiver's own straight motion through the place where it got the start gives the
   // moment at which the front really met it.
-  p.exactArrival = ExactArrival({p.Xn2, p.Yn2}, p.Tn2, {p.XstartSeen, p.YstartSeen}, p.startSeen,
-                                {s.VX(1), s.VY(1)}, s.Vs);
+  p.exactArrival =
+      ExactArrival({p.Xn2, p.Yn2}, p.Tn2, {p.XstartSeen, p.YstartSeen}, p.startSeen, {s.VX(1), s.VY(1)}, s.Vs);
   if (p.exactArrival) p.lag = p.startSeen - *p.exactArrival;
   return p;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The legend printed at the top of the report window when a run starts.
-#include "ports/Canvas.h"
 #include "model/NumberText.h"
 #include "model/State.h"
+#include "ports/Canvas.h"
 
 namespace fazmer {
 

@@ -2,8 +2,8 @@
 // What can be pressed in each state of the run. While a run goes, nothing that writes the shared
 // state or the drawing can be started under it; "Продолжить" and "Сделать NC0 шагов" need a run
 // that is stopped and can go on, and "Остановить" a run that goes.
-#include "ports/ControlIds.h"
 #include "model/RunState.h"
+#include "ports/ControlIds.h"
 
 namespace fazmer {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The buttons that act on a run. Continue and step act only on a stopped run and do nothing
-// before the first run, while a run goes and after a run has ended; a Text10 that is not a number gets "Введите правильно данные" and leaves the run
-// untouched. A run stopped on an arrival goes on with the next period.
-#include "ports/MainWindowPorts.h"
+// before the first run, while a run goes and after a run has ended; a Text10 that is not a number gets "Введите
+// правильно данные" and leaves the run untouched. A run stopped on an arrival goes on with the next period.
 #include "model/State.h"
+#include "ports/MainWindowPorts.h"
 
 namespace fazmer {
 

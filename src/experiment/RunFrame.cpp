@@ -7,13 +7,13 @@
 #include <utility>
 #include <variant>
 
-#include "model/MainWindowControls.h"
 #include "experiment/CanvasLabels.h"
-#include "experiment/Markers.h"
 #include "experiment/ConventionalPeriod.h"
+#include "experiment/Markers.h"
 #include "experiment/PartedDrawList.h"
 #include "experiment/PrepareCanvas.h"
 #include "model/Checked.h"
+#include "model/MainWindowControls.h"
 
 namespace fazmer {
 namespace {
@@ -40,11 +40,11 @@ struct CompletedPeriodInputs {
   bool sourceReached;  // the source has reached where it was when the start of period i arrived
   bool labels;
   char separator;
-  double xn2, yn2, tn2;    // where and when the source began period i
-  double xn2next, yn2next; // where it began period i + 1
-  double xn1, yn1, tn1;    // the receiver at the moment i T00
-  double xk1, yk1, tk1;    // the receiver when the start of period i reached it
-  double xk2, yk2;         // the source at that moment
+  double xn2, yn2, tn2;     // where and when the source began period i
+  double xn2next, yn2next;  // where it began period i + 1
+  double xn1, yn1, tn1;     // the receiver at the moment i T00
+  double xk1, yk1, tk1;     // the receiver when the start of period i reached it
+  double xk2, yk2;          // the source at that moment
   friend bool operator==(const CompletedPeriodInputs&, const CompletedPeriodInputs&) = default;
 };
 
@@ -110,8 +110,19 @@ void AddSine(const State& s, DrawList& items) {
 FirstLabelsInputs FirstLabels(const State& s, bool shown, const NumberFormat& numbers) {
   if (!shown) return {};
   int p = s.PeriodNo;
-  return {true,    s.PictureScale, s.Xn1(0), s.Yn1(0), s.Tn1(0), s.Xn2(1), s.Yn2(1), s.Tn2(1), p, s.Xn2(p),
-          s.Yn2(p), s.Tn2(p),      numbers.decimalSeparator};
+  return {true,
+          s.PictureScale,
+          s.Xn1(0),
+          s.Yn1(0),
+          s.Tn1(0),
+          s.Xn2(1),
+          s.Yn2(1),
+          s.Tn2(1),
+          p,
+          s.Xn2(p),
+          s.Yn2(p),
+          s.Tn2(p),
+          numbers.decimalSeparator};
 }
 
 void AddFirstLabels(const FirstLabelsInputs& in, DrawList& items) {

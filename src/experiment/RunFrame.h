@@ -4,9 +4,9 @@
 // the completed periods with their lines of sight, markers and labels.
 #include <memory>
 
+#include "model/State.h"
 #include "ports/DrawList.h"
 #include "ports/MainWindowPorts.h"
-#include "model/State.h"
 
 namespace fazmer {
 

@@ -10,18 +10,12 @@ namespace {
 // What the state itself says; an ended run names why it ended.
 const std::string& StateWords(RunState run) {
   switch (run) {
-    case RunState::kIdle:
-      return kRunIdleText;
-    case RunState::kRunning:
-      return kRunGoingText;
-    case RunState::kStopped:
-      return kRunStoppedText;
-    case RunState::kPropagationEnd:
-      return kPropagationEndText;
-    case RunState::kTablesEnd:
-      return kTablesEndStatusText;
-    case RunState::kFailureEnd:
-      return kFailureEndText;
+    case RunState::kIdle: return kRunIdleText;
+    case RunState::kRunning: return kRunGoingText;
+    case RunState::kStopped: return kRunStoppedText;
+    case RunState::kPropagationEnd: return kPropagationEndText;
+    case RunState::kTablesEnd: return kTablesEndStatusText;
+    case RunState::kFailureEnd: return kFailureEndText;
   }
   return kRunIdleText;
 }
@@ -32,8 +26,8 @@ std::string RunStatusText(const State& s, const NumberFormat& numbers) {
   const std::string& text = StateWords(s.Run);
   if (s.Run == RunState::kIdle) return text;
   // Milliseconds are as fine as a watcher can follow; the field T shows the whole number.
-  return text + " · период " + NumberToText(s.PeriodNo, numbers) + " · T = " +
-         NumberToText(std::round(s.T * 1000) / 1000, numbers) + " с";
+  return text + " · период " + NumberToText(s.PeriodNo, numbers) +
+         " · T = " + NumberToText(std::round(s.T * 1000) / 1000, numbers) + " с";
 }
 
 }  // namespace fazmer

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <optional>
 
-#include "model/NumberText.h"
-#include "model/MainWindowControls.h"
-#include "ports/Palette.h"
-#include "ports/ReportPlaces.h"
 #include "graphs/GraphFrame.h"
 #include "model/Checked.h"
 #include "model/DirectionAngle.h"
+#include "model/MainWindowControls.h"
+#include "model/NumberText.h"
+#include "ports/Palette.h"
+#include "ports/ReportPlaces.h"
 
 namespace fazmer {
 namespace {

@@ -2,9 +2,9 @@
 // The experiment's received periods as points on the graph, with their listing.
 #include <string>
 
-#include "ports/MainWindowPorts.h"
 #include "model/State.h"
 #include "model/UserTexts.h"
+#include "ports/MainWindowPorts.h"
 
 namespace fazmer {
 

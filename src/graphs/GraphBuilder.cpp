@@ -3,17 +3,17 @@
 #include <cmath>
 #include <cstdint>
 
-#include "model/NumberText.h"
-#include "ports/Palette.h"
-#include "model/MainWindowControls.h"
-#include "ports/ReportPlaces.h"
 #include "graphs/GraphFrame.h"
 #include "model/Checked.h"
 #include "model/DirectionAngle.h"
 #include "model/FailureZones.h"
 #include "model/FormulaChoice.h"
 #include "model/Formulas.h"
+#include "model/MainWindowControls.h"
+#include "model/NumberText.h"
 #include "model/ParameterIntake.h"
+#include "ports/Palette.h"
+#include "ports/ReportPlaces.h"
 
 namespace fazmer {
 namespace {

@@ -2,9 +2,9 @@
 // The theoretical curves of v1/v0 and their table on the report page.
 #include <string>
 
-#include "ports/MainWindowPorts.h"
 #include "model/State.h"
 #include "model/UserTexts.h"
+#include "ports/MainWindowPorts.h"
 
 namespace fazmer {
 

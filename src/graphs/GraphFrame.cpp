@@ -1,10 +1,10 @@
 #include "graphs/GraphFrame.h"
 
-#include "model/NumberText.h"
-#include "model/MainWindowControls.h"
-#include "ports/Palette.h"
 #include "model/FailureZones.h"
+#include "model/MainWindowControls.h"
+#include "model/NumberText.h"
 #include "model/ParameterIntake.h"
+#include "ports/Palette.h"
 
 namespace fazmer {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The frame that the graphs share on Picture1: x carries the swept quantity scaled to
 // -20 .. 20, y four times the frequency ratio v1/v0.
-#include "ports/MainWindowPorts.h"
 #include "model/Checked.h"
+#include "ports/MainWindowPorts.h"
 
 namespace fazmer {
 

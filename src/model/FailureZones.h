@@ -4,11 +4,10 @@
 #include <string>
 
 #include "model/Failures.h"
-#include "ports/Messages.h"
 #include "model/UserTexts.h"
+#include "ports/Messages.h"
 
 namespace fazmer {
-
 
 // Runs the intake; on any failure shows "Введите правильно данные" and returns false.
 template <class Intake>

@@ -7,12 +7,18 @@ namespace fazmer {
 
 FormulaChoice ReadFormulaChoice(const Controls& form1) {
   FormulaChoice choice;
-  if (form1.Option(form1::kEinstein)) choice.formula = Formula::Einstein;
-  else if (form1.Option(form1::kLorentz)) choice.formula = Formula::Lorentz;
-  else choice.formula = Formula::Zelmin;
-  if (form1.Check(form1::kTimesG)) choice.variant = EinsteinVariant::TimesG;
-  else if (form1.Check(form1::kOverG)) choice.variant = EinsteinVariant::OverG;
-  else if (form1.Check(form1::kGOverOnePlus)) choice.variant = EinsteinVariant::GOverOnePlus;
+  if (form1.Option(form1::kEinstein))
+    choice.formula = Formula::Einstein;
+  else if (form1.Option(form1::kLorentz))
+    choice.formula = Formula::Lorentz;
+  else
+    choice.formula = Formula::Zelmin;
+  if (form1.Check(form1::kTimesG))
+    choice.variant = EinsteinVariant::TimesG;
+  else if (form1.Check(form1::kOverG))
+    choice.variant = EinsteinVariant::OverG;
+  else if (form1.Check(form1::kGOverOnePlus))
+    choice.variant = EinsteinVariant::GOverOnePlus;
   choice.dilation = form1.Check(form1::kTimeDilation);
   return choice;
 }

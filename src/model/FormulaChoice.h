@@ -2,9 +2,9 @@
 // Which frequency formula the main window has selected, and the Einstein variants' boxes.
 #include <array>
 
-#include "ports/Controls.h"
 #include "model/Formulas.h"
 #include "model/MainWindowControls.h"
+#include "ports/Controls.h"
 
 namespace fazmer {
 

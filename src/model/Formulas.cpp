@@ -15,8 +15,7 @@ constexpr double kNearMinusVs = 0.00001;
 
 double DilationFactor(double V, double Vs) { return Sqrt(Finite(1.0 - Div(Finite(V * V), Finite(Vs * Vs)))); }
 
-double LorentzFrequency(double v0, double Vs, double V1, double Qn1, double V2, double Qn2,
-                        double radToDeg) {
+double LorentzFrequency(double v0, double Vs, double V1, double Qn1, double V2, double Qn2, double radToDeg) {
   double numerator = Finite((1.0 - Div(Finite(Cos(Div(Qn1, radToDeg)) * V1), Vs)) * v0);
   double denominator = Finite(1.0 - Div(Finite(Cos(Div(Qn2, radToDeg)) * V2), Vs));
   return Div(numerator, denominator);
@@ -38,8 +37,7 @@ double EinsteinFrequency(double v0, double Vs, double V, double Qe, double G, Ei
   return v1;
 }
 
-RetardedSourceResult RetardedSource(double X1, double Y1, double X2, double Y2, double VX2, double VY2,
-                                    double Vs) {
+RetardedSourceResult RetardedSource(double X1, double Y1, double X2, double Y2, double VX2, double VY2, double Vs) {
   RetardedSourceResult r{};
   double dX = Finite(X1 - X2), dY = Finite(Y1 - Y2);
   r.a = Finite(Finite(VY2 * VY2) + Finite(VX2 * VX2) - Finite(Vs * Vs));

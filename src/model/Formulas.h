@@ -10,11 +10,9 @@ enum class EinsteinVariant { Plain, TimesG, OverG, GOverOnePlus };
 double DilationFactor(double V, double Vs);
 
 // v0 * (1 - V1 cos Qn1 / Vs) / (1 - V2 cos Qn2 / Vs); serves the Lorentz and the Zelmin formula.
-double LorentzFrequency(double v0, double Vs, double V1, double Qn1, double V2, double Qn2,
-                        double radToDeg);
+double LorentzFrequency(double v0, double Vs, double V1, double Qn1, double V2, double Qn2, double radToDeg);
 
-double EinsteinFrequency(double v0, double Vs, double V, double Qe, double G, EinsteinVariant variant,
-                         double radToDeg);
+double EinsteinFrequency(double v0, double Vs, double V, double Qe, double G, EinsteinVariant variant, double radToDeg);
 
 // The moment of emission of the signal that reaches the receiver now, T seconds ago, and where
 // the source then stood. a, b, c, D, T1 and T2 are the quadratic's working values.
@@ -23,7 +21,6 @@ struct RetardedSourceResult {
   double TravelTime;
   double X2, Y2;  // the source at the moment of emission
 };
-RetardedSourceResult RetardedSource(double X1, double Y1, double X2, double Y2, double VX2, double VY2,
-                                    double Vs);
+RetardedSourceResult RetardedSource(double X1, double Y1, double X2, double Y2, double VX2, double VY2, double Vs);
 
 }  // namespace fazmer

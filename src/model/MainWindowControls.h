@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "ports/ControlIds.h"
 #include "model/TextDefault.h"
+#include "ports/ControlIds.h"
 
 namespace fazmer::form1 {
 
@@ -23,11 +23,11 @@ inline constexpr FieldId kStepsPerRefresh{10};     // Text10 "NC0"
 inline constexpr FieldId kSignalSpeed{12};         // Text12 "Vs"
 inline constexpr FieldId kConventionalPeriod{18};  // Text18, right of "Задать T00, с"
 inline constexpr FieldId kPictureScale{19};        // Text19 "Масштаб для рисунка, м/см"
-inline constexpr FieldId kPictureNumber{21};       // Text21, right of "Сохранить рисунок (график) №"
-inline constexpr FieldId kSystemVX{22};            // Text22 "VXsys"
-inline constexpr FieldId kSystemVY{23};            // Text23 "VYsys"
-inline constexpr FieldId kPointX{25};              // Text25 "X"
-inline constexpr FieldId kPointY{26};              // Text26 "Y"
+inline constexpr FieldId kPictureNumber{21};  // Text21, right of "Сохранить рисунок (график) №"
+inline constexpr FieldId kSystemVX{22};       // Text22 "VXsys"
+inline constexpr FieldId kSystemVY{23};       // Text23 "VYsys"
+inline constexpr FieldId kPointX{25};         // Text25 "X"
+inline constexpr FieldId kPointY{26};         // Text26 "Y"
 
 // Display fields, written by the operations.
 inline constexpr FieldId kDistanceShown{11};   // Text11 "R, м="
@@ -40,42 +40,42 @@ inline constexpr FieldId kPeriodNoShown{20};   // Text20 "№ условного
 inline constexpr FieldId kNv0Shown{24};        // Text24 "Nv0, шт="
 
 // Check boxes (there is no Check7).
-inline constexpr CheckId kAutoAnswer{1};        // Check1 "Auto"
-inline constexpr CheckId kTimesG{2};            // Check2 "v*G"
-inline constexpr CheckId kOverG{3};             // Check3 "v/G"
-inline constexpr CheckId kSine{4};              // Check4 "+sin"
-inline constexpr CheckId kReport{5};            // Check5 "+Создать отчет"
-inline constexpr CheckId kGOverOnePlus{6};      // Check6 "v=v0*G/(1+V/Vs)"
-inline constexpr CheckId kTimeDilation{8};      // Check8 "учесть замедление времени для формул Лоренца и Зелмина"
+inline constexpr CheckId kAutoAnswer{1};    // Check1 "Auto"
+inline constexpr CheckId kTimesG{2};        // Check2 "v*G"
+inline constexpr CheckId kOverG{3};         // Check3 "v/G"
+inline constexpr CheckId kSine{4};          // Check4 "+sin"
+inline constexpr CheckId kReport{5};        // Check5 "+Создать отчет"
+inline constexpr CheckId kGOverOnePlus{6};  // Check6 "v=v0*G/(1+V/Vs)"
+inline constexpr CheckId kTimeDilation{8};  // Check8 "учесть замедление времени для формул Лоренца и Зелмина"
 inline constexpr CheckId kCalculationText{9};  // Check9 "+ вывести текст расчетов на рисунок"
 
 // Option buttons: the formula, the unit, the graph's argument.
-inline constexpr OptionId kEinstein{1};           // Option1 "Эйнштейна v=v0*( 1-V/Vs)"
-inline constexpr OptionId kZelmin{2};             // Option2 "Зелмина"
-inline constexpr OptionId kLorentz{3};            // Option3 "Лоренца"
-inline constexpr OptionId kMetres{4};             // Option4 "м"
-inline constexpr OptionId kKilometres{5};         // Option5 "км"
-inline constexpr OptionId kSweepReceiverVX{6};    // Option6 "VX1"
-inline constexpr OptionId kSweepSourceVX{7};      // Option7 "VX2"
-inline constexpr OptionId kSweepAngle{8};         // Option8 "углов Q"
+inline constexpr OptionId kEinstein{1};         // Option1 "Эйнштейна v=v0*( 1-V/Vs)"
+inline constexpr OptionId kZelmin{2};           // Option2 "Зелмина"
+inline constexpr OptionId kLorentz{3};          // Option3 "Лоренца"
+inline constexpr OptionId kMetres{4};           // Option4 "м"
+inline constexpr OptionId kKilometres{5};       // Option5 "км"
+inline constexpr OptionId kSweepReceiverVX{6};  // Option6 "VX1"
+inline constexpr OptionId kSweepSourceVX{7};    // Option7 "VX2"
+inline constexpr OptionId kSweepAngle{8};       // Option8 "углов Q"
 
 // Buttons.
-inline constexpr ButtonId kStartExperiment{1};        // Command1 "Начать эксперимент"
-inline constexpr ButtonId kStop{2};                   // Command2 "Остановить"
-inline constexpr ButtonId kContinue{3};               // Command3 "Продолжить"
-inline constexpr ButtonId kSteps{4};                  // Command4 "Сделать NC0 шагов"
-inline constexpr ButtonId kClearPicture{5};           // Command5 "Очистить рисунок"
-inline constexpr ButtonId kSavePicture{6};            // Command6 "Сохранить рисунок (график) №"
-inline constexpr ButtonId kExperimentPoints{7};       // Command7 "Вывести на график экспериментальные точки"
-inline constexpr ButtonId kAbout{8};                  // Command8 "About"
-inline constexpr ButtonId kCalculator{9};             // Command9 "Калькулятор"
-inline constexpr ButtonId kSoundPreset{10};           // Command10 "для звука"
-inline constexpr ButtonId kLightPreset{11};           // Command11 "для света"
-inline constexpr ButtonId kBuildGraph{12};            // Command12 "Построить график в функции от"
-inline constexpr ButtonId kSetConventionalPeriod{13}; // Command13 "Задать T00, с"
-inline constexpr ButtonId kClearGraph{14};            // Command14 "Очистить график"
-inline constexpr ButtonId kPutPoint{15};              // Command15 "Поставить точку на график с координатами"
-inline constexpr ButtonId kExit{16};                  // Command16 "Выход"
+inline constexpr ButtonId kStartExperiment{1};  // Command1 "Начать эксперимент"
+inline constexpr ButtonId kStop{2};             // Command2 "Остановить"
+inline constexpr ButtonId kContinue{3};         // Command3 "Продолжить"
+inline constexpr ButtonId kSteps{4};            // Command4 "Сделать NC0 шагов"
+inline constexpr ButtonId kClearPicture{5};     // Command5 "Очистить рисунок"
+inline constexpr ButtonId kSavePicture{6};      // Command6 "Сохранить рисунок (график) №"
+inline constexpr ButtonId kExperimentPoints{7};  // Command7 "Вывести на график экспериментальные точки"
+inline constexpr ButtonId kAbout{8};         // Command8 "About"
+inline constexpr ButtonId kCalculator{9};    // Command9 "Калькулятор"
+inline constexpr ButtonId kSoundPreset{10};  // Command10 "для звука"
+inline constexpr ButtonId kLightPreset{11};  // Command11 "для света"
+inline constexpr ButtonId kBuildGraph{12};   // Command12 "Построить график в функции от"
+inline constexpr ButtonId kSetConventionalPeriod{13};  // Command13 "Задать T00, с"
+inline constexpr ButtonId kClearGraph{14};             // Command14 "Очистить график"
+inline constexpr ButtonId kPutPoint{15};  // Command15 "Поставить точку на график с координатами"
+inline constexpr ButtonId kExit{16};  // Command16 "Выход"
 
 // Frames.
 inline constexpr FrameId kFormulaFrame{1};  // Frame1 "теоретические расчеты по формуле"
@@ -123,14 +123,9 @@ inline const std::vector<TextDefault>& MainWindowTextDefaults() {
 // The check boxes of the main window (Check7 does not exist) and whether each starts ticked.
 inline const std::vector<std::pair<CheckId, bool>>& MainWindowCheckDefaults() {
   static const std::vector<std::pair<CheckId, bool>> defaults = {
-      {form1::kAutoAnswer, true},
-      {form1::kTimesG, false},
-      {form1::kOverG, false},
-      {form1::kSine, true},
-      {form1::kReport, false},
-      {form1::kGOverOnePlus, false},
-      {form1::kTimeDilation, false},
-      {form1::kCalculationText, true},
+      {form1::kAutoAnswer, true},    {form1::kTimesG, false},         {form1::kOverG, false},
+      {form1::kSine, true},          {form1::kReport, false},         {form1::kGOverOnePlus, false},
+      {form1::kTimeDilation, false}, {form1::kCalculationText, true},
   };
   return defaults;
 }

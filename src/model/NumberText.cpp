@@ -1,10 +1,10 @@
 #include "model/NumberText.h"
 
+#include <locale.h>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <locale.h>
 
 #include "model/Failures.h"
 

@@ -31,8 +31,12 @@ double ReadSignalSpeed(const Controls& form1, double unitFactor) {
 double ReadPictureScale(const Controls& form1, double unitFactor) {
   return ReadScaled(form1, form1::kPictureScale, unitFactor);
 }
-double ReadSystemVX(const Controls& form1, double unitFactor) { return ReadScaled(form1, form1::kSystemVX, unitFactor); }
-double ReadSystemVY(const Controls& form1, double unitFactor) { return ReadScaled(form1, form1::kSystemVY, unitFactor); }
+double ReadSystemVX(const Controls& form1, double unitFactor) {
+  return ReadScaled(form1, form1::kSystemVX, unitFactor);
+}
+double ReadSystemVY(const Controls& form1, double unitFactor) {
+  return ReadScaled(form1, form1::kSystemVY, unitFactor);
+}
 double ReadTimeStep(const Controls& form1) { return ReadNumber(form1, form1::kTimeStep); }
 double ReadConventionalPeriod(const Controls& form1) { return ReadNumber(form1, form1::kConventionalPeriod); }
 std::int32_t ReadStepsPerRefresh(const Controls& form1) { return TextToInt32(form1.Text(form1::kStepsPerRefresh)); }

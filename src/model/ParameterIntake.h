@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "ports/Controls.h"
 #include "model/State.h"
+#include "ports/Controls.h"
 
 namespace fazmer {
 

@@ -27,7 +27,8 @@ class PeriodTable {
   // One comparison on the hot path; the throwing stays out of line, so that an access still
   // inlines to a bounds check and a load.
   static void Check(int i) {
-    if (i < kFirst || i > kLast) [[unlikely]] Refuse();
+    if (i < kFirst || i > kLast) [[unlikely]]
+      Refuse();
   }
   [[noreturn]] static void Refuse() { throw CalculationFailure("table index out of range"); }
   std::array<double, kLast + 1> values_{};

@@ -32,14 +32,34 @@ void Apply(const Preset& p, State& state, Controls& form1, const NumberFormat& n
 }  // namespace
 
 void ApplySoundPreset(State& state, Controls& form1, const NumberFormat& numbers) {
-  Apply({.Vs = 331, .unit = form1::kMetres, .v0 = 10000, .scale = 50, .T00 = 5, .step = 0.001, .NC0 = 20,
-         .X1n = 866.60254, .X2n = 500, .VX1 = 60, .VX2 = 100, .Y1n = 500},
+  Apply({.Vs = 331,
+         .unit = form1::kMetres,
+         .v0 = 10000,
+         .scale = 50,
+         .T00 = 5,
+         .step = 0.001,
+         .NC0 = 20,
+         .X1n = 866.60254,
+         .X2n = 500,
+         .VX1 = 60,
+         .VX2 = 100,
+         .Y1n = 500},
         state, form1, numbers);
 }
 
 void ApplyLightPreset(State& state, Controls& form1, const NumberFormat& numbers) {
-  Apply({.Vs = 299792.5, .unit = form1::kKilometres, .v0 = 5e14, .scale = 50, .T00 = 0.005, .step = 0.00001,
-         .NC0 = 2, .X1n = 866.60254, .X2n = 500, .VX1 = 60000, .VX2 = 100000, .Y1n = 500},
+  Apply({.Vs = 299792.5,
+         .unit = form1::kKilometres,
+         .v0 = 5e14,
+         .scale = 50,
+         .T00 = 0.005,
+         .step = 0.00001,
+         .NC0 = 2,
+         .X1n = 866.60254,
+         .X2n = 500,
+         .VX1 = 60000,
+         .VX2 = 100000,
+         .Y1n = 500},
         state, form1, numbers);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The buttons "для звука" and "для света": they fill the fields, choose the unit and set v0.
-#include "ports/Controls.h"
 #include "model/NumberText.h"
 #include "model/State.h"
+#include "ports/Controls.h"
 
 namespace fazmer {
 

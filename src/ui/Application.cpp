@@ -17,12 +17,12 @@
 #include "model/MainWindowControls.h"
 #include "model/Presets.h"
 #include "ui/common/SaveOutcome.h"
+#include "ui/common/UiTexts.h"
+#include "ui/common/WindowNames.h"
 #include "ui/picture/PictureFile.h"
 #include "ui/picture/SavePicture.h"
 #include "ui/windows/AppIcon.h"
 #include "ui/windows/WindowPlacement.h"
-#include "ui/common/UiTexts.h"
-#include "ui/common/WindowNames.h"
 
 namespace fazmer::ui {
 namespace {
@@ -51,8 +51,10 @@ void PlaceOnScreen(QWidget& window, const QWidget& main, const std::vector<QRect
   QRect frame = PlaceWindow(own, mainFrame, others, available);
   QSize inner = frame.size().shrunkBy(margins);
   if (inner != window.size()) {
-    if (window.minimumSize() == window.maximumSize()) window.setFixedSize(inner);
-    else window.resize(inner);
+    if (window.minimumSize() == window.maximumSize())
+      window.setFixedSize(inner);
+    else
+      window.resize(inner);
   }
   window.move(frame.topLeft());
 }
@@ -67,7 +69,6 @@ void CloseNow(QPointer<Form>& form) {
 }
 
 }  // namespace
-
 
 Application::Application(Messages& messages)
     : icon_(AppIcon()),
@@ -177,9 +178,7 @@ void Application::ShowCurrentValues() {
 
 void Application::ShowOutcome(const QString& text, const QString& path) { form1_->Status().ShowOutcome(text, path); }
 
-void Application::ShowRunStatus() {
-  form1_->Status().ShowRun(QString::fromStdString(RunStatusText(state_, numbers_)));
-}
+void Application::ShowRunStatus() { form1_->Status().ShowRun(QString::fromStdString(RunStatusText(state_, numbers_))); }
 
 void Application::FollowRun() {
   for (auto [button, widget] : form1_->Commands()) widget->setEnabled(MainButtonEnabled(state_.Run, button));
@@ -217,7 +216,9 @@ void Application::Exit() {
 
 void Application::ConnectMainWindow() {
   MainWindowForm& f = *form1_;
-  auto on = [&f](ButtonId button, auto handler) { QObject::connect(f.Command(button), &QPushButton::clicked, &f, handler); };
+  auto on = [&f](ButtonId button, auto handler) {
+    QObject::connect(f.Command(button), &QPushButton::clicked, &f, handler);
+  };
   // A click on a unit option sets the caption of Label14, also when the option was selected
   // already; a preset that selects a unit does as that click would.
   auto showUnit = [this] {
@@ -241,8 +242,9 @@ void Application::ConnectMainWindow() {
     showUnit();
   });
   on(form1::kSavePicture, [this] { SaveTheDrawing(); });
-  QObject::connect(&f.Picture1Box(), &PictureBox::Saved, this,
-                   [this](const QString& path, const WriteResult& result) { ShowSave(kPictureSaveWords, path, result); });
+  QObject::connect(&f.Picture1Box(), &PictureBox::Saved, this, [this](const QString& path, const WriteResult& result) {
+    ShowSave(kPictureSaveWords, path, result);
+  });
   on(form1::kExperimentPoints, [this] { PutExperimentPoints(state_, ports_); });
   on(form1::kBuildGraph, [this] { BuildGraph(state_, ports_); });
   on(form1::kClearGraph, [this] { ClearGraph(ports_); });

@@ -6,15 +6,15 @@
 #include <QPointer>
 #include <memory>
 
-#include "ports/MainWindowPorts.h"
 #include "experiment/RunFrame.h"
 #include "model/State.h"
+#include "ports/MainWindowPorts.h"
+#include "ui/UiEventLoop.h"
 #include "ui/common/SaveOutcome.h"
 #include "ui/windows/AboutForm.h"
 #include "ui/windows/CalculatorForm.h"
 #include "ui/windows/MainWindowForm.h"
 #include "ui/windows/ReportWindowForm.h"
-#include "ui/UiEventLoop.h"
 
 namespace fazmer::ui {
 
@@ -53,7 +53,7 @@ class Application : public QObject, public ReportWindow {
   // "Выход": a run ends first, then Form1, Form2, Form3 and Form4 close in this order.
   void Exit();
 
-signals:
+ signals:
   // The report window has been created, so that a transcript can follow its prints.
   void ReportWindowCreated(ReportWindowForm& form4);
 

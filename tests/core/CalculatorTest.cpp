@@ -10,7 +10,6 @@
 namespace fazmer::test {
 namespace {
 
-
 // The calculator window as it is created, with its default fields and options.
 FakeControls CalculatorControls() {
   std::map<FieldId, std::string> texts;
@@ -100,10 +99,10 @@ TEST_P(PolarTest, PlacesTheReceiverAroundTheSource) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, PolarTest,
-                         testing::Values(PolarCase{"AlongX", "10", "0", 60, 0},
-                                         PolarCase{"Up", "10", "90", 50, 10},
+                         testing::Values(PolarCase{"AlongX", "10", "0", 60, 0}, PolarCase{"Up", "10", "90", 50, 10},
                                          PolarCase{"Behind", "10", "180", 40, 0},
-                                         PolarCase{"Defaults", "61,966", "53,794", 86.6027070164486, 50.000269949951516}),
+                                         PolarCase{"Defaults", "61,966", "53,794", 86.6027070164486,
+                                                   50.000269949951516}),
                          [](const auto& info) { return info.param.name; });
 
 // The Zelmin formula finds the point of emission 5 s back, moves the source there, and takes
@@ -153,7 +152,8 @@ TEST_F(CalculatorTest, LorentzShowsTheStoredDistance) {
 // Faster than the signal with the receiver ahead of it both roots are negative: the travel time
 // is the negative root T2 and the source is moved forward by it.
 TEST_F(CalculatorTest, BothRootsNegative) {
-  for (auto [field, text] : {FieldText{form3::kSourceX, "0"}, {form3::kSourceY, "0"}, {form3::kReceiverX, "100"}, {form3::kReceiverY, "0"}})
+  for (auto [field, text] :
+       {FieldText{form3::kSourceX, "0"}, {form3::kSourceY, "0"}, {form3::kReceiverX, "100"}, {form3::kReceiverY, "0"}})
     form3.SetText(field, text);
   Set();
   form3.SetText(form3::kSourceVX, "30");
@@ -179,7 +179,8 @@ TEST_F(CalculatorTest, SecondZelminStartsFromTheMovedSource) {
 // Compute reads no coordinate field: only "Задать координаты" stores the positions.
 TEST_F(CalculatorTest, ComputeIgnoresUnconfirmedCoordinates) {
   Set();
-  for (FieldId field : {form3::kSourceX, form3::kSourceY, form3::kReceiverX, form3::kReceiverY, form3::kDistance, form3::kAngle})
+  for (FieldId field :
+       {form3::kSourceX, form3::kSourceY, form3::kReceiverX, form3::kReceiverY, form3::kDistance, form3::kAngle})
     form3.SetText(field, "7");
   Compute();
   EXPECT_NEAR(Shown(form3::kReceivedFrequency), 0.2610966, 1e-7);
@@ -266,17 +267,16 @@ TEST_P(SolutionFailureTest, LeavesSourceAndResults) {
     EXPECT_EQ(form3.Text(field), "Text" + std::to_string(field.number));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SolutionFailureTest,
-    testing::Values(
-        // The travel-time equation loses its square term.
-        SolutionFailureCase{"SourceAtSignalSpeed", 4, {{8, "20"}}},
-        // A source faster than the signal, the receiver outside its cone: no real root.
-        SolutionFailureCase{"ReceiverOutsideTheCone", 4, {{8, "0"}, {9, "-40"}}},
-        SolutionFailureCase{"NoSignalSpeed", 3, {{7, "0"}}},
-        // The source moves at the signal speed straight at the receiver: 1 - V2 cos Qn2 / Vs = 0.
-        SolutionFailureCase{"ZeroDenominator", 3, {{1, "0"}, {3, "10"}, {4, "0"}, {8, "20"}}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, SolutionFailureTest,
+                         testing::Values(
+                             // The travel-time equation loses its square term.
+                             SolutionFailureCase{"SourceAtSignalSpeed", 4, {{8, "20"}}},
+                             // A source faster than the signal, the receiver outside its cone: no real root.
+                             SolutionFailureCase{"ReceiverOutsideTheCone", 4, {{8, "0"}, {9, "-40"}}},
+                             SolutionFailureCase{"NoSignalSpeed", 3, {{7, "0"}}},
+                             // The source moves at the signal speed straight at the receiver: 1 - V2 cos Qn2 / Vs = 0.
+                             SolutionFailureCase{"ZeroDenominator", 3, {{1, "0"}, {3, "10"}, {4, "0"}, {8, "20"}}}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace fazmer::test

@@ -17,10 +17,10 @@ using Fields = std::vector<std::pair<FieldId, const char*>>;
 
 struct OverflowCase {
   const char* name;
-  Fields fields;           // typed before "Задать T00, с"
-  bool labels;             // Check9 "+ вывести текст расчетов на рисунок"
-  bool run;                // then "Начать эксперимент", stopped at the 200th yield
-  Fields runFields;        // typed between the two buttons
+  Fields fields;     // typed before "Задать T00, с"
+  bool labels;       // Check9 "+ вывести текст расчетов на рисунок"
+  bool run;          // then "Начать эксперимент", stopped at the 200th yield
+  Fields runFields;  // typed between the two buttons
   std::vector<std::string> messages;
 };
 
@@ -69,12 +69,25 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The last step of the conventional period: T00 · 1.0000001 beyond the double range, without the labels (whose
         // T00 · 10 would overflow first) and with the bodies at rest (T00 · VX likewise).
-        OverflowCase{"TravelTimeProductOverflows", {{kReceiverVX, "0"}, {kSourceVX, "0"}, {kConventionalPeriod, "1,797693E308"}}, false, false, {},
+        OverflowCase{"TravelTimeProductOverflows",
+                     {{kReceiverVX, "0"}, {kSourceVX, "0"}, {kConventionalPeriod, "1,797693E308"}},
+                     false,
+                     false,
+                     {},
                      {kPeriodFailure}},
-        OverflowCase{"TravelTimeProductFits", {{kReceiverVX, "0"}, {kSourceVX, "0"}, {kConventionalPeriod, "1E308"}}, false, false, {}, {}},
+        OverflowCase{"TravelTimeProductFits",
+                     {{kReceiverVX, "0"}, {kSourceVX, "0"}, {kConventionalPeriod, "1E308"}},
+                     false,
+                     false,
+                     {},
+                     {}},
         // Text12 Vs = 1E-150: a travel time of about 1E152 s against T00 = 1E150 s.
-        OverflowCase{"TravelTimeLongerThanHugePeriod", {{kReceiverVX, "0"}, {kSourceVX, "0"}, {kSignalSpeed, "1E-150"}, {kConventionalPeriod, "1E150"}}, false,
-                     false, {}, {kTravelTime}},
+        OverflowCase{"TravelTimeLongerThanHugePeriod",
+                     {{kReceiverVX, "0"}, {kSourceVX, "0"}, {kSignalSpeed, "1E-150"}, {kConventionalPeriod, "1E150"}},
+                     false,
+                     false,
+                     {},
+                     {kTravelTime}},
         // X1n = 1E40 m at the scale 5: 2E39 canvas units, beyond the float range.
         OverflowCase{"ReceiverBeyondSinglePrecision", {{kReceiverX, "1E40"}}, true, false, {}, {kPeriodFailure}},
         OverflowCase{"ReceiverFarLeft", {{kReceiverX, "-1E40"}}, true, false, {}, {kPeriodFailure}},
@@ -91,7 +104,12 @@ INSTANTIATE_TEST_SUITE_P(
                      {},
                      {kPeriodFailure, kRunFailure}},
         // Far but within the float range, the run goes on until it is stopped.
-        OverflowCase{"RunWithReceiverFarInside", {{kReceiverX, "1E30"}, {kReceiverVX, "0"}, {kSourceVX, "0"}, {kConventionalPeriod, "1E29"}}, true, true, {}, {}}),
+        OverflowCase{"RunWithReceiverFarInside",
+                     {{kReceiverX, "1E30"}, {kReceiverVX, "0"}, {kSourceVX, "0"}, {kConventionalPeriod, "1E29"}},
+                     true,
+                     true,
+                     {},
+                     {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

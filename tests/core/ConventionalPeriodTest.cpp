@@ -8,7 +8,6 @@
 namespace fazmer::test {
 namespace {
 
-
 class ConventionalPeriodTest : public testing::Test {
  protected:
   ConventionalPeriodTest() {
@@ -47,8 +46,8 @@ TEST_F(ConventionalPeriodTest, DefaultFields) {
   EXPECT_EQ(state.Xn2(2), 50);
   EXPECT_EQ(state.Tn2(2), 5);
   EXPECT_NEAR(state.Xn1(0), 56.60254, 1e-12);
-  EXPECT_EQ(LabelTexts(), (std::vector<std::string>{"Xn1(0)= 56,6", "Tn1(0)= 0", "Xn2(1)= 0", "Tn2(1)= 0",
-                                                     "Xn2(2)= 50", "Tn2(2)= 5", "Xn1(1)= 86,6", "Tn1(1)= 5"}));
+  EXPECT_EQ(LabelTexts(), (std::vector<std::string>{"Xn1(0)= 56,6", "Tn1(0)= 0", "Xn2(1)= 0", "Tn2(1)= 0", "Xn2(2)= 50",
+                                                    "Tn2(2)= 5", "Xn1(1)= 86,6", "Tn1(1)= 5"}));
 }
 
 // The figure: two lilac lines, then the circles of the start points, then labels with the
@@ -152,8 +151,7 @@ struct FailureCase {
   }
 };
 
-class ConventionalPeriodFailureTest : public ConventionalPeriodTest,
-                                      public testing::WithParamInterface<FailureCase> {};
+class ConventionalPeriodFailureTest : public ConventionalPeriodTest, public testing::WithParamInterface<FailureCase> {};
 
 // Arithmetic failures give "Ошибка рассчета" and draw nothing.
 TEST_P(ConventionalPeriodFailureTest, CalculationFailureDrawsNothing) {
@@ -168,8 +166,7 @@ TEST_P(ConventionalPeriodFailureTest, CalculationFailureDrawsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Failures, ConventionalPeriodFailureTest,
                          testing::Values(FailureCase{"ZeroSignalSpeed", 12, "0"},
-                                         FailureCase{"FasterThanSignal", 4, "30"},
-                                         FailureCase{"ZeroPeriod", 18, "0"},
+                                         FailureCase{"FasterThanSignal", 4, "30"}, FailureCase{"ZeroPeriod", 18, "0"},
                                          FailureCase{"Overflow", 1, "1E308"}),
                          [](const auto& info) { return info.param.name; });
 

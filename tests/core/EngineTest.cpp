@@ -24,7 +24,8 @@ struct ManualCase {
   OptionId formulaOption;
   double Q, v1n, v1k, v1, tolerance;
   friend void PrintTo(const ManualCase& c, std::ostream* os) {
-    RowPrinter(os, c.name)("formula", c.formulaOption)("Q", c.Q)("v1n", c.v1n)("v1k", c.v1k)("v1", c.v1)("tolerance", c.tolerance);
+    RowPrinter(os, c.name)("formula", c.formulaOption)("Q", c.Q)("v1n", c.v1n)("v1k", c.v1k)("v1", c.v1)("tolerance",
+                                                                                                         c.tolerance);
   }
 };
 
@@ -125,7 +126,8 @@ TEST_P(TablesEndTest, EndsAsStopWithReport) {
   w.form1.SelectOption(c.formulaOption);
   picture1.keepFrames = false;
   SetPeriodAndStart();
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Получены все условные периоды, которые вмещают таблицы: эксперимент окончен"});
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"Получены все условные периоды, которые вмещают таблицы: эксперимент окончен"});
   EXPECT_EQ(w.messages.shown[0].title, "Fazmer3");
   EXPECT_EQ(s.Run, RunState::kTablesEnd);
   EXPECT_EQ(s.PeriodNo, c.periodNo);
@@ -269,7 +271,9 @@ struct EndCase {
   std::function<void(RunFixture&)> arrange;
   std::vector<std::string> messages;
   RunState end;
-  friend void PrintTo(const EndCase& c, std::ostream* os) { RowPrinter(os, c.name)("messages", c.messages)("end", c.end); }
+  friend void PrintTo(const EndCase& c, std::ostream* os) {
+    RowPrinter(os, c.name)("messages", c.messages)("end", c.end);
+  }
 };
 
 class EngineEndTest : public RunFixture, public testing::TestWithParam<EndCase> {};
@@ -309,11 +313,12 @@ TEST_P(EngineEndTest, ShowsTheStateItStopsIn) {
   EXPECT_EQ(w.loop.finished, left ? 0 : 1);
   for (RunState atMessage : stateAtMessages) EXPECT_EQ(atMessage, GetParam().end);
   if (left) return;
-  const std::pair<FieldId, double> shown[] = {{form1::kReceiverXShown, s.X(1)}, {form1::kReceiverYShown, s.Y(1)},
-                                              {form1::kSourceXShown, s.X(2)},   {form1::kSourceYShown, s.Y(2)},
-                                              {form1::kTimeShown, s.T},         {form1::kDistanceShown, s.R},
+  const std::pair<FieldId, double> shown[] = {{form1::kReceiverXShown, s.X(1)},   {form1::kReceiverYShown, s.Y(1)},
+                                              {form1::kSourceXShown, s.X(2)},     {form1::kSourceYShown, s.Y(2)},
+                                              {form1::kTimeShown, s.T},           {form1::kDistanceShown, s.R},
                                               {form1::kPeriodNoShown, s.PeriodNo}};
-  for (auto [field, value] : shown) EXPECT_EQ(w.form1.Text(field), NumberToText(value, w.form1.numbers)) << field.number;
+  for (auto [field, value] : shown)
+    EXPECT_EQ(w.form1.Text(field), NumberToText(value, w.form1.numbers)) << field.number;
 }
 
 // Only a stopped run goes on: after an end, "Продолжить" and "Сделать NC0 шагов" neither step
@@ -336,13 +341,20 @@ TEST_P(EngineEndTest, NothingGoesOnAfterAnEnd) {
 INSTANTIATE_TEST_SUITE_P(
     Ends, EngineEndTest,
     testing::Values(EndCase{"Stop", [](RunFixture& f) { f.StopAtYield(30); }, {}, RunState::kStopped},
-                    EndCase{"Propagation", [](RunFixture& f) { f.s.T00 = 0; }, {kPropagation}, RunState::kPropagationEnd},
-                    EndCase{"SignalSpeedZero", [](RunFixture& f) { f.w.form1.SetText(form1::kSignalSpeed, "0"); },
-                            {kSolveFailure}, RunState::kFailureEnd},
-                    EndCase{"PictureScaleZero", [](RunFixture& f) { f.w.form1.SetText(form1::kPictureScale, "0"); },
-                            {kSolveFailure}, RunState::kFailureEnd},
+                    EndCase{
+                        "Propagation", [](RunFixture& f) { f.s.T00 = 0; }, {kPropagation}, RunState::kPropagationEnd},
+                    EndCase{"SignalSpeedZero",
+                            [](RunFixture& f) { f.w.form1.SetText(form1::kSignalSpeed, "0"); },
+                            {kSolveFailure},
+                            RunState::kFailureEnd},
+                    EndCase{"PictureScaleZero",
+                            [](RunFixture& f) { f.w.form1.SetText(form1::kPictureScale, "0"); },
+                            {kSolveFailure},
+                            RunState::kFailureEnd},
                     EndCase{"NoWindow", [](RunFixture& f) { f.w.loop.windowsOpen = false; }, {}, RunState::kStopped},
-                    EndCase{"ManualNo", [](RunFixture& f) { f.w.form1.SetCheck(form1::kAutoAnswer, false); }, {kQuestion},
+                    EndCase{"ManualNo",
+                            [](RunFixture& f) { f.w.form1.SetCheck(form1::kAutoAnswer, false); },
+                            {kQuestion},
                             RunState::kStopped}),
     [](const auto& info) { return info.param.name; });
 

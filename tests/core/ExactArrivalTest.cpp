@@ -44,21 +44,20 @@ TEST_P(ExactArrivalTest, SolvesTheMeeting) {
 
 INSTANTIATE_TEST_SUITE_P(
     Motions, ExactArrivalTest,
-    testing::Values(
-        ArrivalCase{"ReceiverAtRest", {0, 0}, 0, {100, 0}, 0, {0, 0}, 20, 5.0},
-        ArrivalCase{"ReceiverRunningAway", {0, 0}, 0, {100, 0}, 0, {10, 0}, 20, 10.0},
-        ArrivalCase{"ReceiverComingCloser", {0, 0}, 0, {100, 0}, 0, {-10, 0}, 20, 10.0 / 3},
-        // The defaults: emitted at (0, 0) at 0, received at (86,60254; 50) after 5 s, VX1 = 6.
-        ArrivalCase{"DefaultGeometry", {0, 0}, 0, {50 * std::sqrt(3.0), 50}, 5, {6, 0}, 20, 5.0},
-        ArrivalCase{"ReceiverSeenLaterThanTheEmission", {10, 10}, 2, {40, 50}, 7, {0, 0}, 5, 12.0},
-        ArrivalCase{"ReceiverCrossingTheLine", {0, 0}, 0, {30, -40}, 0, {0, 10}, 10, 3.125},
-        ArrivalCase{"ReceiverOnTheCentre", {3, 4}, 1, {3, 4}, 1, {5, 0}, 20, 1.0},
-        ArrivalCase{"ReceiverAtTheSignalsSpeedTowards", {0, 0}, 0, {100, 0}, 0, {-20, 0}, 20, 2.5},
-        ArrivalCase{"ReceiverAtTheSignalsSpeedAway", {0, 0}, 0, {100, 0}, 0, {20, 0}, 20, std::nullopt},
-        ArrivalCase{"ReceiverFasterThanTheSignalAway", {0, 0}, 0, {100, 0}, 0, {30, 0}, 20, std::nullopt},
-        ArrivalCase{"NoSignalSpeed", {0, 0}, 0, {100, 0}, 0, {0, 0}, 0, std::nullopt},
-        ArrivalCase{"NotANumber", {0, 0}, 0, {NAN, 0}, 0, {0, 0}, 20, std::nullopt},
-        ArrivalCase{"Overflowing", {0, 0}, 0, {1e300, 1e300}, 0, {1e300, 0}, 20, std::nullopt}),
+    testing::Values(ArrivalCase{"ReceiverAtRest", {0, 0}, 0, {100, 0}, 0, {0, 0}, 20, 5.0},
+                    ArrivalCase{"ReceiverRunningAway", {0, 0}, 0, {100, 0}, 0, {10, 0}, 20, 10.0},
+                    ArrivalCase{"ReceiverComingCloser", {0, 0}, 0, {100, 0}, 0, {-10, 0}, 20, 10.0 / 3},
+                    // The defaults: emitted at (0, 0) at 0, received at (86,60254; 50) after 5 s, VX1 = 6.
+                    ArrivalCase{"DefaultGeometry", {0, 0}, 0, {50 * std::sqrt(3.0), 50}, 5, {6, 0}, 20, 5.0},
+                    ArrivalCase{"ReceiverSeenLaterThanTheEmission", {10, 10}, 2, {40, 50}, 7, {0, 0}, 5, 12.0},
+                    ArrivalCase{"ReceiverCrossingTheLine", {0, 0}, 0, {30, -40}, 0, {0, 10}, 10, 3.125},
+                    ArrivalCase{"ReceiverOnTheCentre", {3, 4}, 1, {3, 4}, 1, {5, 0}, 20, 1.0},
+                    ArrivalCase{"ReceiverAtTheSignalsSpeedTowards", {0, 0}, 0, {100, 0}, 0, {-20, 0}, 20, 2.5},
+                    ArrivalCase{"ReceiverAtTheSignalsSpeedAway", {0, 0}, 0, {100, 0}, 0, {20, 0}, 20, std::nullopt},
+                    ArrivalCase{"ReceiverFasterThanTheSignalAway", {0, 0}, 0, {100, 0}, 0, {30, 0}, 20, std::nullopt},
+                    ArrivalCase{"NoSignalSpeed", {0, 0}, 0, {100, 0}, 0, {0, 0}, 0, std::nullopt},
+                    ArrivalCase{"NotANumber", {0, 0}, 0, {NAN, 0}, 0, {0, 0}, 20, std::nullopt},
+                    ArrivalCase{"Overflowing", {0, 0}, 0, {1e300, 1e300}, 0, {1e300, 0}, 20, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The cells of a CSV row.
@@ -119,8 +118,9 @@ TEST_P(ReceivedPeriodsCsvTest, SteppedArrivalLiesWithinOneStep) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, ReceivedPeriodsCsvTest, testing::Values("1E-3", "1E-4"),
-                         [](const auto& info) { return info.index == 0 ? std::string("Millisecond") : std::string("TenthOfAMillisecond"); });
+INSTANTIATE_TEST_SUITE_P(Steps, ReceivedPeriodsCsvTest, testing::Values("1E-3", "1E-4"), [](const auto& info) {
+  return info.index == 0 ? std::string("Millisecond") : std::string("TenthOfAMillisecond");
+});
 
 // No received periods give the header alone.
 TEST(ReceivedPeriodsCsv, NoPeriodGivesTheHeaderAlone) {

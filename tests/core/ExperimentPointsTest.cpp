@@ -1,5 +1,5 @@
-#include "ports/Palette.h"
 #include "graphs/ExperimentPoints.h"
+#include "ports/Palette.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,6 @@
 
 namespace fazmer::test {
 namespace {
-
 
 class ExperimentPointsTest : public testing::Test {
  protected:

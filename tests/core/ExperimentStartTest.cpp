@@ -49,7 +49,7 @@ TEST_F(StartFixture, SetsBodiesBackAndPlansPeriods) {
 // Every angle table starts with the velocity directions; the arrivals turn them into angles.
 TEST_F(StartFixture, FillsAngleTablesWithVelocityDirections) {
   w.form1.SetText(form1::kReceiverVX, "-6");  // receiver to -x, source to +x: relative velocity to -x
-  w.form1.SetText(form1::kSourceVY, "10");  // source along the diagonal
+  w.form1.SetText(form1::kSourceVY, "10");    // source along the diagonal
   StartOneStep();
   EXPECT_DOUBLE_EQ(s.Qn1(100), 180);
   EXPECT_NEAR(s.Qn2(100), 45, 1e-9);
@@ -152,7 +152,8 @@ TEST_F(StartFixture, LeavesReportWindowAloneWithoutCheck5) {
 // run with the propagation message.
 TEST_F(StartFixture, RunsIntoPropagationWithoutConventionalPeriod) {
   StartExperiment(s, ports);
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Расчетный период не должен быть меньше времени распространения сигнала"});
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::string>{"Расчетный период не должен быть меньше времени распространения сигнала"});
   EXPECT_EQ(w.messages.shown.at(0).title, "Fazmer3");
   EXPECT_EQ(w.loop.yields, 0);
   EXPECT_DOUBLE_EQ(s.T, 0.001);

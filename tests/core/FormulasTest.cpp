@@ -40,17 +40,17 @@ TEST_P(EinsteinFrequencyTest, Variants) {
   EXPECT_NEAR(EinsteinFrequency(1, 20, -4, c.qe, G, c.variant, kRadToDeg), c.expected, 5e-8);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Einstein, EinsteinFrequencyTest,
-    testing::Values(EinsteinCase{"PlainAlong", EinsteinVariant::Plain, 0, 1.2},
-                    EinsteinCase{"TimesGAlong", EinsteinVariant::TimesG, 0, 1.1757551},
-                    EinsteinCase{"OverGAlong", EinsteinVariant::OverG, 0, 1.2247449},
-                    EinsteinCase{"GOverOnePlusAlong", EinsteinVariant::GOverOnePlus, 0, 1.2247449},
-                    EinsteinCase{"PlainAcross", EinsteinVariant::Plain, 90, 1.0},
-                    EinsteinCase{"TimesGAcross", EinsteinVariant::TimesG, 90, 0.9797959},
-                    EinsteinCase{"OverGAcross", EinsteinVariant::OverG, 90, 1 / 0.9797959},
-                    EinsteinCase{"GOverOnePlusAcross", EinsteinVariant::GOverOnePlus, 90, 0.9797959}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Einstein, EinsteinFrequencyTest,
+                         testing::Values(EinsteinCase{"PlainAlong", EinsteinVariant::Plain, 0, 1.2},
+                                         EinsteinCase{"TimesGAlong", EinsteinVariant::TimesG, 0, 1.1757551},
+                                         EinsteinCase{"OverGAlong", EinsteinVariant::OverG, 0, 1.2247449},
+                                         EinsteinCase{"GOverOnePlusAlong", EinsteinVariant::GOverOnePlus, 0, 1.2247449},
+                                         EinsteinCase{"PlainAcross", EinsteinVariant::Plain, 90, 1.0},
+                                         EinsteinCase{"TimesGAcross", EinsteinVariant::TimesG, 90, 0.9797959},
+                                         EinsteinCase{"OverGAcross", EinsteinVariant::OverG, 90, 1 / 0.9797959},
+                                         EinsteinCase{"GOverOnePlusAcross", EinsteinVariant::GOverOnePlus, 90,
+                                                      0.9797959}),
+                         [](const auto& info) { return info.param.name; });
 
 // With V = -Vs the guard fails and the plain value stands: (1 + cos Qe) * v0.
 TEST(EinsteinFrequencyTest, GuardAtMinusSignalSpeed) {

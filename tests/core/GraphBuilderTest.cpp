@@ -1,5 +1,5 @@
-#include "ports/Palette.h"
 #include "graphs/GraphBuilder.h"
+#include "ports/Palette.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,9 @@
 namespace fazmer::test {
 namespace {
 
-
 const std::string kVelocityHeader =
     "         №                                 VX(i)                              v1/v0  ";
-const std::string kAngleHeader =
-    "         №                                 Q(i)                              v1/v0  ";
+const std::string kAngleHeader = "         №                                 Q(i)                              v1/v0  ";
 
 // A picture that lets a test look at the shared state while a given point is being set.
 class ProbingCanvas : public RecordingCanvas {
@@ -85,16 +83,11 @@ TEST_P(GraphCurveTest, DefaultsGiveKnownRows) {
 }
 
 const std::vector<std::string> kLongitudinalReceiverRows = {
-    "  i= 0      V(i)/Vs = -1        v1(i)/v0 = 2",
-    "  i= 500      V(i)/Vs = -0,8        v1(i)/v0 = 1,8",
-    "  i= 1000      V(i)/Vs = -0,6        v1(i)/v0 = 1,6",
-    "  i= 1500      V(i)/Vs = -0,4        v1(i)/v0 = 1,4",
-    "  i= 2000      V(i)/Vs = -0,2        v1(i)/v0 = 1,2",
-    "  i= 2500      V(i)/Vs = 0        v1(i)/v0 = 1",
-    "  i= 3000      V(i)/Vs = 0,2        v1(i)/v0 = 0,8",
-    "  i= 3500      V(i)/Vs = 0,4        v1(i)/v0 = 0,6",
-    "  i= 4000      V(i)/Vs = 0,6        v1(i)/v0 = 0,4",
-    "  i= 4500      V(i)/Vs = 0,8        v1(i)/v0 = 0,199999"};
+    "  i= 0      V(i)/Vs = -1        v1(i)/v0 = 2",        "  i= 500      V(i)/Vs = -0,8        v1(i)/v0 = 1,8",
+    "  i= 1000      V(i)/Vs = -0,6        v1(i)/v0 = 1,6", "  i= 1500      V(i)/Vs = -0,4        v1(i)/v0 = 1,4",
+    "  i= 2000      V(i)/Vs = -0,2        v1(i)/v0 = 1,2", "  i= 2500      V(i)/Vs = 0        v1(i)/v0 = 1",
+    "  i= 3000      V(i)/Vs = 0,2        v1(i)/v0 = 0,8",  "  i= 3500      V(i)/Vs = 0,4        v1(i)/v0 = 0,6",
+    "  i= 4000      V(i)/Vs = 0,6        v1(i)/v0 = 0,4",  "  i= 4500      V(i)/Vs = 0,8        v1(i)/v0 = 0,199999"};
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, GraphCurveTest,
@@ -102,31 +95,34 @@ INSTANTIATE_TEST_SUITE_P(
         CurveCase{"ReceiverVelocityZelmin", 6, 2, kZelminCurve, kLongitudinalReceiverRows},
         // Both formulas take Q = 0 in the velocity modes: the same curve in another colour.
         CurveCase{"ReceiverVelocityLorentz", 6, 3, kLorentzCurve, kLongitudinalReceiverRows},
-        CurveCase{"SourceVelocityLorentz", 7, 3, kLorentzCurve,
-                  {"  i= 0      V(i)/Vs = 0        v1(i)/v0 = 0,5",
-                   "  i= 500      V(i)/Vs = 0        v1(i)/v0 = 0,555555",
-                   "  i= 1000      V(i)/Vs = 0        v1(i)/v0 = 0,625",
-                   "  i= 1500      V(i)/Vs = 0        v1(i)/v0 = 0,714285",
-                   "  i= 2000      V(i)/Vs = 0        v1(i)/v0 = 0,833333",
-                   "  i= 2500      V(i)/Vs = 0        v1(i)/v0 = 1",
-                   "  i= 3000      V(i)/Vs = 0        v1(i)/v0 = 1,25",
-                   "  i= 3500      V(i)/Vs = 0        v1(i)/v0 = 1,666666",
-                   "  i= 4000      V(i)/Vs = 0        v1(i)/v0 = 2,5",
-                   "  i= 4500      V(i)/Vs = 0        v1(i)/v0 = 5"}},
+        CurveCase{
+            "SourceVelocityLorentz",
+            7,
+            3,
+            kLorentzCurve,
+            {"  i= 0      V(i)/Vs = 0        v1(i)/v0 = 0,5", "  i= 500      V(i)/Vs = 0        v1(i)/v0 = 0,555555",
+             "  i= 1000      V(i)/Vs = 0        v1(i)/v0 = 0,625",
+             "  i= 1500      V(i)/Vs = 0        v1(i)/v0 = 0,714285",
+             "  i= 2000      V(i)/Vs = 0        v1(i)/v0 = 0,833333", "  i= 2500      V(i)/Vs = 0        v1(i)/v0 = 1",
+             "  i= 3000      V(i)/Vs = 0        v1(i)/v0 = 1,25",
+             "  i= 3500      V(i)/Vs = 0        v1(i)/v0 = 1,666666",
+             "  i= 4000      V(i)/Vs = 0        v1(i)/v0 = 2,5", "  i= 4500      V(i)/Vs = 0        v1(i)/v0 = 5"}},
         // (1 - 0.3 cos Q) / (1 - 0.5 cos Q); at 90 degrees the cosine is a hair below 0.
-        CurveCase{"AngleLorentz", 8, 3, kLorentzCurve,
-                  {"  i= 0        Q(i) = 0        v1(i)/v0 = 1,4",
-                   "  i= 500        Q(i) = 18        v1(i)/v0 = 1,362672",
-                   "  i= 1000        Q(i) = 36        v1(i)/v0 = 1,271714",
-                   "  i= 1500        Q(i) = 54        v1(i)/v0 = 1,166486",
-                   "  i= 2000        Q(i) = 72        v1(i)/v0 = 1,073097",
-                   "  i= 2500        Q(i) = 90        v1(i)/v0 = 0,999999",
-                   "  i= 3000        Q(i) = 108        v1(i)/v0 = 0,946467",
-                   "  i= 3500        Q(i) = 126        v1(i)/v0 = 0,909144",
-                   "  i= 4000        Q(i) = 144        v1(i)/v0 = 0,884797",
-                   "  i= 4500        Q(i) = 162        v1(i)/v0 = 0,871089"}}),
+        CurveCase{
+            "AngleLorentz",
+            8,
+            3,
+            kLorentzCurve,
+            {"  i= 0        Q(i) = 0        v1(i)/v0 = 1,4", "  i= 500        Q(i) = 18        v1(i)/v0 = 1,362672",
+             "  i= 1000        Q(i) = 36        v1(i)/v0 = 1,271714",
+             "  i= 1500        Q(i) = 54        v1(i)/v0 = 1,166486",
+             "  i= 2000        Q(i) = 72        v1(i)/v0 = 1,073097",
+             "  i= 2500        Q(i) = 90        v1(i)/v0 = 0,999999",
+             "  i= 3000        Q(i) = 108        v1(i)/v0 = 0,946467",
+             "  i= 3500        Q(i) = 126        v1(i)/v0 = 0,909144",
+             "  i= 4000        Q(i) = 144        v1(i)/v0 = 0,884797",
+             "  i= 4500        Q(i) = 162        v1(i)/v0 = 0,871089"}}),
     [](const auto& info) { return info.param.name; });
-
 
 // The Zelmin angles: at Q below 0.1 the angle is raised to 0.1, the source is put far to the
 // left on the line of sight and taken back by a long travel time; at Q = 90 it is put at the

@@ -1,5 +1,5 @@
-#include "ports/Palette.h"
 #include "graphs/GraphFrame.h"
+#include "ports/Palette.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,6 @@
 
 namespace fazmer::test {
 namespace {
-
 
 class GraphFrameTest : public testing::Test {
  protected:
@@ -62,12 +61,15 @@ TEST_P(GraphScaleTest, LabelsFollowTheSweep) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sweeps, GraphScaleTest,
-    testing::Values(ScaleCase{"ReceiverVelocity", 6,
-                              {"-1 ", "-0,8 ", "-0,6 ", "-0,4 ", "-0,2 ", " 0 ", " 0,2 ", " 0,4 ", " 0,6 ", " 0,8 ", " 1 "}},
-                    ScaleCase{"SourceVelocity", 7,
-                              {"-1 ", "-0,8 ", "-0,6 ", "-0,4 ", "-0,2 ", " 0 ", " 0,2 ", " 0,4 ", " 0,6 ", " 0,8 ", " 1 "}},
-                    ScaleCase{"Angle", 8,
-                              {" 0 ", " 18 ", " 36 ", " 54 ", " 72 ", " 90 ", " 108 ", " 126 ", " 144 ", " 162 ", " 180 "}}),
+    testing::Values(
+        ScaleCase{"ReceiverVelocity",
+                  6,
+                  {"-1 ", "-0,8 ", "-0,6 ", "-0,4 ", "-0,2 ", " 0 ", " 0,2 ", " 0,4 ", " 0,6 ", " 0,8 ", " 1 "}},
+        ScaleCase{"SourceVelocity",
+                  7,
+                  {"-1 ", "-0,8 ", "-0,6 ", "-0,4 ", "-0,2 ", " 0 ", " 0,2 ", " 0,4 ", " 0,6 ", " 0,8 ", " 1 "}},
+        ScaleCase{
+            "Angle", 8, {" 0 ", " 18 ", " 36 ", " 54 ", " 72 ", " 90 ", " 108 ", " 126 ", " 144 ", " 162 ", " 180 "}}),
     [](const auto& info) { return info.param.name; });
 
 struct PointCase {

@@ -35,13 +35,11 @@ TEST_P(NumberToTextTest, ShowsShortestFifteenDigitForm) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, NumberToTextTest,
-    testing::Values(ShownCase{"Integer", 50000, "50000", "50000"},
-                    ShownCase{"Zero", 0.0, "0", "0"},
+    testing::Values(ShownCase{"Integer", 50000, "50000", "50000"}, ShownCase{"Zero", 0.0, "0", "0"},
                     ShownCase{"NegativeZero", -0.0, "0", "0"},
                     ShownCase{"TravelTime", 4.99999998411290, "4,9999999841129", "4.9999999841129"},
                     ShownCase{"RoundsToFifteen", 0.1 + 0.2, "0,3", "0.3"},
-                    ShownCase{"Negative", -43.3, "-43,3", "-43.3"},
-                    ShownCase{"Small", 0.00001, "1E-05", "1E-05"},
+                    ShownCase{"Negative", -43.3, "-43,3", "-43.3"}, ShownCase{"Small", 0.00001, "1E-05", "1E-05"},
                     ShownCase{"Large", 5e14, "500000000000000", "500000000000000"},
                     ShownCase{"Huge", 1e308, "1E+308", "1E+308"},
                     ShownCase{"LightSpeed", 299792.5, "299792,5", "299792.5"}),
@@ -69,16 +67,11 @@ TEST_P(TextToNumberTest, ReadsNumbers) { EXPECT_DOUBLE_EQ(TextToNumber(GetParam(
 
 INSTANTIATE_TEST_SUITE_P(Valid, TextToNumberTest,
                          testing::Values(ReadCase{"Comma", "86,60254", 86.60254},
-                                         ReadCase{"Point", "86.60254", 86.60254},
-                                         ReadCase{"Exponent", "1E-3", 0.001},
-                                         ReadCase{"LowerExponent", "2.5e+2", 250},
-                                         ReadCase{"Signed", "-7", -7},
-                                         ReadCase{"Plus", "+7", 7},
-                                         ReadCase{"LeadingSeparator", ",5", 0.5},
-                                         ReadCase{"TrailingSeparator", "5.", 5},
-                                         ReadCase{"Blanks", "  12 ", 12},
-                                         ReadCase{"Largest", "1E308", 1e308},
-                                         ReadCase{"Underflow", "1E-400", 0}),
+                                         ReadCase{"Point", "86.60254", 86.60254}, ReadCase{"Exponent", "1E-3", 0.001},
+                                         ReadCase{"LowerExponent", "2.5e+2", 250}, ReadCase{"Signed", "-7", -7},
+                                         ReadCase{"Plus", "+7", 7}, ReadCase{"LeadingSeparator", ",5", 0.5},
+                                         ReadCase{"TrailingSeparator", "5.", 5}, ReadCase{"Blanks", "  12 ", 12},
+                                         ReadCase{"Largest", "1E308", 1e308}, ReadCase{"Underflow", "1E-400", 0}),
                          [](const auto& info) { return info.param.name; });
 
 class BadTextTest : public testing::TestWithParam<const char*> {};
@@ -88,13 +81,20 @@ class BadTextTest : public testing::TestWithParam<const char*> {};
 std::string SpelledName(const testing::TestParamInfo<const char*>& info) {
   std::string name;
   for (const char* c = info.param; *c; ++c) {
-    if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-    else if (*c == ',') name += "Comma";
-    else if (*c == '.') name += "Point";
-    else if (*c == ' ') name += "Blank";
-    else if (*c == '-') name += "Minus";
-    else if (*c == '+') name += "Plus";
-    else name += "Sign" + std::to_string(static_cast<unsigned char>(*c));
+    if (std::isalnum(static_cast<unsigned char>(*c)))
+      name += *c;
+    else if (*c == ',')
+      name += "Comma";
+    else if (*c == '.')
+      name += "Point";
+    else if (*c == ' ')
+      name += "Blank";
+    else if (*c == '-')
+      name += "Minus";
+    else if (*c == '+')
+      name += "Plus";
+    else
+      name += "Sign" + std::to_string(static_cast<unsigned char>(*c));
   }
   return name.empty() ? "Empty" : name;
 }
@@ -103,9 +103,9 @@ std::string SpelledName(const testing::TestParamInfo<const char*>& info) {
 TEST_P(BadTextTest, IsInputFailure) { EXPECT_THROW(TextToNumber(GetParam()), InputFailure); }
 
 INSTANTIATE_TEST_SUITE_P(Invalid, BadTextTest,
-                         testing::Values("", " ", "abc", "nan", "NaN", "inf", "-inf", "Infinity",
-                                         "1E309", "-1E309", "1,2,3", "1.2.3", "1 000", "1E", "E5",
-                                         "0x10", "--1", ".", "-", "1e+", "12a", "Text11"),
+                         testing::Values("", " ", "abc", "nan", "NaN", "inf", "-inf", "Infinity", "1E309", "-1E309",
+                                         "1,2,3", "1.2.3", "1 000", "1E", "E5", "0x10", "--1", ".", "-", "1e+", "12a",
+                                         "Text11"),
                          SpelledName);
 
 // NC0 is rounded half to even and must fit in 32 bits.

@@ -9,7 +9,6 @@
 namespace fazmer::test {
 namespace {
 
-
 TEST(StartUpTest, InitialValues) {
   State state;
   state.T00 = 9;
@@ -70,7 +69,7 @@ TEST(PresetsTest, SoundAndLight) {
   EXPECT_EQ(form1.Text(form1::kReceiverVX), "60000");
   EXPECT_EQ(form1.Text(form1::kSourceVX), "100000");
   EXPECT_EQ(form1.Text(form1::kStepsPerRefresh), "2");
-  EXPECT_EQ(form1.Text(form1::kSourceY), "7");  // kept
+  EXPECT_EQ(form1.Text(form1::kSourceY), "7");                     // kept
   EXPECT_EQ(TextToNumber(form1.Text(form1::kTimeStep)), 0.00001);  // what is written reads back
 
   ApplySoundPreset(state, form1, comma);

@@ -87,14 +87,15 @@ TEST_P(EinsteinBranchTest, PredictsFromRelativeVelocity) {
   EXPECT_NEAR(s.v1(1), (at(210) + at(220)) / 2, 1e-15);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Variants, EinsteinBranchTest,
-    testing::Values(EinsteinCase{"Plain", 0, [](double v, double, double) { return v; }},
-                    EinsteinCase{"TimesG", 2, [](double v, double, double G) { return v * G; }},
-                    EinsteinCase{"OverG", 3, [](double v, double, double G) { return v / G; }},
-                    EinsteinCase{"GOverOnePlus", 6,
-                                 [](double, double cosQe, double G) { return G * 0.2 / (4 * cosQe / 20 + 1); }}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Variants, EinsteinBranchTest,
+                         testing::Values(EinsteinCase{"Plain", 0, [](double v, double, double) { return v; }},
+                                         EinsteinCase{"TimesG", 2, [](double v, double, double G) { return v * G; }},
+                                         EinsteinCase{"OverG", 3, [](double v, double, double G) { return v / G; }},
+                                         EinsteinCase{"GOverOnePlus", 6,
+                                                      [](double, double cosQe, double G) {
+                                                        return G * 0.2 / (4 * cosQe / 20 + 1);
+                                                      }}),
+                         [](const auto& info) { return info.param.name; });
 
 // The figures of the plain Einstein formula for these angles.
 TEST_F(ReportFixture, EinsteinPlainFigures) {
@@ -143,7 +144,8 @@ TEST_F(ReportFixture, BlockLines) {
       " расчетная реальная частота принимаемого сигнала  ",
       " частота в начале условного периода v1n(1) = " + NumberToText(Lorentz(30), comma),
       " частота в конце условного периода   v1k(1) = " + NumberToText(Lorentz(40), comma),
-      "                        v1(1) = (v1n(i) + v1k(i)) / 2  = " + NumberToText((Lorentz(30) + Lorentz(40)) / 2, comma),
+      "                        v1(1) = (v1n(i) + v1k(i)) / 2  = " +
+          NumberToText((Lorentz(30) + Lorentz(40)) / 2, comma),
       "",
   };
   EXPECT_EQ(PrintedLines(printed[0].text), expected);

@@ -1,5 +1,5 @@
-#include "ports/Palette.h"
 #include "experiment/PrepareCanvas.h"
+#include "ports/Palette.h"
 
 #include <gtest/gtest.h>
 

@@ -13,13 +13,22 @@ namespace {
 
 // The buttons as the user sees them: S stop, G going on (continue, steps), W writing the state
 // or the drawing, F free (save, calculator, About, exit).
-const std::map<ButtonId, char> kKinds = {
-    {form1::kStartExperiment, 'W'}, {form1::kStop, 'S'},         {form1::kContinue, 'G'},
-    {form1::kSteps, 'G'},           {form1::kClearPicture, 'W'}, {form1::kSavePicture, 'F'},
-    {form1::kExperimentPoints, 'W'}, {form1::kAbout, 'F'},       {form1::kCalculator, 'F'},
-    {form1::kSoundPreset, 'W'},     {form1::kLightPreset, 'W'},  {form1::kBuildGraph, 'W'},
-    {form1::kSetConventionalPeriod, 'W'}, {form1::kClearGraph, 'W'}, {form1::kPutPoint, 'W'},
-    {form1::kExit, 'F'}};
+const std::map<ButtonId, char> kKinds = {{form1::kStartExperiment, 'W'},
+                                         {form1::kStop, 'S'},
+                                         {form1::kContinue, 'G'},
+                                         {form1::kSteps, 'G'},
+                                         {form1::kClearPicture, 'W'},
+                                         {form1::kSavePicture, 'F'},
+                                         {form1::kExperimentPoints, 'W'},
+                                         {form1::kAbout, 'F'},
+                                         {form1::kCalculator, 'F'},
+                                         {form1::kSoundPreset, 'W'},
+                                         {form1::kLightPreset, 'W'},
+                                         {form1::kBuildGraph, 'W'},
+                                         {form1::kSetConventionalPeriod, 'W'},
+                                         {form1::kClearGraph, 'W'},
+                                         {form1::kPutPoint, 'W'},
+                                         {form1::kExit, 'F'}};
 
 struct ButtonsCase {
   const char* name;
@@ -41,15 +50,15 @@ TEST_P(RunButtonsTest, EveryButtonFollowsTheRunState) {
   EXPECT_EQ(CalculatorOperationsEnabled(c.run), c.calculator);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    States, RunButtonsTest,
-    testing::Values(ButtonsCase{"Idle", RunState::kIdle, false, false, true, true},
-                    ButtonsCase{"Going", RunState::kRunning, true, false, false, false},
-                    ButtonsCase{"Stopped", RunState::kStopped, false, true, true, true},
-                    ButtonsCase{"PropagationEnd", RunState::kPropagationEnd, false, false, true, true},
-                    ButtonsCase{"TablesEnd", RunState::kTablesEnd, false, false, true, true},
-                    ButtonsCase{"FailureEnd", RunState::kFailureEnd, false, false, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(States, RunButtonsTest,
+                         testing::Values(ButtonsCase{"Idle", RunState::kIdle, false, false, true, true},
+                                         ButtonsCase{"Going", RunState::kRunning, true, false, false, false},
+                                         ButtonsCase{"Stopped", RunState::kStopped, false, true, true, true},
+                                         ButtonsCase{"PropagationEnd", RunState::kPropagationEnd, false, false, true,
+                                                     true},
+                                         ButtonsCase{"TablesEnd", RunState::kTablesEnd, false, false, true, true},
+                                         ButtonsCase{"FailureEnd", RunState::kFailureEnd, false, false, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace fazmer::test

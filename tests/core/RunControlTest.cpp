@@ -105,7 +105,9 @@ long FirstArrivalYield() {
 struct ArrivalStopCase {
   const char* name;
   int singleSteps;  // the stop comes from this many single steps, the last of them the arrival
-  friend void PrintTo(const ArrivalStopCase& c, std::ostream* os) { RowPrinter(os, c.name)("single steps", c.singleSteps); }
+  friend void PrintTo(const ArrivalStopCase& c, std::ostream* os) {
+    RowPrinter(os, c.name)("single steps", c.singleSteps);
+  }
 };
 
 class ArrivalStopTest : public RunControlFixture, public testing::WithParamInterface<ArrivalStopCase> {};
@@ -163,8 +165,8 @@ TEST_F(RunControlFixture, ManualNoThenContinueAsksAtNextArrival) {
   EXPECT_EQ(LastReportedPeriod(s), 1);
   w.messages.answers = {false};
   ContinueRun(s, ports);
-  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ", "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ",
-                                                       "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"}));
+  EXPECT_EQ(MessageTexts(),
+            (std::vector<std::string>{"ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ", "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ", "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"}));
   EXPECT_EQ(s.PeriodNo, 3);
   EXPECT_EQ(s.ReceivedPeriodNo, 3);
   EXPECT_DOUBLE_EQ(s.T, 15);  // the third arrival's skip to 3 T00

@@ -87,9 +87,11 @@ INSTANTIATE_TEST_SUITE_P(
         TranscriptCase{"DisabledButton", "", "disabled Form1.Command3\n", false},
         TranscriptCase{"PictureNotWritten", "", "error save soak-reference.bmp: No space left on device\n", true},
         TranscriptCase{"PictureSaveFailureWithItsReason", "",
-                       "message Fazmer2 | Ошибка сохранения изображения: /tmp/s/Fazmer1.bmp: File name too long\n", false},
+                       "message Fazmer2 | Ошибка сохранения изображения: /tmp/s/Fazmer1.bmp: File name too long\n",
+                       false},
         TranscriptCase{"SaveFailureUnderAnotherTitle", "",
-                       "message Fazmer3 | Ошибка сохранения изображения: /tmp/s/Fazmer1.bmp: File name too long\n", true},
+                       "message Fazmer3 | Ошибка сохранения изображения: /tmp/s/Fazmer1.bmp: File name too long\n",
+                       true},
         TranscriptCase{"UnknownLine", "", "QPainter::begin: Paint device returned engine == 0\n", true}),
     [](const testing::TestParamInfo<TranscriptCase>& info) { return std::string(info.param.name); });
 

@@ -62,7 +62,8 @@ std::vector<SteppedRun> RandomRuns(int count) {
     // Within reach of the start point both at the moment 0 and as typed, at the moment T00.
     do {
       Vector2 offset = Polar(Uniform(bits, 0.05, 0.9) * reach, Uniform(bits, 0, kTurn));
-      r.receiver = {start.x + offset.x + r.T00 * r.receiverVelocity.x, start.y + offset.y + r.T00 * r.receiverVelocity.y};
+      r.receiver = {start.x + offset.x + r.T00 * r.receiverVelocity.x,
+                    start.y + offset.y + r.T00 * r.receiverVelocity.y};
     } while (std::hypot(r.receiver.x - start.x, r.receiver.y - start.y) > 0.9 * reach);
     runs.push_back(r);
   }

@@ -33,7 +33,8 @@ struct AnimationRun {
     const double front = soundSpeed * (t - (p - 1));
     // The front: erase the one drawn last, draw the new one.
     items.push_back(DrawItem::MakeCircle(Xn2(p), kSourceY, drawnFront_, {250, 250, 250}));
-    if (drawnFront_ - 0.04 > 0) items.push_back(DrawItem::MakeCircle(Xn2(p), kSourceY, drawnFront_ - 0.04, {250, 250, 250}));
+    if (drawnFront_ - 0.04 > 0)
+      items.push_back(DrawItem::MakeCircle(Xn2(p), kSourceY, drawnFront_ - 0.04, {250, 250, 250}));
     drawnFront_ = front;
     items.push_back(DrawItem::MakeCircle(Xn2(p), kSourceY, front, {255, 0, 0}));
     AddGrid(items);

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "ports/MainWindowPorts.h"
 #include "experiment/PrintedLines.h"
 #include "experiment/ReceivedPeriods.h"
 #include "experiment/RunFrame.h"
 #include "model/MainWindowControls.h"
 #include "model/NumberText.h"
+#include "ports/MainWindowPorts.h"
 
 namespace fazmer::test {
 
@@ -114,7 +114,9 @@ struct CanvasCall {
 class RecordingCanvas : public Canvas {
  public:
   void Clear() override { calls.push_back({"Clear", {}, {}, {}}); }
-  void SetFrame(double l, double t, double r, double b) override { calls.push_back({"SetFrame", {l, t, r, b}, {}, {}}); }
+  void SetFrame(double l, double t, double r, double b) override {
+    calls.push_back({"SetFrame", {l, t, r, b}, {}, {}});
+  }
   void Line(double x1, double y1, double x2, double y2, Color c) override {
     calls.push_back({"Line", {x1, y1, x2, y2}, c, {}});
   }

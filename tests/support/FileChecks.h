@@ -1,12 +1,12 @@
 #pragma once
 // What the tests of saving look at: a file's bytes and status, and what a folder holds.
+#include <sys/stat.h>
 #include <QByteArray>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QString>
 #include <QStringList>
-#include <sys/stat.h>
 
 namespace fazmer::test {
 

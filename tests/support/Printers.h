@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "Fakes.h"
-#include "ports/DrawList.h"
 #include "experiment/ExactArrival.h"
-#include "ports/ControlIds.h"
 #include "model/FormulaChoice.h"
 #include "model/Formulas.h"
-#include "ports/Messages.h"
 #include "model/RunState.h"
+#include "ports/ControlIds.h"
+#include "ports/DrawList.h"
+#include "ports/Messages.h"
 
 namespace fazmer {
 
@@ -41,11 +41,16 @@ inline void PrintTo(const DrawItem& item, std::ostream* os) {
   auto n = [](double x) { return testing::PrintToString(x); };
   PrintTo(item.kind, os);
   switch (item.kind) {
-    case Kind::Line: *os << "(" << n(item.a) << ", " << n(item.b) << ", " << n(item.c) << ", " << n(item.d) << ")"; break;
+    case Kind::Line:
+      *os << "(" << n(item.a) << ", " << n(item.b) << ", " << n(item.c) << ", " << n(item.d) << ")";
+      break;
     case Kind::Circle: *os << "(" << n(item.a) << ", " << n(item.b) << ", r " << n(item.c) << ")"; break;
     case Kind::Point: *os << "(" << n(item.a) << ", " << n(item.b) << ")"; break;
     case Kind::Text: *os << "(" << n(item.a) << ", " << n(item.b) << ") " << testing::PrintToString(item.text); break;
-    case Kind::Sine: *os << " "; PrintTo(item.sine, os); break;
+    case Kind::Sine:
+      *os << " ";
+      PrintTo(item.sine, os);
+      break;
   }
   if (item.kind != Kind::Text) {
     *os << " ";
@@ -57,11 +62,16 @@ inline void PrintTo(const DrawItem& item, std::ostream* os) {
 template <class Kind>
 void PrintTo(ControlId<Kind> id, std::ostream* os) {
   using Id = ControlId<Kind>;
-  if constexpr (std::is_same_v<Id, FieldId>) *os << "Text";
-  else if constexpr (std::is_same_v<Id, CheckId>) *os << "Check";
-  else if constexpr (std::is_same_v<Id, OptionId>) *os << "Option";
-  else if constexpr (std::is_same_v<Id, ButtonId>) *os << "Command";
-  else if constexpr (std::is_same_v<Id, FrameId>) *os << "Frame";
+  if constexpr (std::is_same_v<Id, FieldId>)
+    *os << "Text";
+  else if constexpr (std::is_same_v<Id, CheckId>)
+    *os << "Check";
+  else if constexpr (std::is_same_v<Id, OptionId>)
+    *os << "Option";
+  else if constexpr (std::is_same_v<Id, ButtonId>)
+    *os << "Command";
+  else if constexpr (std::is_same_v<Id, FrameId>)
+    *os << "Frame";
   *os << id.number;
 }
 
@@ -150,9 +160,8 @@ inline testing::AssertionResult SameItems(const DrawList& actual, const DrawList
   for (std::size_t k = 0; k < common; ++k)
     if (!(actual[k] == expected[k]))
       return testing::AssertionFailure() << "item " << k << " differs: " << testing::PrintToString(actual[k])
-                                         << " where " << testing::PrintToString(expected[k])
-                                         << " is expected (lengths " << actual.size() << " and "
-                                         << expected.size() << ")";
+                                         << " where " << testing::PrintToString(expected[k]) << " is expected (lengths "
+                                         << actual.size() << " and " << expected.size() << ")";
   if (actual.size() != expected.size())
     return testing::AssertionFailure() << "the first " << common << " items agree, but the lengths are "
                                        << actual.size() << " and " << expected.size() << " expected";

@@ -1,15 +1,15 @@
 #pragma once
 // Small file systems for the tests of saving where a disk is full or read-only: a tmpfs mounted
 // on a folder. Mounting needs root (as CI runs); without it the tests that need one are skipped.
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QString>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <string>
-#include <sys/mount.h>
-#include <unistd.h>
 
 namespace fazmer::test {
 

@@ -15,16 +15,13 @@ namespace {
 
 class CalculatorWindowTest : public WindowsFixture<> {
  protected:
-  CalculatorWindowTest() {
-    app.SetLocale(QLocale("ru_RU"));
-  }
+  CalculatorWindowTest() { app.SetLocale(QLocale("ru_RU")); }
   QWidget* Open() {
     app.Form1().Command(form1::kCalculator)->click();
     return app.OpenWindow("Form3");
   }
   QString Field(QWidget* form3, int n) { return form3->findChild<QLineEdit*>(QString("Text%1").arg(n))->text(); }
   void Click(QWidget* form3, const char* name) { form3->findChild<QAbstractButton*>(name)->click(); }
-
 };
 
 // The calculator works on the shared state through its window: Set coordinates, then Zelmin.

@@ -43,14 +43,20 @@ INSTANTIATE_TEST_SUITE_P(
                     CommandCase{"UnknownOption", FAZMER3_BINARY, {"--nope"}, 2, "Unknown option 'nope'"},
                     CommandCase{"StrayArgument", FAZMER3_BINARY, {"extra"}, 2, "Unexpected argument 'extra'"},
                     CommandCase{"ScriptWithoutFile", FAZMER3_BINARY, {"--script"}, 2, "Missing value after '--script'"},
-                    CommandCase{"UnreadableScript", FAZMER3_BINARY, {"--script", "/nonexistent/s.txt"}, 2,
+                    CommandCase{"UnreadableScript",
+                                FAZMER3_BINARY,
+                                {"--script", "/nonexistent/s.txt"},
+                                2,
                                 "cannot read /nonexistent/s.txt"},
                     CommandCase{"SoakHelp", FAZMER_SOAK_BINARY, {"--help"}, 0, "--scenarios <N>"},
-                    CommandCase{"SoakCountNotANumber", FAZMER_SOAK_BINARY, {"--program", "x", "--scenarios", "abc"}, 2,
+                    CommandCase{"SoakCountNotANumber",
+                                FAZMER_SOAK_BINARY,
+                                {"--program", "x", "--scenarios", "abc"},
+                                2,
                                 "--scenarios needs a whole number from 1, not 'abc'"},
                     CommandCase{"SoakUnknownOption", FAZMER_SOAK_BINARY, {"--bogus"}, 2, "Unknown option 'bogus'"},
-                    CommandCase{"SoakWithoutProgram", FAZMER_SOAK_BINARY, {"--scenarios", "3"}, 2,
-                                "--program is required"}),
+                    CommandCase{
+                        "SoakWithoutProgram", FAZMER_SOAK_BINARY, {"--scenarios", "3"}, 2, "--program is required"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

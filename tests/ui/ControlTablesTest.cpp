@@ -141,13 +141,17 @@ TEST_P(ControlTablesTest, CoreTableNamesEachDeclaredControlOnce) {
   EXPECT_EQ(Without(core, declared), Names{}) << "with a default, but not declared";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, ControlTablesTest,
-    testing::Values(WindowTables{"MainWindow", "model/MainWindowControls.h", MainWindowTextDefaults(),
-                                 MainWindowCheckDefaults(), MainWindowOptionGroups(), &ui::MainWindowTable},
-                    WindowTables{"Calculator", "calculator/CalculatorControls.h", CalculatorTextDefaults(), {},
-                                 CalculatorOptionGroups(), &ui::CalculatorTable}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, ControlTablesTest,
+                         testing::Values(WindowTables{"MainWindow", "model/MainWindowControls.h",
+                                                      MainWindowTextDefaults(), MainWindowCheckDefaults(),
+                                                      MainWindowOptionGroups(), &ui::MainWindowTable},
+                                         WindowTables{"Calculator",
+                                                      "calculator/CalculatorControls.h",
+                                                      CalculatorTextDefaults(),
+                                                      {},
+                                                      CalculatorOptionGroups(),
+                                                      &ui::CalculatorTable}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace fazmer::test

@@ -10,8 +10,8 @@
 
 #include "Printers.h"
 #include "QtPrinters.h"
-#include "model/NumberText.h"
 #include "model/MainWindowControls.h"
+#include "model/NumberText.h"
 #include "ui/windows/WidgetControls.h"
 
 namespace fazmer::test {
@@ -105,8 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                  QMessageBox::Warning},
         IconCase{"Propagation", MessageKind::Warning, "Fazmer3",
                  "Расчетный период не должен быть меньше времени распространения сигнала", QMessageBox::Warning},
-        IconCase{"ContinueQuestion", MessageKind::Question, "Fazmer2", "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ",
-                 QMessageBox::Question},
+        IconCase{"ContinueQuestion", MessageKind::Question, "Fazmer2", "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ", QMessageBox::Question},
         IconCase{"Notice", MessageKind::Information, "Fazmer3", "Эксперимент закончен", QMessageBox::Information}),
     [](const auto& info) { return std::string(info.param.name); });
 

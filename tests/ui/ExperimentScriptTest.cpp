@@ -5,7 +5,6 @@
 namespace fazmer::test {
 namespace {
 
-
 bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
 // The manual run of the defaults, answered Yes then No, in a Russian locale: the legend, one
@@ -85,8 +84,8 @@ TEST(ExperimentScriptTest, ExitDuringARun) {
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_TRUE(StartsWith(result.ValueOf("value T"), "0.05")) << result.ValueOf("value T");
   EXPECT_TRUE(result.Starting("message ").empty());
-  EXPECT_EQ(result.Starting("error "),
-            (std::vector<std::string>{"error Form1.Command3: window not open", "error Form4.vsbScroll: window not open"}));
+  EXPECT_EQ(result.Starting("error "), (std::vector<std::string>{"error Form1.Command3: window not open",
+                                                                 "error Form4.vsbScroll: window not open"}));
 }
 
 // A single step with NC0 = 1 refreshes the displays at every press.

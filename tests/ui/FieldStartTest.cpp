@@ -57,31 +57,31 @@ void Click(ui::Application& app, const char* window, const char* button) {
   app.OpenWindow(window)->findChild<QPushButton*>(button)->click();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Writes, FieldStartTest,
-    testing::Values(
-        // "T, с =" 4,9999999841129 after "Задать T00, с"
-        WritesCase{"SetPeriod", "Form1", [](ui::Application& a) { Click(a, "Form1", "Command13"); }},
-        // T 33,3000000000131 and the coordinates at the end of the default run
-        WritesCase{"DefaultRun", "Form1",
-                   [](ui::Application& a) {
-                     Click(a, "Form1", "Command13");
-                     Click(a, "Form1", "Command1");
-                   }},
-        // X1n 86,60254037844... from the sound preset, then its period
-        WritesCase{"SoundPreset", "Form1",
-                   [](ui::Application& a) {
-                     Click(a, "Form1", "Command10");
-                     Click(a, "Form1", "Command13");
-                   }},
-        // R, Alfa, v1 and the travel time of the calculator
-        WritesCase{"Calculator", "Form3",
-                   [](ui::Application& a) {
-                     Click(a, "Form1", "Command9");
-                     Click(a, "Form3", "Command1");
-                     Click(a, "Form3", "Command2");
-                   }}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Writes, FieldStartTest,
+                         testing::Values(
+                             // "T, с =" 4,9999999841129 after "Задать T00, с"
+                             WritesCase{"SetPeriod", "Form1",
+                                        [](ui::Application& a) { Click(a, "Form1", "Command13"); }},
+                             // T 33,3000000000131 and the coordinates at the end of the default run
+                             WritesCase{"DefaultRun", "Form1",
+                                        [](ui::Application& a) {
+                                          Click(a, "Form1", "Command13");
+                                          Click(a, "Form1", "Command1");
+                                        }},
+                             // X1n 86,60254037844... from the sound preset, then its period
+                             WritesCase{"SoundPreset", "Form1",
+                                        [](ui::Application& a) {
+                                          Click(a, "Form1", "Command10");
+                                          Click(a, "Form1", "Command13");
+                                        }},
+                             // R, Alfa, v1 and the travel time of the calculator
+                             WritesCase{"Calculator", "Form3",
+                                        [](ui::Application& a) {
+                                          Click(a, "Form1", "Command9");
+                                          Click(a, "Form3", "Command1");
+                                          Click(a, "Form3", "Command2");
+                                        }}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace fazmer::test

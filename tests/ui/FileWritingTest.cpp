@@ -2,13 +2,13 @@
 // permissions it gets, what stays beside it, and what it says where nothing can be written.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "FileChecks.h"
 #include "Printers.h"
@@ -85,14 +85,12 @@ TEST_P(FileWritingModeTest, PermissionsAreTheUsualOrTheOldOnes) {
   EXPECT_EQ(Tree(dir.path()), QStringList{"r.txt"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, FileWritingModeTest,
-                         testing::Values(ModeCase{"NewUnderUsualUmask", 022, 0, 0644},
-                                         ModeCase{"NewUnderPrivateUmask", 077, 0, 0600},
-                                         ModeCase{"NewUnderGroupUmask", 002, 0, 0664},
-                                         ModeCase{"OldPrivateKept", 022, 0600, 0600},
-                                         ModeCase{"OldGroupWritableKept", 077, 0664, 0664},
-                                         ModeCase{"OldExecutableKept", 022, 0750, 0750}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, FileWritingModeTest,
+    testing::Values(ModeCase{"NewUnderUsualUmask", 022, 0, 0644}, ModeCase{"NewUnderPrivateUmask", 077, 0, 0600},
+                    ModeCase{"NewUnderGroupUmask", 002, 0, 0664}, ModeCase{"OldPrivateKept", 022, 0600, 0600},
+                    ModeCase{"OldGroupWritableKept", 077, 0664, 0664}, ModeCase{"OldExecutableKept", 022, 0750, 0750}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A link is followed: the file it leads to is replaced and the link stays a link.
 TEST_F(FileWritingTest, LinkIsFollowed) {

@@ -95,20 +95,20 @@ TEST_P(FormBuilderPlaceTest, NameParentPlaceAndCaption) {
   EXPECT_EQ(Caption(widget), QString(GetParam().caption));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Controls, FormBuilderPlaceTest,
-    testing::Values(PlaceCase{"Frame2", "", QRect(10, 20, 100, 40), "frame"},
-                    PlaceCase{"Frame4", "", QRect(120, 20, 100, 40), "other"},
-                    PlaceCase{"Command3", "Frame2", QRect(2, 3, 30, 17), "press"},
-                    PlaceCase{"Command1", "", QRect(10, 100, 40, 17), "go"},
-                    PlaceCase{"Check5", "", QRect(10, 80, 60, 13), "ticked"},
-                    PlaceCase{"Check6", "Frame4", QRect(2, 20, 60, 13), "clear"},
-                    PlaceCase{"Option2", "Frame2", QRect(44, 20, 40, 13), "two"},
-                    PlaceCase{"Option3", "Frame4", QRect(2, 3, 40, 13), "three"},
-                    PlaceCase{"Text7", "", QRect(60, 140, 50, 19), "7,5"},
-                    PlaceCase{"Text9", "", QRect(60, 170, 50, 19), "a default too long for its field"},
-                    PlaceCase{"Note", "", QRect(10, 200, 100, 40), "a note"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Controls, FormBuilderPlaceTest,
+                         testing::Values(PlaceCase{"Frame2", "", QRect(10, 20, 100, 40), "frame"},
+                                         PlaceCase{"Frame4", "", QRect(120, 20, 100, 40), "other"},
+                                         PlaceCase{"Command3", "Frame2", QRect(2, 3, 30, 17), "press"},
+                                         PlaceCase{"Command1", "", QRect(10, 100, 40, 17), "go"},
+                                         PlaceCase{"Check5", "", QRect(10, 80, 60, 13), "ticked"},
+                                         PlaceCase{"Check6", "Frame4", QRect(2, 20, 60, 13), "clear"},
+                                         PlaceCase{"Option2", "Frame2", QRect(44, 20, 40, 13), "two"},
+                                         PlaceCase{"Option3", "Frame4", QRect(2, 3, 40, 13), "three"},
+                                         PlaceCase{"Text7", "", QRect(60, 140, 50, 19), "7,5"},
+                                         PlaceCase{"Text9", "", QRect(60, 170, 50, 19),
+                                                   "a default too long for its field"},
+                                         PlaceCase{"Note", "", QRect(10, 200, 100, 40), "a note"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The core's view of the controls starts with their defaults: the ticks, the first option of
 // each group, the texts, each shown from its first character.
@@ -161,18 +161,19 @@ TEST_P(FormBuilderOrderTest, FocusChain) {
   EXPECT_TRUE(controls.Option(OptionId{3}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Orders, FormBuilderOrderTest,
-    testing::Values(OrderCase{"FramesThenOptions",
-                              [](ui::FormBuilder& form) {
-                                form.AddFrames(kFrames);
-                                form.AddOptions(kOptions, kGroups);
-                              },
-                              {"Frame2", "Frame4", "Option1", "Option2", "Option3"}},
-                    OrderCase{"EachFrameWithItsOptions",
-                              [](ui::FormBuilder& form) { form.AddFramesWithOptions(kFrames, kOptions, kGroups); },
-                              {"Frame2", "Option1", "Option2", "Frame4", "Option3"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Orders, FormBuilderOrderTest,
+                         testing::Values(OrderCase{"FramesThenOptions",
+                                                   [](ui::FormBuilder& form) {
+                                                     form.AddFrames(kFrames);
+                                                     form.AddOptions(kOptions, kGroups);
+                                                   },
+                                                   {"Frame2", "Frame4", "Option1", "Option2", "Option3"}},
+                                         OrderCase{"EachFrameWithItsOptions",
+                                                   [](ui::FormBuilder& form) {
+                                                     form.AddFramesWithOptions(kFrames, kOptions, kGroups);
+                                                   },
+                                                   {"Frame2", "Option1", "Option2", "Frame4", "Option3"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace fazmer::test

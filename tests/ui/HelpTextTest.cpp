@@ -23,9 +23,7 @@ bool IsFormulaLine(std::size_t index) {
 
 std::size_t CountOccurrences(const std::string& text, const std::string& what) {
   std::size_t count = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos;
-       at = text.find(what, at + what.size()))
-    ++count;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
   return count;
 }
 
@@ -41,11 +39,9 @@ TEST_F(HelpTextTest, HasThirtyTwoPieces) { EXPECT_EQ(pieces_.size(), kPieceCount
 // The formula block stands as pieces 14 to 17, word for word.
 TEST_F(HelpTextTest, FormulaLinesAreExact) {
   ASSERT_EQ(pieces_.size(), kPieceCount);
-  EXPECT_EQ(pieces_[13],
-            "  v1(i) = v0 * [1 - V1 * Cos(Qn1(i)) / Vs] / [1 - V2 * Cos(Qn2(i)) / Vs]");
+  EXPECT_EQ(pieces_[13], "  v1(i) = v0 * [1 - V1 * Cos(Qn1(i)) / Vs] / [1 - V2 * Cos(Qn2(i)) / Vs]");
   EXPECT_EQ(pieces_[14], "  v0 - частота передатчика");
-  EXPECT_EQ(pieces_[15],
-            "  V1, V2 - скорости приемника и источника относительно среды распространения");
+  EXPECT_EQ(pieces_[15], "  V1, V2 - скорости приемника и источника относительно среды распространения");
   EXPECT_EQ(pieces_[16], "  Vs - скорость распространения сигнала в среде");
 }
 
@@ -69,8 +65,7 @@ TEST_F(HelpTextTest, EveryPieceIsFollowedByItsSeparator) {
 // no empty line inside it; every line break is a CR LF pair.
 TEST_F(HelpTextTest, LineBreaksAreCrLfPairsInTheRightPlaces) {
   EXPECT_EQ(CountOccurrences(text_, "\r\n\r\n"), kPieceCount - kFormulaLineCount);
-  EXPECT_EQ(CountOccurrences(text_, "\r\n"),
-            2 * (kPieceCount - kFormulaLineCount) + kFormulaLineCount);
+  EXPECT_EQ(CountOccurrences(text_, "\r\n"), 2 * (kPieceCount - kFormulaLineCount) + kFormulaLineCount);
   EXPECT_EQ(CountOccurrences(text_, "\r"), CountOccurrences(text_, "\r\n"));
   EXPECT_EQ(CountOccurrences(text_, "\n"), CountOccurrences(text_, "\r\n"));
 
@@ -105,8 +100,7 @@ TEST_F(HelpTextTest, ParagraphsWriteNumbersWithADecimalComma) {
     const std::string& piece = pieces_[i];
     for (std::size_t at = piece.find('.'); at != std::string::npos; at = piece.find('.', at + 1)) {
       const bool digitBefore = at > 0 && std::isdigit(static_cast<unsigned char>(piece[at - 1]));
-      const bool digitAfter =
-          at + 1 < piece.size() && std::isdigit(static_cast<unsigned char>(piece[at + 1]));
+      const bool digitAfter = at + 1 < piece.size() && std::isdigit(static_cast<unsigned char>(piece[at + 1]));
       EXPECT_FALSE(digitBefore && digitAfter) << piece.substr(at > 8 ? at - 8 : 0, 16);
     }
   }
@@ -154,8 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         TopicCase{"Purpose", 1, {"Fazmer3", "Лоренца", "Зелмина", "Эйнштейна"}},
         TopicCase{"MainActions",
                   2,
-                  {"Начать эксперимент", "Построить график в функции от",
-                   "теоретические расчеты по формуле"}},
+                  {"Начать эксперимент", "Построить график в функции от", "теоретические расчеты по формуле"}},
         TopicCase{"EinsteinVariants", 3, {"v/G", "v*G", "v=v0*G/(1+V/Vs)"}},
         TopicCase{"InitialData", 4, {"X2n", "Y2n", "X1n", "Y1n", "VXsys", "VYsys", "Vs"}},
         TopicCase{"ConventionalPeriod", 6, {"Задать T00, с", "Nv0, шт="}},
@@ -165,33 +158,25 @@ INSTANTIATE_TEST_SUITE_P(
         TopicCase{"Animation", 12, {"+sin", "+ вывести текст расчетов на рисунок"}},
         TopicCase{"LorentzAngles", 18, {"Qn1(i)", "Qn2(i)", "сиреневые"}},
         TopicCase{"ZelminFormula", 19, {"Зелмина", "зеленые", "Эйнштейна"}},
-        TopicCase{"Report",
-                  21,
-                  {"+Создать отчет", "v1n(i)", "v1k(i)", "Tk1(i − 1)",
-                   "+ вывести текст расчетов на рисунок"}},
+        TopicCase{
+            "Report", 21, {"+Создать отчет", "v1n(i)", "v1k(i)", "Tk1(i − 1)", "+ вывести текст расчетов на рисунок"}},
         TopicCase{"Displays", 22, {"T, с =", "№ условного периода=", "R, м=", "шаг, с", "NC0"}},
         TopicCase{
-            "RunControl",
-            23,
-            {"Auto", "Остановить", "Продолжить", "Сделать NC0 шагов", "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"}},
+            "RunControl", 23, {"Auto", "Остановить", "Продолжить", "Сделать NC0 шагов", "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"}},
         TopicCase{"PictureAndSaving",
                   24,
-                  {"Очистить рисунок", "Очистить график", "Сохранить рисунок (график) №",
-                   "Масштаб для рисунка, м/см"}},
+                  {"Очистить рисунок", "Очистить график", "Сохранить рисунок (график) №", "Масштаб для рисунка, м/см"}},
         TopicCase{"LongitudinalGraphs", 25, {"Построить график в функции от", "VX1", "VX2"}},
         TopicCase{"SystemVelocityGraphs", 26, {"VXsys", "Очистить график"}},
-        TopicCase{"AngleGraphs",
-                  27,
-                  {"углов Q", "Вывести на график экспериментальные точки", "Очистить график"}},
+        TopicCase{"AngleGraphs", 27, {"углов Q", "Вывести на график экспериментальные точки", "Очистить график"}},
         TopicCase{"TimeDilation", 28, {"учесть замедление времени для формул Лоренца и Зелмина"}},
         TopicCase{"ManualPoints", 29, {"Поставить точку на график с координатами", "«X»", "«Y»"}},
         TopicCase{"LightAndSound", 5, {"VXsys = VYsys = 0", "VX1 + VXsys", "дважды", "скорость ветра"}},
         TopicCase{"Calculator",
                   30,
-                  {"Калькулятор", "Координаты приемника", "декартовы", "полярные", "«X2, м»", "«Y2, м»",
-                   "«X1, м»", "«Y1, м»", "«R, м»", "«Alfa, град»", "Задать координаты"}},
-        TopicCase{
-            "CalculatorUse", 31, {"Формула для расчета", "Рассчитать частоту приема", "v1, Гц"}},
+                  {"Калькулятор", "Координаты приемника", "декартовы", "полярные", "«X2, м»", "«Y2, м»", "«X1, м»",
+                   "«Y1, м»", "«R, м»", "«Alfa, град»", "Задать координаты"}},
+        TopicCase{"CalculatorUse", 31, {"Формула для расчета", "Рассчитать частоту приема", "v1, Гц"}},
         TopicCase{"CalculatorOutputsAndExit", 32, {"Alfa", "About", "Выход"}}),
     [](const testing::TestParamInfo<TopicCase>& info) { return std::string(info.param.name); });
 

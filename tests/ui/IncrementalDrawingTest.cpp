@@ -53,8 +53,8 @@ class TwoPictures {
       for (int x = 0; x < a.width(); ++x)
         if (a.pixel(x, y) != b.pixel(x, y) && differing++ == 0) firstX = x, firstY = y;
     return testing::AssertionFailure() << differing << " pixels differ, the first at (" << firstX << ", " << firstY
-                                       << "): " << QColor(a.pixel(firstX, firstY)).name().toStdString() << " instead of "
-                                       << QColor(b.pixel(firstX, firstY)).name().toStdString();
+                                       << "): " << QColor(a.pixel(firstX, firstY)).name().toStdString()
+                                       << " instead of " << QColor(b.pixel(firstX, firstY)).name().toStdString();
   }
   // Every pixel the last list changed lies in a rectangle reported to the screen.
   testing::AssertionResult ChangesReported() const {
@@ -124,7 +124,8 @@ AnimationRun Run(std::function<void(AnimationRun&)> change) {
 INSTANTIATE_TEST_SUITE_P(
     Runs, RunRefreshTest,
     testing::Values(RunCase{"Rightward", {}, 0.07},
-                    RunCase{"Leftward", Run([](auto& r) { r.sign = -1, r.sourceStart = 37, r.receiverStart = 34; }), 0.09},
+                    RunCase{"Leftward", Run([](auto& r) { r.sign = -1, r.sourceStart = 37, r.receiverStart = 34; }),
+                            0.09},
                     RunCase{"StandingSource", Run([](auto& r) { r.periodSpan = 0, r.receiverSpeed = 0; }), 0.11},
                     RunCase{"DenseSine", Run([](auto& r) { r.periodSpan = 0.35, r.soundSpeed = 4; }), 0.05},
                     RunCase{"FrontBeyondPicture", Run([](auto& r) { r.soundSpeed = 60; }), 0.13},
@@ -180,9 +181,9 @@ DrawList FarItems(double shift) {
 }
 
 DrawList HugeCircles(double grow) {
-  return {DrawItem::MakeCircle(20, 5, 1000 + grow, {255, 0, 0}),      // around the whole picture
-          DrawItem::MakeCircle(20, 5, 25 + grow, {0, 255, 0}),        // partly inside
-          DrawItem::MakeCircle(2020, 5, 2000 + grow, {0, 0, 255}),    // nearly straight through it
+  return {DrawItem::MakeCircle(20, 5, 1000 + grow, {255, 0, 0}),       // around the whole picture
+          DrawItem::MakeCircle(20, 5, 25 + grow, {0, 255, 0}),         // partly inside
+          DrawItem::MakeCircle(2020, 5, 2000 + grow, {0, 0, 255}),     // nearly straight through it
           DrawItem::MakeCircle(-5000, 5, 5030 + grow, {255, 0, 255}),  // the same from the left
           DrawItem::MakeCircle(20, 5, 0, {9, 9, 9})};
 }
@@ -226,21 +227,30 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"ListShrinks",
                      {ListOf(RunAt(3.5)), ListOf(FirstItems(RunAt(3.5), 400)), ListOf(FirstItems(RunAt(3.5), 3)),
                       ListOf(RunAt(3.6)), ListOf(RunAt(1.5))}},
-        SequenceCase{"LabelsComeAndGo",
-                     {ListOf(RunAt(3.5, false)), ListOf(RunAt(3.5, true)), ListOf(RunAt(3.6, false)),
-                      ListOf(RunAt(3.6, true))}},
-        SequenceCase{"FarOffItems", {ListOf(FarItems(0)), ListOf(FarItems(0.5)), ListOf(FarItems(0.5)), ListOf(FarItems(1))}},
+        SequenceCase{
+            "LabelsComeAndGo",
+            {ListOf(RunAt(3.5, false)), ListOf(RunAt(3.5, true)), ListOf(RunAt(3.6, false)), ListOf(RunAt(3.6, true))}},
+        SequenceCase{"FarOffItems",
+                     {ListOf(FarItems(0)), ListOf(FarItems(0.5)), ListOf(FarItems(0.5)), ListOf(FarItems(1))}},
         SequenceCase{"HugeCircles", {ListOf(HugeCircles(0)), ListOf(HugeCircles(0.7)), ListOf(HugeCircles(3))}},
-        SequenceCase{"ClearBetweenLists",
-                     {ListOf(RunAt(2.2)), Operation([](auto& c) { c.Clear(); }), ListOf(RunAt(2.3)), ListOf(RunAt(2.4))}},
+        SequenceCase{
+            "ClearBetweenLists",
+            {ListOf(RunAt(2.2)), Operation([](auto& c) { c.Clear(); }), ListOf(RunAt(2.3)), ListOf(RunAt(2.4))}},
         SequenceCase{"PlainDrawingBetweenLists",
-                     {ListOf(RunAt(1.2)), Operation([](auto& c) { c.Line(0, 6, 30, 6, {5, 5, 5}); }), ListOf(RunAt(1.3)),
-                      Operation([](auto& c) {
+                     {ListOf(RunAt(1.2)), Operation([](auto& c) {
+                        c.Line(0, 6, 30, 6, {5, 5, 5});
+                      }),
+                      ListOf(RunAt(1.3)), Operation([](auto& c) {
                         c.SetPosition(8, 7);
                         c.Print("between");
                       }),
-                      ListOf(RunAt(1.3)), Operation([](auto& c) { c.Point(3, 1, {255, 255, 0}); }), ListOf(RunAt(1.3)),
-                      Operation([](auto& c) { c.Circle(2, 6, 1, {0, 255, 255}); }), ListOf(RunAt(1.3))}},
+                      ListOf(RunAt(1.3)), Operation([](auto& c) {
+                        c.Point(3, 1, {255, 255, 0});
+                      }),
+                      ListOf(RunAt(1.3)), Operation([](auto& c) {
+                        c.Circle(2, 6, 1, {0, 255, 255});
+                      }),
+                      ListOf(RunAt(1.3))}},
         SequenceCase{"FrameChangesBetweenLists",
                      {ListOf(RunAt(1.7)), Operation([](auto& c) { c.SetFrame(0, 10, 20, 0); }), ListOf(RunAt(1.8)),
                       Operation([](auto& c) { c.SetFrame(-1, 14, 40, -4); }), ListOf(RunAt(1.9)),
@@ -251,15 +261,16 @@ INSTANTIATE_TEST_SUITE_P(
                       ListOf(RunAt(2.8)), ListOf(RunAt(2.9)),
                       Operation([](auto& c) { ui::RasterCanvasAccess::SetClip(c, c.Image().rect()); }),
                       ListOf(RunAt(3.0)), ListOf(RunAt(3.1))}},
-        SequenceCase{"PictureChangedDirectly",
-                     {ListOf(RunAt(3.3)),
-                      Operation([](auto& c) { ui::RasterCanvasAccess::MutableImage(c).fill(Qt::yellow); }),
-                      ListOf(RunAt(3.4))}},
+        SequenceCase{
+            "PictureChangedDirectly",
+            {ListOf(RunAt(3.3)), Operation([](auto& c) { ui::RasterCanvasAccess::MutableImage(c).fill(Qt::yellow); }),
+             ListOf(RunAt(3.4))}},
         SequenceCase{"ItemsChangeOrder", {ListOf(Crossing(true)), ListOf(Crossing(false)), ListOf(Crossing(true))}},
-        SequenceCase{"ColourChangesInPlace",
-                     {ListOf({DrawItem::MakeCircle(10, 5, 3, {255, 0, 0}), DrawItem::MakeSine({4000, 6, 2, 1}, {0, 250, 0})}),
-                      ListOf({DrawItem::MakeCircle(10, 5, 3, {0, 0, 255}), DrawItem::MakeSine({4000, 6, 2, 1}, {9, 9, 9})}),
-                      ListOf({DrawItem::MakeCircle(10, 5, 3, {0, 0, 255}), DrawItem::MakeSine({6000, 6, 2, 1}, {0, 250, 0})})}},
+        SequenceCase{
+            "ColourChangesInPlace",
+            {ListOf({DrawItem::MakeCircle(10, 5, 3, {255, 0, 0}), DrawItem::MakeSine({4000, 6, 2, 1}, {0, 250, 0})}),
+             ListOf({DrawItem::MakeCircle(10, 5, 3, {0, 0, 255}), DrawItem::MakeSine({4000, 6, 2, 1}, {9, 9, 9})}),
+             ListOf({DrawItem::MakeCircle(10, 5, 3, {0, 0, 255}), DrawItem::MakeSine({6000, 6, 2, 1}, {0, 250, 0})})}},
         SequenceCase{"KindChangesInPlace",
                      {ListOf({PointItem(10, 5, {255, 0, 0})}), ListOf({DrawItem::MakeText(10, 5, "")}),
                       ListOf({DrawItem::MakeCircle(10, 5, 0, {0, 0, 255})}), ListOf({PointItem(10, 5, {255, 0, 0})})}},
@@ -271,11 +282,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ListOf({Sine(6000, 1.5, -3)}), ListOf({Sine(8000, 1.5, -3)}), ListOf({Sine(0)}),
                       // points a few pixels apart, off the curves drawn before, one more at a time
                       ListOf({Sine(10, 7, 200)}), ListOf({Sine(11, 7, 200)}), ListOf({Sine(12, 7, 200)})}},
-        SequenceCase{"TextsChange",
-                     {ListOf({DrawItem::MakeText(5, 5, "Xn2(3)= 14.2\r\nsecond line"), DrawItem::MakeText(5, 4.5, "over")}),
-                      ListOf({DrawItem::MakeText(5, 5, "Xn2(3)= 14.3\r\nsecond line"), DrawItem::MakeText(5, 4.5, "over")}),
-                      ListOf({DrawItem::MakeText(5.1, 5, "Xn2(3)= 14.3\r\n"), DrawItem::MakeText(5, 4.5, "")}),
-                      Operation([](auto& c) { c.Print("where the texts left the position"); })}}),
+        SequenceCase{
+            "TextsChange",
+            {ListOf({DrawItem::MakeText(5, 5, "Xn2(3)= 14.2\r\nsecond line"), DrawItem::MakeText(5, 4.5, "over")}),
+             ListOf({DrawItem::MakeText(5, 5, "Xn2(3)= 14.3\r\nsecond line"), DrawItem::MakeText(5, 4.5, "over")}),
+             ListOf({DrawItem::MakeText(5.1, 5, "Xn2(3)= 14.3\r\n"), DrawItem::MakeText(5, 4.5, "")}),
+             Operation([](auto& c) { c.Print("where the texts left the position"); })}}),
     [](const auto& info) { return info.param.name; });
 
 // ---- Random edits -----------------------------------------------------------------------------

@@ -22,7 +22,8 @@ testing::AssertionResult Covers(const std::vector<ListSegment>& segments, const 
                                 const std::vector<int>& after) {
   std::size_t i = 0, j = 0;
   for (const ListSegment& s : segments) {
-    if (s.oldBegin != i || s.newBegin != j) return testing::AssertionFailure() << "gap or overlap at " << i << ", " << j;
+    if (s.oldBegin != i || s.newBegin != j)
+      return testing::AssertionFailure() << "gap or overlap at " << i << ", " << j;
     if (s.same) {
       if (s.oldCount != s.newCount) return testing::AssertionFailure() << "same run of unequal lengths";
       for (std::size_t k = 0; k < s.oldCount; ++k)
@@ -72,12 +73,12 @@ std::vector<int> With(std::vector<int> items, std::size_t at, std::vector<int> i
 
 INSTANTIATE_TEST_SUITE_P(
     Edits, ListAlignmentEditTest,
-    testing::Values(EditCase{"Identical", Counting(0, 100), Counting(0, 100), 0},
-                    EditCase{"BothEmpty", {}, {}, 0},
-                    EditCase{"AllNew", {}, Counting(0, 5), 5},
-                    EditCase{"AllGone", Counting(0, 5), {}, 5},
-                    EditCase{"ChangedAtStartAndMiddle", Counting(0, 300), With(With(Counting(0, 300), 0, {-1, -2, -3}, 3), 150, {-4}, 1), 8},
-                    EditCase{"InsertedInTheMiddle", Counting(0, 300), With(Counting(0, 300), 120, {-1, -2, -3, -4, -5, -6, -7}), 7},
+    testing::Values(EditCase{"Identical", Counting(0, 100), Counting(0, 100), 0}, EditCase{"BothEmpty", {}, {}, 0},
+                    EditCase{"AllNew", {}, Counting(0, 5), 5}, EditCase{"AllGone", Counting(0, 5), {}, 5},
+                    EditCase{"ChangedAtStartAndMiddle", Counting(0, 300),
+                             With(With(Counting(0, 300), 0, {-1, -2, -3}, 3), 150, {-4}, 1), 8},
+                    EditCase{"InsertedInTheMiddle", Counting(0, 300),
+                             With(Counting(0, 300), 120, {-1, -2, -3, -4, -5, -6, -7}), 7},
                     EditCase{"RemovedInTheMiddle", Counting(0, 300), With(Counting(0, 300), 120, {}, 7), 7},
                     EditCase{"AppendedAtTheEnd", Counting(0, 300), Counting(0, 320), 20},
                     // A repeated item does not pull the lists out of line.

@@ -36,8 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LocaleCase{"None", {}, "4.9999999841129"},
                     LocaleCase{"RussianLang", {{"LANG", "ru_RU.UTF-8"}}, "4,9999999841129"},
                     LocaleCase{"RussianNumeric", {{"LANG", "C"}, {"LC_NUMERIC", "ru_RU.UTF-8"}}, "4,9999999841129"},
-                    LocaleCase{"NumericOverLang", {{"LANG", "ru_RU.UTF-8"}, {"LC_NUMERIC", "en_US.UTF-8"}},
-                               "4.9999999841129"},
+                    LocaleCase{
+                        "NumericOverLang", {{"LANG", "ru_RU.UTF-8"}, {"LC_NUMERIC", "en_US.UTF-8"}}, "4.9999999841129"},
                     LocaleCase{"AllOverNumeric", {{"LC_NUMERIC", "C"}, {"LC_ALL", "ru_RU.UTF-8"}}, "4,9999999841129"},
                     LocaleCase{"PlainAll", {{"LANG", "ru_RU.UTF-8"}, {"LC_ALL", "C"}}, "4.9999999841129"},
                     LocaleCase{"LanguageIsNotNumbers", {{"LANG", "C"}, {"LANGUAGE", "ru"}}, "4.9999999841129"}),

@@ -28,7 +28,8 @@ class MainWindowTest : public WindowsFixture<> {
 TEST_F(MainWindowTest, EveryControlExists) {
   for (int n = 1; n <= 26; ++n) EXPECT_NE(Find<QLineEdit>(qPrintable(QString("Text%1").arg(n))), nullptr) << n;
   for (int n = 1; n <= 16; ++n) EXPECT_NE(Find<QPushButton>(qPrintable(QString("Command%1").arg(n))), nullptr) << n;
-  for (int n : {1, 2, 3, 4, 5, 6, 8, 9}) EXPECT_NE(Find<QCheckBox>(qPrintable(QString("Check%1").arg(n))), nullptr) << n;
+  for (int n : {1, 2, 3, 4, 5, 6, 8, 9})
+    EXPECT_NE(Find<QCheckBox>(qPrintable(QString("Check%1").arg(n))), nullptr) << n;
   for (int n = 1; n <= 8; ++n) EXPECT_NE(Find<QRadioButton>(qPrintable(QString("Option%1").arg(n))), nullptr) << n;
   for (int n : {1, 2, 3, 5}) EXPECT_NE(Find<QGroupBox>(qPrintable(QString("Frame%1").arg(n))), nullptr) << n;
   EXPECT_EQ(app.Form1().windowTitle(), "Fazmer3");
@@ -67,8 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PlaceCase{"Option2", QRect(80, 32, 57, 13), "Зелмина"},  // in Frame1
                     PlaceCase{"Option8", QRect(112, 8, 65, 13), "углов Q"},  // in Frame3
                     PlaceCase{"Check9", QRect(8, 512, 217, 13), "+ вывести текст расчетов на рисунок"},
-                    PlaceCase{"Text1", QRect(32, 344, 57, 19), ""},
-                    PlaceCase{"Text19", QRect(544, 488, 49, 19), ""},
+                    PlaceCase{"Text1", QRect(32, 344, 57, 19), ""}, PlaceCase{"Text19", QRect(544, 488, 49, 19), ""},
                     PlaceCase{"Text21", QRect(552, 536, 25, 19), ""},
                     PlaceCase{"Label14", QRect(392, 490, 152, 19), ""}),
     [](const auto& info) { return info.param.name; });
@@ -107,11 +107,13 @@ TEST_F(MainWindowTest, OptionGroupsAreSeparate) {
 TEST_F(MainWindowTest, PictureIsPreparedAtStartUp) {
   const QImage& image = app.Form1().Picture1().Image();
   ui::RasterCanvas& canvas = app.Form1().Picture1();
-  int x5 = static_cast<int>(std::lround(canvas.Geometry().PixelX(5))), y3 = static_cast<int>(std::lround(canvas.Geometry().PixelY(3)));
-  int x0 = static_cast<int>(std::lround(canvas.Geometry().PixelX(0))), y0 = static_cast<int>(std::lround(canvas.Geometry().PixelY(0)));
+  int x5 = static_cast<int>(std::lround(canvas.Geometry().PixelX(5))),
+      y3 = static_cast<int>(std::lround(canvas.Geometry().PixelY(3)));
+  int x0 = static_cast<int>(std::lround(canvas.Geometry().PixelX(0))),
+      y0 = static_cast<int>(std::lround(canvas.Geometry().PixelY(0)));
   EXPECT_EQ(image.pixel(x5, y3 + 5), qRgb(200, 200, 200));  // a vertical grid line
-  EXPECT_EQ(image.pixel(x0 + 100, y0), qRgb(1, 0, 0));     // the x axis
-  EXPECT_EQ(image.pixel(x0, y0 - 100), qRgb(1, 0, 0));     // the y axis
+  EXPECT_EQ(image.pixel(x0 + 100, y0), qRgb(1, 0, 0));      // the x axis
+  EXPECT_EQ(image.pixel(x0, y0 - 100), qRgb(1, 0, 0));      // the y axis
   EXPECT_EQ(image.pixel(x5 + 5, y3 + 5), qRgb(255, 255, 255));
 }
 

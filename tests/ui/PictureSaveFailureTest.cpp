@@ -4,6 +4,8 @@
 // tmpfs mounts, which need the right to mount; without it those cases are skipped.
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -13,8 +15,6 @@
 #include <cstring>
 #include <functional>
 #include <sstream>
-#include <sys/mount.h>
-#include <unistd.h>
 
 #include "Printers.h"
 #include "QtPrinters.h"
@@ -84,39 +84,41 @@ TEST_P(PictureSaveFailureTest, MessageAndTheOldFileKept) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, PictureSaveFailureTest,
-    testing::Values(
-        // The current folder was removed while the program ran.
-        Place{"FolderRemoved", false,
-              [](const QString& folder) {
-                QDir().mkpath(folder);
-                if (!QDir::setCurrent(folder) || rmdir(folder.toLocal8Bit().constData()) != 0)
-                  return std::string("cannot remove the current folder");
-                return std::string();
-              },
-              ENOENT, true},
-        // A file system mounted read-only, holding a picture of that name.
-        Place{"ReadOnly", true,
-              [](const QString& folder) {
-                std::string why = MountTmpfs(folder, "size=1m");
-                if (!why.empty()) return why;
-                if (!WriteOldPicture(folder)) return std::string("cannot write the old picture");
-                if (mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=1m") != 0)
-                  return std::string("cannot remount read-only: ") + std::strerror(errno);
-                return QDir::setCurrent(folder) ? std::string() : std::string("cannot enter the folder");
-              },
-              EROFS},
-        // A disk with room for the old picture but not for the new one.
-        Place{"DiskFull", true,
-              [](const QString& folder) {
-                std::string why = MountTmpfs(folder, "size=64k");
-                if (!why.empty()) return why;
-                if (!WriteOldPicture(folder)) return std::string("cannot write the old picture");
-                return QDir::setCurrent(folder) ? std::string() : std::string("cannot enter the folder");
-              },
-              ENOSPC}),
-    [](const testing::TestParamInfo<Place>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Places, PictureSaveFailureTest,
+                         testing::Values(
+                             // The current folder was removed while the program ran.
+                             Place{"FolderRemoved", false,
+                                   [](const QString& folder) {
+                                     QDir().mkpath(folder);
+                                     if (!QDir::setCurrent(folder) || rmdir(folder.toLocal8Bit().constData()) != 0)
+                                       return std::string("cannot remove the current folder");
+                                     return std::string();
+                                   },
+                                   ENOENT, true},
+                             // A file system mounted read-only, holding a picture of that name.
+                             Place{"ReadOnly", true,
+                                   [](const QString& folder) {
+                                     std::string why = MountTmpfs(folder, "size=1m");
+                                     if (!why.empty()) return why;
+                                     if (!WriteOldPicture(folder)) return std::string("cannot write the old picture");
+                                     if (mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs",
+                                               MS_REMOUNT | MS_RDONLY, "size=1m") != 0)
+                                       return std::string("cannot remount read-only: ") + std::strerror(errno);
+                                     return QDir::setCurrent(folder) ? std::string()
+                                                                     : std::string("cannot enter the folder");
+                                   },
+                                   EROFS},
+                             // A disk with room for the old picture but not for the new one.
+                             Place{"DiskFull", true,
+                                   [](const QString& folder) {
+                                     std::string why = MountTmpfs(folder, "size=64k");
+                                     if (!why.empty()) return why;
+                                     if (!WriteOldPicture(folder)) return std::string("cannot write the old picture");
+                                     return QDir::setCurrent(folder) ? std::string()
+                                                                     : std::string("cannot enter the folder");
+                                   },
+                                   ENOSPC}),
+                         [](const testing::TestParamInfo<Place>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace fazmer::test

@@ -2,6 +2,9 @@
 // no new file but holds a writable picture.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -10,9 +13,6 @@
 #include <QTemporaryDir>
 #include <cstdint>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <zlib.h>
 
 #include "WindowsFixture.h"
 #include "ui/Application.h"

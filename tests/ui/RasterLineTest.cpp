@@ -9,11 +9,11 @@
 
 #include "Printers.h"
 #include "QtPrinters.h"
+#include "WindowsFixture.h"
 #include "ui/Application.h"
-#include "ui/windows/MainWindowForm.h"
 #include "ui/picture/PictureFont.h"
 #include "ui/picture/RasterCanvas.h"
-#include "WindowsFixture.h"
+#include "ui/windows/MainWindowForm.h"
 
 namespace fazmer::test {
 namespace {
@@ -27,7 +27,8 @@ struct LineCase {
 };
 
 void PrintTo(const LineCase& c, std::ostream* os) {
-  RowPrinter(os, c.name)("x1", c.x1)("y1", c.y1)("x2", c.x2)("y2", c.y2)("first", c.first)("step", c.step)("count", c.count);
+  RowPrinter(os, c.name)("x1", c.x1)("y1", c.y1)("x2", c.x2)("y2", c.y2)("first", c.first)("step", c.step)("count",
+                                                                                                           c.count);
 }
 
 std::vector<QPoint> Sorted(std::vector<QPoint> points) {
@@ -54,19 +55,18 @@ TEST_P(RasterLineTest, DrawsTheCrossingPixels) {
 
 constexpr double kFar = 2e15;  // 1E16 pixels away, beyond the old limit of 1E15
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, RasterLineTest,
-    testing::Values(LineCase{"ToTheFarRight", 2, 4, kFar, 4, {10, 30}, {1, 0}, 90},
-                    LineCase{"FromTheFarRight", kFar, 4, 2, 4, {10, 30}, {1, 0}, 90},
-                    LineCase{"FarOnBothSides", -kFar, 4, kFar, 4, {0, 30}, {1, 0}, 100},
-                    LineCase{"DiagonalToFar", 2, 2, 2 + kFar, 2 + kFar, {10, 40}, {1, -1}, 41},
-                    LineCase{"DiagonalFromFar", 2 + kFar, 2 + kFar, 2, 2, {10, 40}, {1, -1}, 41},
-                    LineCase{"DownToFar", 10, 8, 10, -kFar, {50, 10}, {0, 1}, 40},
-                    LineCase{"UpFromFar", 10, -kFar, 10, 8, {50, 10}, {0, 1}, 40},
-                    LineCase{"WithinTheOldLimit", 2, 4, 1e13, 4, {10, 30}, {1, 0}, 90},
-                    LineCase{"PassesAbove", 2, 20, kFar, 20, {0, 0}, {0, 0}, 0},
-                    LineCase{"Near", 2, 4, 6, 4, {10, 30}, {1, 0}, 21}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, RasterLineTest,
+                         testing::Values(LineCase{"ToTheFarRight", 2, 4, kFar, 4, {10, 30}, {1, 0}, 90},
+                                         LineCase{"FromTheFarRight", kFar, 4, 2, 4, {10, 30}, {1, 0}, 90},
+                                         LineCase{"FarOnBothSides", -kFar, 4, kFar, 4, {0, 30}, {1, 0}, 100},
+                                         LineCase{"DiagonalToFar", 2, 2, 2 + kFar, 2 + kFar, {10, 40}, {1, -1}, 41},
+                                         LineCase{"DiagonalFromFar", 2 + kFar, 2 + kFar, 2, 2, {10, 40}, {1, -1}, 41},
+                                         LineCase{"DownToFar", 10, 8, 10, -kFar, {50, 10}, {0, 1}, 40},
+                                         LineCase{"UpFromFar", 10, -kFar, 10, 8, {50, 10}, {0, 1}, 40},
+                                         LineCase{"WithinTheOldLimit", 2, 4, 1e13, 4, {10, 30}, {1, 0}, 90},
+                                         LineCase{"PassesAbove", 2, 20, kFar, 20, {0, 0}, {0, 0}, 0},
+                                         LineCase{"Near", 2, 4, 6, 4, {10, 30}, {1, 0}, 21}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // X1n = 1E16 m: the two lilac lines of sight of the initial configuration still cross the
 // picture along the x axis.

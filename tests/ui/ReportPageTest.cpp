@@ -80,7 +80,7 @@ TEST_F(ReportPageTest, NothingIsPrintedOverAnything) {
       EXPECT_LT(order[k - 1], order[k]) << "piece " << k;
     }
   }
-  EXPECT_EQ(Find(text.substr(table + 1), "№ периода"), std::string::npos);  // one summary table
+  EXPECT_EQ(Find(text.substr(table + 1), "№ периода"), std::string::npos);     // one summary table
   EXPECT_EQ(Find(text.substr(order.back() + 1), "N= 1 "), std::string::npos);  // one listing
 }
 
@@ -139,9 +139,12 @@ std::vector<std::string> CopiedReport(const ScriptResult& result, int which) {
   int seen = -1;
   bool inside = false;
   for (const std::string& line : result.lines) {
-    if (line == "begin report") inside = ++seen == which;
-    else if (line == "end report") inside = false;
-    else if (inside) copied.push_back(line);
+    if (line == "begin report")
+      inside = ++seen == which;
+    else if (line == "end report")
+      inside = false;
+    else if (inside)
+      copied.push_back(line);
   }
   return copied;
 }
@@ -153,16 +156,22 @@ TEST(ReportPageScriptTest, SavedPeriodsAreThoseOfThePage) {
   QTemporaryDir folder;
   const QString first = folder.filePath("first.csv"), later = folder.filePath("later.csv"),
                 empty = folder.filePath("empty.csv");
-  const std::string scenario = "locale ru_RU\n"
-                               "click Form1.Check5\nclick Form1.Command13\n"
-                               "after 20000 click Form1.Command2\nclick Form1.Command1\n"
-                               "copy report\nsave report " + first.toStdString() + "\nshow Form1.Outcome\n"
-                               "click Form1.Command9\nclick Form3.Command1\nclick Form3.Command2\n"
-                               "set Form1.Text18 7\nclick Form1.Command13\n"
-                               "copy report\nsave report " + later.toStdString() + "\n"
-                               "click Form1.Check5\nset Form1.Text4 2\nclick Form1.Command13\n"
-                               "after 12000 click Form1.Command2\nclick Form1.Command1\n"
-                               "click Form1.Check5\nsave report " + empty.toStdString() + "\nshow Form1.Outcome\n";
+  const std::string scenario =
+      "locale ru_RU\n"
+      "click Form1.Check5\nclick Form1.Command13\n"
+      "after 20000 click Form1.Command2\nclick Form1.Command1\n"
+      "copy report\nsave report " +
+      first.toStdString() +
+      "\nshow Form1.Outcome\n"
+      "click Form1.Command9\nclick Form3.Command1\nclick Form3.Command2\n"
+      "set Form1.Text18 7\nclick Form1.Command13\n"
+      "copy report\nsave report " +
+      later.toStdString() +
+      "\n"
+      "click Form1.Check5\nset Form1.Text4 2\nclick Form1.Command13\n"
+      "after 12000 click Form1.Command2\nclick Form1.Command1\n"
+      "click Form1.Check5\nsave report " +
+      empty.toStdString() + "\nshow Form1.Outcome\n";
   ScriptResult result = RunScript(scenario);
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_EQ(CopiedReport(result, 0), CopiedReport(result, 1));
@@ -171,7 +180,8 @@ TEST(ReportPageScriptTest, SavedPeriodsAreThoseOfThePage) {
   EXPECT_EQ(CsvRows(later), rows);
   ASSERT_GE(rows.size(), 3u);  // the header and two periods at least
   // Each figure of a block, by its line's start, and its column in the CSV.
-  const std::map<std::string, int> figures = {{" dT= Tk1(", 16}, {" v(", 17},
+  const std::map<std::string, int> figures = {{" dT= Tk1(", 16},
+                                              {" v(", 17},
                                               {" частота в начале условного периода v1n(", 18},
                                               {" частота в конце условного периода   v1k(", 19},
                                               {"                        v1(", 20}};
@@ -194,9 +204,10 @@ TEST(ReportPageScriptTest, SavedPeriodsAreThoseOfThePage) {
 
 // A click on a button that the run's state disables does nothing, and the transcript says so.
 TEST(ReportPageScriptTest, DisabledButtonsSayDisabled) {
-  ScriptResult result = RunScript("click Form1.Command3\nclick Form1.Command13\nafter 10 click Form1.Command12\n"
-                                  "after 10 click Form1.Command13\nafter 20 click Form1.Command2\n"
-                                  "click Form1.Command1\nclick Form1.Command2\n");
+  ScriptResult result = RunScript(
+      "click Form1.Command3\nclick Form1.Command13\nafter 10 click Form1.Command12\n"
+      "after 10 click Form1.Command13\nafter 20 click Form1.Command2\n"
+      "click Form1.Command1\nclick Form1.Command2\n");
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_EQ(result.Starting("disabled "),
             (std::vector<std::string>{"disabled Form1.Command3", "disabled Form1.Command12", "disabled Form1.Command13",

@@ -88,7 +88,8 @@ TEST_P(ReportCommandTest, SaysWhatItDid) {
 INSTANTIATE_TEST_SUITE_P(
     Commands, ReportCommandTest,
     testing::Values(ReportCommandCase{"CopyWithoutWindow", "copy report\n", "error Form4.picMain: window not open"},
-                    ReportCommandCase{"SaveWithoutWindow", "save report a.txt\n", "error Form4.picMain: window not open"},
+                    ReportCommandCase{"SaveWithoutWindow", "save report a.txt\n",
+                                      "error Form4.picMain: window not open"},
                     ReportCommandCase{"EmptyReport", "click Form1.Check5\ncopy report\n", "end report"},
                     ReportCommandCase{"UnwritableFile", "click Form1.Check5\nsave report nofolder/a.csv\n",
                                       "error save nofolder/a.csv: No such file or directory"}),

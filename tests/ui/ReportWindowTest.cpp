@@ -167,7 +167,8 @@ TEST_P(ReportZoomTest, ScalesThePageAndKeepsItsOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, ReportZoomTest,
-    testing::Values(ZoomCase{"None", {}, 1.0}, ZoomCase{"InFourTimes", {Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Equal, Qt::Key_Plus}, 2.0},
+    testing::Values(ZoomCase{"None", {}, 1.0},
+                    ZoomCase{"InFourTimes", {Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Equal, Qt::Key_Plus}, 2.0},
                     ZoomCase{"InAndBack", {Qt::Key_Plus, Qt::Key_Plus, Qt::Key_0}, 1.0},
                     ZoomCase{"Out", {Qt::Key_Minus}, 0.8}),
     [](const auto& info) { return std::string(info.param.name); });

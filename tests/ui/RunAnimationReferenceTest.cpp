@@ -21,15 +21,27 @@ namespace {
 // through the plain drawing, and the two are compared after every refresh.
 class ComparingCanvas : public Canvas {
  public:
-  void Clear() override { Both([](Canvas& c) { c.Clear(); }); }
-  void SetFrame(double l, double t, double r, double b) override { Both([&](Canvas& c) { c.SetFrame(l, t, r, b); }); }
+  void Clear() override {
+    Both([](Canvas& c) { c.Clear(); });
+  }
+  void SetFrame(double l, double t, double r, double b) override {
+    Both([&](Canvas& c) { c.SetFrame(l, t, r, b); });
+  }
   void Line(double x1, double y1, double x2, double y2, Color color) override {
     Both([&](Canvas& c) { c.Line(x1, y1, x2, y2, color); });
   }
-  void Circle(double cx, double cy, double r, Color color) override { Both([&](Canvas& c) { c.Circle(cx, cy, r, color); }); }
-  void Point(double x, double y, Color color) override { Both([&](Canvas& c) { c.Point(x, y, color); }); }
-  void SetPosition(double x, double y) override { Both([&](Canvas& c) { c.SetPosition(x, y); }); }
-  void Print(const std::string& text) override { Both([&](Canvas& c) { c.Print(text); }); }
+  void Circle(double cx, double cy, double r, Color color) override {
+    Both([&](Canvas& c) { c.Circle(cx, cy, r, color); });
+  }
+  void Point(double x, double y, Color color) override {
+    Both([&](Canvas& c) { c.Point(x, y, color); });
+  }
+  void SetPosition(double x, double y) override {
+    Both([&](Canvas& c) { c.SetPosition(x, y); });
+  }
+  void Print(const std::string& text) override {
+    Both([&](Canvas& c) { c.Print(text); });
+  }
   void DrawItems(const DrawList& items) override {
     incremental.DrawItems(items);
     DrawItemsPlainly(items, plain);
@@ -72,7 +84,8 @@ TEST_P(RunAnimationReferenceTest, IncrementalEqualsPlainDrawing) {
   // Midway the user clears the picture and toggles the labels, as between two refreshes.
   w.loop.onYield = [&](long step) {
     if (step == GetParam().stopAfterSteps / 3) picture.Clear();
-    if (step == GetParam().stopAfterSteps / 2) w.form1.SetCheck(form1::kCalculationText, !w.form1.Check(form1::kCalculationText));
+    if (step == GetParam().stopAfterSteps / 2)
+      w.form1.SetCheck(form1::kCalculationText, !w.form1.Check(form1::kCalculationText));
     if (step == GetParam().stopAfterSteps) state.StopFlag = 1;
   };
   SetConventionalPeriod(state, ports);
@@ -85,12 +98,13 @@ TEST_P(RunAnimationReferenceTest, IncrementalEqualsPlainDrawing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, RunAnimationReferenceTest,
-    testing::Values(RunCase{"Defaults", {{10, "100"}}, {}, 30000},
-                    RunCase{"ReceiverKeepsUp", {{3, "10"}, {19, "15"}, {10, "150"}}, {}, 40000},
-                    RunCase{"NoSineNoLabels", {{3, "10"}, {19, "15"}, {10, "150"}}, {form1::kSine, form1::kCalculationText}, 40000},
-                    // The defaults mirrored: both bodies move towards -x.
-                    RunCase{"Leftward", {{1, "113,39746"}, {2, "150"}, {3, "-6"}, {4, "-10"}, {10, "100"}}, {}, 30000},
-                    RunCase{"FrequentRefreshes", {{3, "10"}, {19, "15"}, {9, "1E-2"}, {10, "3"}}, {}, 1700}),
+    testing::Values(
+        RunCase{"Defaults", {{10, "100"}}, {}, 30000},
+        RunCase{"ReceiverKeepsUp", {{3, "10"}, {19, "15"}, {10, "150"}}, {}, 40000},
+        RunCase{"NoSineNoLabels", {{3, "10"}, {19, "15"}, {10, "150"}}, {form1::kSine, form1::kCalculationText}, 40000},
+        // The defaults mirrored: both bodies move towards -x.
+        RunCase{"Leftward", {{1, "113,39746"}, {2, "150"}, {3, "-6"}, {4, "-10"}, {10, "100"}}, {}, 30000},
+        RunCase{"FrequentRefreshes", {{3, "10"}, {19, "15"}, {9, "1E-2"}, {10, "3"}}, {}, 1700}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -6,6 +6,7 @@
 // "error save" line for the runner's.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -17,7 +18,6 @@
 #include <functional>
 #include <sstream>
 #include <tuple>
-#include <unistd.h>
 
 #include "FileChecks.h"
 #include "Printers.h"
@@ -41,8 +41,8 @@ struct Writer {
   // The message of its failure up to the file's path, or "" for the runner's own pictures,
   // which the runner reports alone.
   const char* message;
-  const char* saved;  // the status line's words for a saved file, or "" where it says nothing
-  bool scripted;      // played by the runner, which then writes "error save FILE: REASON"
+  const char* saved;     // the status line's words for a saved file, or "" where it says nothing
+  bool scripted;         // played by the runner, which then writes "error save FILE: REASON"
   bool inCurrentFolder;  // the button saves in the current folder, whose path it names
   std::function<void(SaveFailureTest&, const QString& path)> save;
   friend void PrintTo(const Writer& w, std::ostream* os) { RowPrinter(os, w.name)("file", w.file); }
@@ -169,7 +169,8 @@ TEST_P(SaveFailureTest, OldFileKeptAndTheFailureTold) {
     const std::string failure = *writer.message ? writer.message + named.toStdString() + ": " + reason : "";
     if (!failure.empty()) transcript += "message " + failure + "\n";
     if (writer.scripted) transcript += "error save " + path.toStdString() + ": " + reason + "\n";
-    const QString outcome = failure.empty() ? outcomeBefore : QString::fromStdString(failure.substr(failure.find("| ") + 2));
+    const QString outcome =
+        failure.empty() ? outcomeBefore : QString::fromStdString(failure.substr(failure.find("| ") + 2));
     EXPECT_EQ(Outcome(), outcome);
   } else {
     EXPECT_EQ(Outcome(), *writer.saved ? writer.saved + path : outcomeBefore);
@@ -230,7 +231,8 @@ const Place kPlaces[] = {
      [](SaveFailureTest& test, const QString& folder, const QString& file) {
        QDir().mkpath(folder);
        std::string why = test.WriteOld(QDir(folder).filePath(file));
-       if (why.empty() && chmod(QFile::encodeName(folder).constData(), 0555) != 0) why = "cannot take the folder's write permission";
+       if (why.empty() && chmod(QFile::encodeName(folder).constData(), 0555) != 0)
+         why = "cannot take the folder's write permission";
        return why;
      }},
     // The same on a full disk: the new content fits only as far as the old file's room, and
@@ -240,10 +242,12 @@ const Place kPlaces[] = {
        std::string why = test.Mount("size=512k");
        if (why.empty()) why = test.WriteOld(QDir(folder).filePath(file));
        if (why.empty() && !FillUp(folder)) why = "cannot fill the disk";
-       if (why.empty() && chmod(QFile::encodeName(folder).constData(), 0555) != 0) why = "cannot take the folder's write permission";
+       if (why.empty() && chmod(QFile::encodeName(folder).constData(), 0555) != 0)
+         why = "cannot take the folder's write permission";
        return why;
      }},
-    {"MissingFolder", ENOENT, false, false, [](SaveFailureTest&, const QString&, const QString&) { return std::string(); }},
+    {"MissingFolder", ENOENT, false, false,
+     [](SaveFailureTest&, const QString&, const QString&) { return std::string(); }},
     {"NameTakenByAFolder", EISDIR, false, false,
      [](SaveFailureTest&, const QString& folder, const QString& file) {
        QDir().mkpath(QDir(folder).filePath(file + "/inside"));
@@ -251,7 +255,8 @@ const Place kPlaces[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Saves, SaveFailureTest, testing::Combine(testing::ValuesIn(kWriters), testing::ValuesIn(kPlaces)),
+INSTANTIATE_TEST_SUITE_P(Saves, SaveFailureTest,
+                         testing::Combine(testing::ValuesIn(kWriters), testing::ValuesIn(kPlaces)),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });

@@ -17,7 +17,7 @@ const std::string kKilometres = "Масштаб для рисунка,км/см"
 
 struct CaptionCase {
   const char* name;
-  std::vector<std::string> clicks;    // Option4 "м", Option5 "км", Command10 "для звука", Command11 "для света"
+  std::vector<std::string> clicks;  // Option4 "м", Option5 "км", Command10 "для звука", Command11 "для света"
   std::vector<std::string> captions;  // Label14 at start-up, then after each click
 };
 
@@ -46,8 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CaptionCase{"MetresAlreadySelected", {"Option4"}, {kStartUp, kMetres}},
                     CaptionCase{"Kilometres", {"Option5"}, {kStartUp, kKilometres}},
                     CaptionCase{"KilometresTwice", {"Option5", "Option5"}, {kStartUp, kKilometres, kKilometres}},
-                    CaptionCase{"BackToMetres", {"Option5", "Option4", "Option4"},
-                                {kStartUp, kKilometres, kMetres, kMetres}},
+                    CaptionCase{
+                        "BackToMetres", {"Option5", "Option4", "Option4"}, {kStartUp, kKilometres, kMetres, kMetres}},
                     CaptionCase{"SoundAtStartUp", {"Command10"}, {kStartUp, kMetres}},
                     CaptionCase{"SoundTwice", {"Command10", "Command10"}, {kStartUp, kMetres, kMetres}},
                     CaptionCase{"Light", {"Command11"}, {kStartUp, kKilometres}},

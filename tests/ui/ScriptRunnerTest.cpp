@@ -7,7 +7,6 @@
 namespace fazmer::test {
 namespace {
 
-
 // The default scenario gives the same values whatever the user's locale; only the decimal
 // separator of the shown numbers follows it.
 TEST(ScriptRunnerTest, DefaultScenarioIsLocaleIndependent) {
@@ -31,8 +30,9 @@ TEST(ScriptRunnerTest, DefaultScenarioIsLocaleIndependent) {
 
 // Texts printed on Picture1 appear once its trace is on, with their places.
 TEST(ScriptRunnerTest, TracesPrintedLabels) {
-  auto result = RunScript("locale ru_RU\ntrace Picture1 on\nclick Form1.Command13\ntrace Picture1 off\n"
-                          "click Form1.Command13\n");
+  auto result = RunScript(
+      "locale ru_RU\ntrace Picture1 on\nclick Form1.Command13\ntrace Picture1 off\n"
+      "click Form1.Command13\n");
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   auto labels = result.Starting("print Picture1 ");
   EXPECT_EQ(labels.size(), 41u + 18u + 8u);
@@ -42,8 +42,9 @@ TEST(ScriptRunnerTest, TracesPrintedLabels) {
 
 // Messages are written with their title; a bad field stops the operation.
 TEST(ScriptRunnerTest, WritesMessages) {
-  auto result = RunScript("set Form1.Text12 \nclick Form1.Command13\nset Form1.Text12 20\n"
-                          "set Form1.Text18 4,9\nclick Form1.Command13\n");
+  auto result = RunScript(
+      "set Form1.Text12 \nclick Form1.Command13\nset Form1.Text12 20\n"
+      "set Form1.Text18 4,9\nclick Form1.Command13\n");
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_EQ(result.Starting("message "),
             (std::vector<std::string>{"message Fazmer3 | Введите правильно данные",
@@ -88,19 +89,15 @@ TEST_P(ScriptRunnerBadLineTest, ExitsTwoNamingTheLine) {
   EXPECT_EQ(result.lines.size(), 1u);  // nothing after the bad line ran
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, ScriptRunnerBadLineTest,
-                         testing::Values(BadLine{"UnknownVerb", "press Form1.Command1"},
-                                         BadLine{"NoWindow", "click Command1"},
-                                         BadLine{"UnknownWindow", "click Form9.Command1"},
-                                         BadLine{"UnknownControl", "click Form1.Command99"},
-                                         BadLine{"NotAButton", "click Form1.Text1"},
-                                         BadLine{"NotAField", "set Form1.Command1 5"},
-                                         BadLine{"BadAnswer", "answer maybe"},
-                                         BadLine{"BadAfter", "after x click Form1.Command2"},
-                                         BadLine{"UnknownName", "dump Nothing"},
-                                         BadLine{"IndexOutOfRange", "dump Tk1(101)"},
-                                         BadLine{"BadTrace", "trace Picture1 maybe"}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ScriptRunnerBadLineTest,
+    testing::Values(BadLine{"UnknownVerb", "press Form1.Command1"}, BadLine{"NoWindow", "click Command1"},
+                    BadLine{"UnknownWindow", "click Form9.Command1"},
+                    BadLine{"UnknownControl", "click Form1.Command99"}, BadLine{"NotAButton", "click Form1.Text1"},
+                    BadLine{"NotAField", "set Form1.Command1 5"}, BadLine{"BadAnswer", "answer maybe"},
+                    BadLine{"BadAfter", "after x click Form1.Command2"}, BadLine{"UnknownName", "dump Nothing"},
+                    BadLine{"IndexOutOfRange", "dump Tk1(101)"}, BadLine{"BadTrace", "trace Picture1 maybe"}),
+    [](const auto& info) { return info.param.name; });
 
 // An action on a window that is not open is reported and the scenario goes on.
 TEST(ScriptRunnerTest, WindowNotOpenGoesOn) {

@@ -9,7 +9,6 @@
 namespace fazmer::test {
 namespace {
 
-
 // "save Form1 FILE" pictures the whole main window, its drawing area in its place.
 TEST(ScriptWindowPictureTest, SavesTheWholeWindow) {
   QTemporaryDir folder;

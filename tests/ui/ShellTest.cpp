@@ -13,8 +13,8 @@
 
 #include "QtPrinters.h"
 #include "WindowsFixture.h"
-#include "ui/Application.h"
 #include "help/HelpText.h"
+#include "ui/Application.h"
 #include "ui/picture/SavePicture.h"
 
 namespace fazmer::test {

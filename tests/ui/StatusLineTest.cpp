@@ -72,8 +72,9 @@ TEST_F(StatusLineTest, FollowsTheRun) {
 
   app.Loop().afterStep = nullptr;
   Click(form1::kContinue);
-  EXPECT_EQ(Status(), "Эксперимент окончен: сигнал не успевает дойти до приемника за расчетный период · период 8 · "
-                      "T = 33,315 с");
+  EXPECT_EQ(Status(),
+            "Эксперимент окончен: сигнал не успевает дойти до приемника за расчетный период · период 8 · "
+            "T = 33,315 с");
   EXPECT_EQ(RunButtons(), kEndedButtons);
 }
 
@@ -92,8 +93,9 @@ TEST_F(StatusLineTest, SavedPictureShowsItsPath) {
 // The runner chooses a pace by its text as shown and prints the status line; an unknown
 // choice is a fault of the scenario.
 TEST(StatusLineScriptTest, PaceAndStatusThroughTheRunner) {
-  auto result = RunScript("show Form1.Status\nset Form1.Pace ×100\nclick Form1.Command13\nclick Form1.Command1\n"
-                          "show Form1.Status\nshow Form1.Text20\n");
+  auto result = RunScript(
+      "show Form1.Status\nset Form1.Pace ×100\nclick Form1.Command13\nclick Form1.Command1\n"
+      "show Form1.Status\nshow Form1.Text20\n");
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_EQ(result.ValueOf("field Form1.Status"),
             "Эксперимент не начат: нажмите «Задать T00, с», затем «Начать эксперимент»");

@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "Printers.h"
 #include "QtPrinters.h"
 #include "WindowsFixture.h"
-#include "Printers.h"
 #include "ui/Application.h"
 #include "ui/windows/WindowPlacement.h"
 
@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, WindowPlacementTest,
     ::testing::Values(PlacementCase{"ReportOnAWideScreen", kReportOwn, {}, kWide, true},
                       PlacementCase{"CalculatorBesideTheReport", kCalculatorOwn, {kReportBeside}, kWide, true},
-                      PlacementCase{"AboutBesideTheOtherTwo", kAboutOwn, {kReportBeside, kCalculatorBeside}, kWide, true},
+                      PlacementCase{
+                          "AboutBesideTheOtherTwo", kAboutOwn, {kReportBeside, kCalculatorBeside}, kWide, true},
                       PlacementCase{"ReportOnAProjector", kReportOwn, {}, kProjector, false},
                       PlacementCase{"CalculatorOnAProjectorBelowNothingFree", kCalculatorOwn, {}, kProjector, false},
                       PlacementCase{"ReportAtScaleTwo", kReportOwn, {}, kDoubled, false},

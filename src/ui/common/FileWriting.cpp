@@ -1,13 +1,13 @@
 #include "ui/common/FileWriting.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QFile>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 namespace fazmer::ui {
@@ -53,9 +53,12 @@ bool ReadAll(int fd, QByteArray& bytes) {
   char buffer[65536];
   for (;;) {
     const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n > 0) bytes.append(buffer, n);
-    else if (n == 0) return true;
-    else if (errno != EINTR) return false;
+    if (n > 0)
+      bytes.append(buffer, n);
+    else if (n == 0)
+      return true;
+    else if (errno != EINTR)
+      return false;
   }
 }
 

@@ -51,7 +51,8 @@ void IncrementalDrawing::Forget() {
 void IncrementalDrawing::Remember(const DrawList& items) {
   entries_.clear();
   entries_.reserve(items.size());
-  for (const DrawItem& item : items) entries_.push_back({item, std::make_shared<const TileFootprint>(pixels_.Of(item))});
+  for (const DrawItem& item : items)
+    entries_.push_back({item, std::make_shared<const TileFootprint>(pixels_.Of(item))});
   IndexAll();
   known_ = true;
 }
@@ -68,7 +69,8 @@ void IncrementalDrawing::Index(std::uint32_t entry) {
   const QRgb rgb = PaintColour(entries_[entry].item);
   for (const TileMask& mask : entries_[entry].pixels->tiles) {
     auto& covers = covers_[mask.tile];
-    auto at = std::lower_bound(covers.begin(), covers.end(), entry, [](const Cover& c, std::uint32_t e) { return c.entry < e; });
+    auto at = std::lower_bound(covers.begin(), covers.end(), entry,
+                               [](const Cover& c, std::uint32_t e) { return c.entry < e; });
     covers.insert(at, {entry, rgb, &mask});
   }
 }
@@ -76,7 +78,8 @@ void IncrementalDrawing::Index(std::uint32_t entry) {
 void IncrementalDrawing::Unindex(std::uint32_t entry) {
   for (const TileMask& mask : entries_[entry].pixels->tiles) {
     auto& covers = covers_[mask.tile];
-    auto at = std::lower_bound(covers.begin(), covers.end(), entry, [](const Cover& c, std::uint32_t e) { return c.entry < e; });
+    auto at = std::lower_bound(covers.begin(), covers.end(), entry,
+                               [](const Cover& c, std::uint32_t e) { return c.entry < e; });
     covers.erase(at);
   }
 }
@@ -122,8 +125,8 @@ std::vector<QRect> IncrementalDrawing::Draw(const DrawList& items, QImage& image
 
 IncrementalDrawing::Differences IncrementalDrawing::Compare(const DrawList& items) const {
   Differences differences;
-  differences.segments =
-      AlignLists(entries_.size(), items.size(), [&](std::size_t i, std::size_t j) { return SameItem(entries_[i].item, items[j]); });
+  differences.segments = AlignLists(entries_.size(), items.size(),
+                                    [&](std::size_t i, std::size_t j) { return SameItem(entries_[i].item, items[j]); });
   for (const ListSegment& s : differences.segments) {
     if (s.same) continue;
     differences.sameLength = differences.sameLength && s.oldCount == s.newCount;
@@ -179,7 +182,8 @@ void IncrementalDrawing::TakeList(const DrawList& items, const Differences& diff
       if (s.same) {
         for (std::size_t k = 0; k < s.oldCount; ++k) next.push_back(std::move(entries_[s.oldBegin + k]));
       } else {
-        for (std::size_t k = 0; k < s.newCount; ++k) next.push_back({items[s.newBegin + k], std::move(incoming[s.newBegin + k])});
+        for (std::size_t k = 0; k < s.newCount; ++k)
+          next.push_back({items[s.newBegin + k], std::move(incoming[s.newBegin + k])});
       }
     }
     entries_ = std::move(next);
@@ -209,7 +213,8 @@ std::vector<QRect> IncrementalDrawing::ChangedRows() const {
     std::size_t end = k + 1;
     // Neighbours in the same row of tiles join into one rectangle.
     while (end < tiles.size() && tiles[end] == tiles[end - 1] + 1 && grid.Top(tiles[end]) == grid.Top(tiles[k])) ++end;
-    rows.push_back(QRect(grid.Left(tiles[k]), grid.Top(tiles[k]), static_cast<int>(end - k) * kTileSide, kTileSide) & picture);
+    rows.push_back(QRect(grid.Left(tiles[k]), grid.Top(tiles[k]), static_cast<int>(end - k) * kTileSide, kTileSide) &
+                   picture);
     k = end;
   }
   return rows;

@@ -17,7 +17,8 @@ TileFootprint ItemPixels::Of(const DrawItem& item) {
   const QSize size = grid_.Size();
   switch (item.kind) {
     case DrawItem::Kind::Line:
-      RasterLine(geometry_.PixelX(item.a), geometry_.PixelY(item.b), geometry_.PixelX(item.c), geometry_.PixelY(item.d), size, add);
+      RasterLine(geometry_.PixelX(item.a), geometry_.PixelY(item.b), geometry_.PixelX(item.c), geometry_.PixelY(item.d),
+                 size, add);
       break;
     case DrawItem::Kind::Circle:
       RasterCircle(geometry_.PixelX(item.a), geometry_.PixelY(item.b), geometry_.PixelRadius(item.c), size, add);
@@ -39,7 +40,8 @@ TileFootprint ItemPixels::Grown(const TileFootprint& from, std::int32_t fromCoun
 
 void ItemPixels::AddSinePoints(const SineRun& sine, std::int32_t first, std::int32_t last) {
   for (std::int32_t k = first; k <= last; ++k)
-    if (auto pixel = PointPixel(geometry_.PixelX(sine.X(k)), geometry_.PixelY(sine.Y(k)))) builder_.Add(pixel->x(), pixel->y());
+    if (auto pixel = PointPixel(geometry_.PixelX(sine.X(k)), geometry_.PixelY(sine.Y(k))))
+      builder_.Add(pixel->x(), pixel->y());
 }
 
 void ItemPixels::AddText(const DrawItem& text) {

@@ -19,7 +19,8 @@ PictureBox::PictureBox(RasterCanvas& canvas, QWidget* parent) : QWidget(parent),
   setFixedSize(canvas.Image().size());
   // One repaint request for all the drawing until the event loop next runs.
   canvas_.onChanged = [this] {
-    QMetaObject::invokeMethod(this, [this] { update(canvas_.TakeChanged()); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { update(canvas_.TakeChanged()); }, Qt::QueuedConnection);
   };
 }
 

@@ -18,7 +18,7 @@ class PictureBox : public QWidget {
   // The picture under `path`, PNG when it ends in ".png", else BMP, as the context menu saves it.
   WriteResult SavePictureAs(const QString& path);
 
-signals:
+ signals:
   // A save of the picture, with its path and how it went.
   void Saved(const QString& path, const WriteResult& result);
 

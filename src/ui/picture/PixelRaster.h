@@ -53,7 +53,8 @@ QRect RasterCircle(double pcx, double pcy, double pr, QSize size, Plot&& plot) {
   const int r = RoundPixel(pr);
   const double w = size.width(), h = size.height();
   double nearest = std::hypot(std::clamp(pcx, 0.0, w) - pcx, std::clamp(pcy, 0.0, h) - pcy);
-  double farthest = std::hypot(std::max(std::fabs(pcx), std::fabs(pcx - w)), std::max(std::fabs(pcy), std::fabs(pcy - h)));
+  double farthest =
+      std::hypot(std::max(std::fabs(pcx), std::fabs(pcx - w)), std::max(std::fabs(pcy), std::fabs(pcy - h)));
   if (nearest > r + 1 || farthest < r - 1) return {};
   if (std::fabs(pcx) > kFarPixels || std::fabs(pcy) > kFarPixels || r > kFarPixels) return {};
   const int cx = RoundPixel(pcx), cy = RoundPixel(pcy);

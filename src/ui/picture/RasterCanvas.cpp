@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "experiment/PrintedLines.h"
-#include "ui/picture/PixelRaster.h"
 #include "ui/common/SinglePrecision.h"
+#include "ui/picture/PixelRaster.h"
 
 namespace fazmer::ui {
 namespace {
@@ -60,7 +60,8 @@ void RasterCanvas::Clear() {
 }
 
 void RasterCanvas::SetFrame(double left, double top, double right, double bottom) {
-  if (!UsablePixel(left) || !UsablePixel(top) || !UsablePixel(right) || !UsablePixel(bottom) || left == right || top == bottom)
+  if (!UsablePixel(left) || !UsablePixel(top) || !UsablePixel(right) || !UsablePixel(bottom) || left == right ||
+      top == bottom)
     return;
   const float l = static_cast<float>(left), t = static_cast<float>(top);
   const float r = static_cast<float>(right), b = static_cast<float>(bottom);
@@ -71,15 +72,15 @@ void RasterCanvas::SetFrame(double left, double top, double right, double bottom
 void RasterCanvas::Line(double x1, double y1, double x2, double y2, Color color) {
   const QRgb rgb = Rgb(color);
   BeginPixels();
-  DrewOutsideList(RasterLine(geometry_.PixelX(x1), geometry_.PixelY(y1), geometry_.PixelX(x2), geometry_.PixelY(y2), image_.size(),
-                             [&](int x, int y) { Plot(x, y, rgb); }));
+  DrewOutsideList(RasterLine(geometry_.PixelX(x1), geometry_.PixelY(y1), geometry_.PixelX(x2), geometry_.PixelY(y2),
+                             image_.size(), [&](int x, int y) { Plot(x, y, rgb); }));
 }
 
 void RasterCanvas::Circle(double cx, double cy, double radius, Color color) {
   const QRgb rgb = Rgb(color);
   BeginPixels();
-  DrewOutsideList(
-      RasterCircle(geometry_.PixelX(cx), geometry_.PixelY(cy), geometry_.PixelRadius(radius), image_.size(), [&](int x, int y) { Plot(x, y, rgb); }));
+  DrewOutsideList(RasterCircle(geometry_.PixelX(cx), geometry_.PixelY(cy), geometry_.PixelRadius(radius), image_.size(),
+                               [&](int x, int y) { Plot(x, y, rgb); }));
 }
 
 void RasterCanvas::Point(double x, double y, Color color) {
@@ -134,7 +135,8 @@ void RasterCanvas::DrawItems(const DrawList& items) {
   }
   for (const QRect& rows : incremental_.Draw(items, image_)) Changed(rows);
   // The position the plain drawing leaves: below the last text.
-  auto lastText = std::find_if(items.rbegin(), items.rend(), [](const DrawItem& item) { return item.kind == DrawItem::Kind::Text; });
+  auto lastText = std::find_if(items.rbegin(), items.rend(),
+                               [](const DrawItem& item) { return item.kind == DrawItem::Kind::Text; });
   if (lastText != items.rend()) {
     SetPosition(lastText->a, lastText->b);
     MoveBelow(SplitPrintedLines(lastText->text).size());

@@ -8,9 +8,9 @@
 #include <functional>
 
 #include "ports/Canvas.h"
+#include "ui/common/PrintTrace.h"
 #include "ui/picture/IncrementalDrawing.h"
 #include "ui/picture/PictureGeometry.h"
-#include "ui/common/PrintTrace.h"
 
 namespace fazmer::ui {
 

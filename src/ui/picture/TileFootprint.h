@@ -35,7 +35,9 @@ struct TileFootprint {
 class TileGrid {
  public:
   explicit TileGrid(QSize size)
-      : size_(size), across_((size.width() + kTileSide - 1) / kTileSide), down_((size.height() + kTileSide - 1) / kTileSide) {}
+      : size_(size),
+        across_((size.width() + kTileSide - 1) / kTileSide),
+        down_((size.height() + kTileSide - 1) / kTileSide) {}
   QSize Size() const { return size_; }
   int Across() const { return across_; }
   int Count() const { return across_ * down_; }

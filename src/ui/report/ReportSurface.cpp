@@ -112,7 +112,8 @@ void ReportSurface::BeginRunReport(const ReceivedPeriods& received) {
   auto report = std::find_if(sections_.begin(), sections_.end(),
                              [](const Section& section) { return section.kind == SectionKind::kRunReport; });
   // The run's report follows its legend, above every graph table and listing.
-  if (report == sections_.end()) report = sections_.insert(sections_.begin() + 1, Section{SectionKind::kRunReport, 0, 0, {}});
+  if (report == sections_.end())
+    report = sections_.insert(sections_.begin() + 1, Section{SectionKind::kRunReport, 0, 0, {}});
   report->lines.clear();
   current_ = static_cast<std::size_t>(report - sections_.begin());
   runReport_ = received;
@@ -197,9 +198,8 @@ QImage ReportSurface::Render() const {
 std::string ReportSurface::Text() const {
   std::vector<const PrintedLine*> order;
   for (const PrintedLine& line : lines_) order.push_back(&line);
-  std::stable_sort(order.begin(), order.end(), [](const PrintedLine* a, const PrintedLine* b) {
-    return a->y != b->y ? a->y > b->y : a->x < b->x;
-  });
+  std::stable_sort(order.begin(), order.end(),
+                   [](const PrintedLine* a, const PrintedLine* b) { return a->y != b->y ? a->y > b->y : a->x < b->x; });
   std::string text;
   for (const PrintedLine* line : order) text += line->text + "\n";
   return text;

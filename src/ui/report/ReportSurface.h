@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "ports/Canvas.h"
 #include "experiment/ReceivedPeriods.h"
+#include "ports/Canvas.h"
 #include "ports/ReportPlaces.h"
 #include "ui/common/PrintTrace.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 // Runs the windows on Qt's offscreen platform, as the scripted runner and the GUI tests do.
-#include <QByteArray>
-#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QByteArray>
+#include <string>
 
 namespace fazmer::ui {
 

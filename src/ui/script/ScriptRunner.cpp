@@ -1,14 +1,14 @@
 #include "ui/script/ScriptRunner.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QRadioButton>
 #include <charconv>
 #include <iostream>
@@ -60,7 +60,9 @@ ScriptRunner::ScriptRunner(Application& app, Transcript& transcript, TranscriptM
   app_.Loop().engineLeft = [this] { queued_.clear(); };
 }
 
-void ScriptRunner::AttachReportTrace(ReportWindowForm& form4) { Follow(form4.Surface().trace, "picMain", tracePicMain_); }
+void ScriptRunner::AttachReportTrace(ReportWindowForm& form4) {
+  Follow(form4.Surface().trace, "picMain", tracePicMain_);
+}
 
 void ScriptRunner::Follow(PrintTrace& trace, const std::string& canvas, bool traced) {
   if (!traced) {

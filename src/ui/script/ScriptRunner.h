@@ -1,9 +1,9 @@
 #pragma once
 // Plays a scenario of user actions on the real windows and writes a transcript: the end-to-end
 // test harness, and a way to prepare lesson tables without the screen. One action a line:
-//   locale NAME | set W.C TEXT (a field's text, or a list's choice) | click W.C | answer yes|no | after N click W.C | show W.C |
-//   dump NAME | trace CANVAS on|off | save CANVAS FILE | save W FILE | close W | copy report |
-//   save report FILE.txt|FILE.csv
+//   locale NAME | set W.C TEXT (a field's text, or a list's choice) | click W.C | answer yes|no | after N click W.C |
+//   show W.C | dump NAME | trace CANVAS on|off | save CANVAS FILE | save W FILE | close W | copy report | save report
+//   FILE.txt|FILE.csv
 #include <QString>
 #include <istream>
 #include <string>

@@ -5,9 +5,9 @@
 #include <QPushButton>
 
 #include "help/HelpText.h"
-#include "ui/windows/Twips.h"
 #include "ui/common/UiTexts.h"
 #include "ui/common/WindowNames.h"
+#include "ui/windows/Twips.h"
 
 namespace fazmer::ui {
 

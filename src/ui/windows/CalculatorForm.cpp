@@ -4,10 +4,10 @@
 
 #include "calculator/Calculator.h"
 #include "calculator/CalculatorControls.h"
+#include "ui/common/UiTexts.h"
 #include "ui/windows/CalculatorTable.h"
 #include "ui/windows/FormBuilder.h"
 #include "ui/windows/Twips.h"
-#include "ui/common/UiTexts.h"
 
 namespace fazmer::ui {
 

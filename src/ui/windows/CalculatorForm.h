@@ -2,8 +2,8 @@
 // Form3 "Калькулятор Fazmer3 ": the received frequency for given positions and velocities.
 #include <QWidget>
 
-#include "ports/CalculatorPorts.h"
 #include "model/State.h"
+#include "ports/CalculatorPorts.h"
 #include "ui/windows/WidgetControls.h"
 
 namespace fazmer::ui {

@@ -6,19 +6,17 @@
 #include <algorithm>
 
 #include "model/MainWindowControls.h"
+#include "ui/common/UiTexts.h"
 #include "ui/picture/PictureBox.h"
 #include "ui/picture/PictureFont.h"
 #include "ui/windows/MainWindowTable.h"
 #include "ui/windows/Twips.h"
-#include "ui/common/UiTexts.h"
 
 namespace fazmer::ui {
 
 using namespace form1;
 
-QString ScaleLabelCaption(bool kilometres) {
-  return kilometres ? kScaleCaptionKilometres : kScaleCaptionMetres;
-}
+QString ScaleLabelCaption(bool kilometres) { return kilometres ? kScaleCaptionKilometres : kScaleCaptionMetres; }
 
 MainWindowForm::MainWindowForm(const NumberFormat& numbers, const QIcon& icon)
     : picture1_(TwipsRect(45, 0, 11805, 5130).size(), QPalette().color(QPalette::HighlightedText), PictureFont()),

@@ -7,9 +7,9 @@
 #include <QWidget>
 #include <map>
 
-#include "ui/picture/RasterCanvas.h"
 #include "model/MainWindowControls.h"
 #include "ui/picture/PictureBox.h"
+#include "ui/picture/RasterCanvas.h"
 #include "ui/windows/FormBuilder.h"
 #include "ui/windows/StatusLine.h"
 #include "ui/windows/WidgetControls.h"
@@ -36,8 +36,7 @@ class MainWindowForm : public QWidget {
   // a screen too short for its first place.
   void KeepOnScreen();
 
-
-signals:
+ signals:
   // The window is being closed, by its title bar or by Exit, and has not gone yet.
   void Closing();
 

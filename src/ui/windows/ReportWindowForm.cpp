@@ -13,9 +13,9 @@
 #include "experiment/ReceivedPeriodsCsv.h"
 #include "ui/common/FileWriting.h"
 #include "ui/common/SaveDialog.h"
-#include "ui/windows/Twips.h"
 #include "ui/common/UiTexts.h"
 #include "ui/common/WindowNames.h"
+#include "ui/windows/Twips.h"
 
 namespace fazmer::ui {
 namespace {

@@ -16,7 +16,7 @@ struct PaceChoice {
 
 // A lesson is watched at ×1, where one second of the experiment's time takes one second.
 const PaceChoice kPaces[] = {
-    {"×0,1", 0.1}, {"×0,2", 0.2}, {"×0,5", 0.5}, {"×1", 1},   {"×2", 2},          {"×5", 5},
+    {"×0,1", 0.1}, {"×0,2", 0.2}, {"×0,5", 0.5}, {"×1", 1},     {"×2", 2},         {"×5", 5},
     {"×10", 10},   {"×20", 20},   {"×50", 50},   {"×100", 100}, {kFastestPace, 0},
 };
 constexpr const char* kDefaultPace = "×1";
@@ -48,7 +48,8 @@ StatusLine::StatusLine(QWidget* parent)
   row->addWidget(new QLabel(kPaceLabel, this));
   row->addWidget(pace_);
 
-  connect(pace_, &QComboBox::currentIndexChanged, this, [this](int) { emit PaceChosen(pace_->currentData().toDouble()); });
+  connect(pace_, &QComboBox::currentIndexChanged, this,
+          [this](int) { emit PaceChosen(pace_->currentData().toDouble()); });
 }
 
 void StatusLine::ShowRun(const QString& text) {

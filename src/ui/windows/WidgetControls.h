@@ -7,8 +7,8 @@
 #include <QRadioButton>
 #include <vector>
 
-#include "ports/Controls.h"
 #include "model/NumberText.h"
+#include "ports/Controls.h"
 
 namespace fazmer::ui {
 
