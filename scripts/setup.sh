@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev libgl-dev googletest libgtest-dev libbenchmark-dev zlib1g-dev
           fonts-dejavu-core fonts-liberation xvfb xauth clang libclang-rt-14-dev python3
-          desktop-file-utils appstream "$@")
+          desktop-file-utils appstream clang-format "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

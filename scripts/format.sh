@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Formats every tracked C++ source and header with the style of .clang-format, in place.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format -i
