@@ -6,3 +6,9 @@ add_test(NAME packaging.desktop-file COMMAND ${DESKTOP_FILE_VALIDATE} ${CMAKE_CU
 add_test(NAME packaging.metainfo COMMAND ${APPSTREAMCLI} validate --no-net ${FAZMER_METAINFO})
 add_test(NAME packaging.install
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check-install.sh ${CMAKE_BINARY_DIR} ${FAZMER_APP_ID})
+# One version: project(VERSION) holds it; the program, the manual page and the metadata take it
+# from there, and the changelog's newest entry must name it.
+add_test(NAME packaging.version
+         COMMAND ${CMAKE_COMMAND} -DVERSION=${PROJECT_VERSION} -DPROGRAM=$<TARGET_FILE:fazmer3>
+                 -DCHANGELOG=${CMAKE_CURRENT_SOURCE_DIR}/changelog -DMANUAL=${CMAKE_CURRENT_BINARY_DIR}/fazmer3.1
+                 -DMETAINFO=${FAZMER_METAINFO} -P ${CMAKE_CURRENT_SOURCE_DIR}/CheckVersion.cmake)

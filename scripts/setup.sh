@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
 # Installs with apt-get whatever the build and the tests need and the machine lacks, and the
-# packages named on the command line.
+# packages named on the command line. With --program first, only what building the program needs.
 set -euo pipefail
-packages=(cmake g++ make qt6-base-dev libgl-dev googletest libgtest-dev libbenchmark-dev zlib1g-dev
-          fonts-dejavu-core fonts-liberation xvfb xauth clang libclang-rt-14-dev python3
-          desktop-file-utils appstream clang-format "$@")
+program=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation)
+tests=(googletest libgtest-dev libbenchmark-dev zlib1g-dev fonts-dejavu-core xvfb xauth clang libclang-rt-14-dev
+       python3 desktop-file-utils appstream clang-format)
+if [ "${1:-}" = --program ]; then
+  shift
+  packages=("${program[@]}" "$@")
+else
+  packages=("${program[@]}" "${tests[@]}" "$@")
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
