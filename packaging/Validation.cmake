@@ -3,7 +3,9 @@
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
 find_program(APPSTREAMCLI appstreamcli)
 add_test(NAME packaging.desktop-file COMMAND ${DESKTOP_FILE_VALIDATE} ${CMAKE_CURRENT_SOURCE_DIR}/fazmer3.desktop)
-add_test(NAME packaging.metainfo COMMAND ${APPSTREAMCLI} validate --no-net ${FAZMER_METAINFO})
+add_test(NAME packaging.metainfo COMMAND ${APPSTREAMCLI} validate --pedantic --no-net ${FAZMER_METAINFO})
+find_program(APPSTREAM_UTIL appstream-util)
+add_test(NAME packaging.metainfo-strict COMMAND ${APPSTREAM_UTIL} validate-strict --nonet ${FAZMER_METAINFO})
 add_test(NAME packaging.install
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check-install.sh ${CMAKE_BINARY_DIR} ${FAZMER_APP_ID})
 # One version: project(VERSION) holds it; the program, the manual page and the metadata take it

@@ -11,7 +11,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 share=$prefix/share
 fail() { echo "check-install: $*" >&2; exit 1; }
 
-entry=$share/applications/fazmer3.desktop
+entry=$share/applications/$id.desktop
 [ -f "$entry" ] || fail "no menu entry $entry"
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
 icon_name=$(sed -n 's/^Icon=//p' "$entry")
