@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 // One refresh of a long run on Picture1: 100 completed periods with the sine (200 000 points)
 // and every label, where from one refresh to the next only the front and the paths move.
 #include <benchmark/benchmark.h>

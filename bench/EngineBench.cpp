@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 // The engine's numeric core and the building of run frames, without a screen.
 #include <benchmark/benchmark.h>
 

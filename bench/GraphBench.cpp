@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 // The graph builder's 5000-point sweep, with a picture that draws nothing, so that the figure
 // is the builder's own cost: the formulas, the Zelmin construction and the table.
 #include <benchmark/benchmark.h>

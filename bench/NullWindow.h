@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // A main window that costs nothing: its canvases draw nothing (they only keep the compiler from
 // dropping the work) and its displays format nothing that is not read, so that a benchmark

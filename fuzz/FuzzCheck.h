@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // A property a fuzz target holds for every input: when it fails the target stops with the
 // reason, and the fuzzer keeps the input.

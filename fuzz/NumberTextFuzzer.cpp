@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 // Fuzzes a field's text to a number: any text is either a finite number or an input failure,
 // never another exception or undefined behaviour; a number's own text reads back as itself
 // (the 15-digit text up to the largest double);

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 // A fuzz target without the fuzzer: plays every input file of the folders or files given (a
 // folder that does not exist has none), so that the corpus and every input a fuzzer once failed
 // on are replayed as a test.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 // Fuzzes the scenario language of the scripted runner on the real windows: whatever lines
 // come, the program neither crashes nor shows anything but its own messages and numbers.
 // Runs are bounded as a student would bound them (Stop after a number of steps), and the

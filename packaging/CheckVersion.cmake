@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 the Fazmer3 maintainers
 # Fails when a place that names the program's version names another than project(VERSION):
 # the program's --version, the changelog's newest entry, the manual page and the metadata's newest
 # release. Run as: cmake -DVERSION=... -DPROGRAM=... -DCHANGELOG=... -DMANUAL=... -DMETAINFO=...
@@ -16,7 +18,7 @@ if(NOT entry MATCHES "^fazmer3 \\(${VERSION}\\) ")
   list(APPEND faults "the changelog's newest entry is '${entry}'")
 endif()
 
-file(STRINGS ${MANUAL} heading LIMIT_COUNT 1)
+file(STRINGS ${MANUAL} heading REGEX "^\\.TH " LIMIT_COUNT 1)
 if(NOT heading MATCHES "\"fazmer3 ${VERSION}\"")
   list(APPEND faults "the manual page's heading is '${heading}'")
 endif()

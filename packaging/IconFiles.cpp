@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 // Writes the program's icon as PNG files for the menu: fazmer3-icon FOLDER SIZE...
 // gives FOLDER/SIZExSIZE/apps/fazmer3.png, the layout of the hicolor icon theme.
 #include <QDir>

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 the Fazmer3 maintainers
 # The Debian package, built by scripts/package.sh with `cpack -G DEB`: the installed tree, with
 # the libraries' packages found by dpkg-shlibdeps and the font the windows are laid out in.
 set(CPACK_PACKAGE_NAME fazmer3)

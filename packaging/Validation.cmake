@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 the Fazmer3 maintainers
 # The menu entry and the AppStream metadata pass their validators (scripts/setup.sh installs
 # them; a missing validator fails its test). The installed tree holds every file the menu needs.
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)

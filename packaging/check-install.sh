@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 the Fazmer3 maintainers
 # Installs the build into a scratch prefix and checks that the menu entry can be followed there:
 # its program and icon are installed, each icon file has the size its folder names, the metadata
 # names the installed menu entry, and the installed program plays a scenario.

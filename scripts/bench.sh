@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 the Fazmer3 maintainers
 # Builds and runs the benchmarks, then times whole scripted runs of the experiment:
 #   (a) the engine's numeric core alone on the long run, steps per second (Google Benchmark);
 #   (b) the long run played by the scripted runner: Auto, "+sin" and labels on, NC0 = 20;

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 the Fazmer3 maintainers
 # Configures and builds one of the builds of CMakePresets.json, named by the preset or by its
 # folder: ordinary (build/, the default), program (build-program/, the program alone, without the
 # tests), release (build-release/, the package's hardened build), sanitize (build-sanitize/) or

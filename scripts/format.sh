@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 the Fazmer3 maintainers
 # Formats every tracked C++ source and header with the style of .clang-format, in place.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 the Fazmer3 maintainers
 # Fuzzes the text-to-number reading and the scripted runner's scenario language for SECONDS
 # each (default 60), built with clang's libFuzzer and the sanitizers into build-fuzz/. An input
 # a target fails on is kept in fuzz/found/TARGET/, which the test suite replays; commit it with

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 the Fazmer3 maintainers
 # Builds and checks the packages:
 #   scripts/package.sh               the Debian package build-release/fazmer3_VERSION_ARCH.deb,
 #                                    hardened, checked with lintian (no error, no hardening tag)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 the Fazmer3 maintainers
 # Remakes the README's pictures with the scripted runner, in a Russian locale:
 #   docs/pictures/main-window.png  the main window stopped during the default run
 #   docs/pictures/graph.png        the drawing area: the curve against the angle Q with the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 the Fazmer3 maintainers
 # Sets up what building the program needs, builds the program alone (no tests) into
 # build-program/ and starts it with the arguments given.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 the Fazmer3 maintainers
 # Installs with apt-get whatever the build and the tests need and the machine lacks, and the
 # packages named on the command line. With --program first, only what building the program needs.
 set -euo pipefail

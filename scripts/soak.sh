@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 the Fazmer3 maintainers
 # The random-use soak at full size: seeded random scenarios (texts into every field, clicks on
 # every control, answers, clicks during runs) played on the program built with the sanitizers.
 #   scripts/soak.sh [SCENARIOS] [ACTIONS] [SEED]     (defaults 700 x 150 from seed 1)

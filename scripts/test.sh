@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 the Fazmer3 maintainers
 # Sets up, builds and runs every test; the GUI tests use Qt's offscreen platform. The whole
 # suite runs twice: in the ordinary build, and built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, where any report fails the run. Both include the replay of the fuzz

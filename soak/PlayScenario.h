@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // Plays one scenario on the program in a scratch folder of its own and judges the outcome.
 #include <QString>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // A small seeded generator (splitmix64) whose sequence is the same with every standard library,
 // so that a seed names one scenario on every machine.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // Random scenarios for the scripted runner: texts into every field of every window, clicks on
 // every control in random order, answers to the question and clicks during runs. Every click

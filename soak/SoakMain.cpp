@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 // fazmer_soak: plays seeded random scenarios on the program and prints the figures.
 //   fazmer_soak --program PATH [--scenarios N] [--actions M] [--seed S] [--jobs J]
 //               [--timeout SECONDS] [--failures DIR]

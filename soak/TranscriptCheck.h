@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // What a played scenario must never show: a message that is not one of the system's own,
 // "inf" or "nan" in a field the system wrote or in a printed line, a transcript line of no

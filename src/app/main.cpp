@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 // fazmer3: the program, or with --script FILE the scripted runner on the offscreen platform.
 #include <QApplication>
 #include <QCommandLineParser>

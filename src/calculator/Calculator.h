@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // The calculator's two operations. They work on the shared state directly: the positions set
 // here are the ones the received frequency is computed from, and everything stays stored after

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // The controls of the calculator window Form3 by name, each with its control and label, and how
 // they stand each time the window is created: it has no start-up code.

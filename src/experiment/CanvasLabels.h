@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // The texts of the labels printed beside the points of the animation canvas: a name, then a value.
 #include <string>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // "Задать T00, с": the conventional period and where the bodies stand one period earlier.
 #include "model/State.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // When a wave front really meets the receiver, solved from the motions rather than found by
 // stepping: the reference against which the engine's stepped arrival moments are measured.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // The small circles that mark the bodies' places and the start points on Picture1.
 namespace fazmer {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // A draw list made of consecutive parts. A keyed part is kept from one pass to the next while the
 // key it was built from stays equal, so an unchanged part costs neither formatting nor

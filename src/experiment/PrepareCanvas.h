@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // Picture1 made ready for the animation: its frame, grey grid and axes.
 #include "ports/DrawList.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // What a run received, period by period: every figure of a period's report block and the exact
 // arrival of the period's start, computed once when the run stops or ends, from the run alone.

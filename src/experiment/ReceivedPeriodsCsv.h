@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // The received periods of a run as a CSV table for a spreadsheet: one row a reported period with
 // every figure of its report block at full precision, and the exact arrival of the period's start

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // What can be pressed in each state of the run. While a run goes, nothing that writes the shared
 // state or the drawing can be started under it; "Продолжить" and "Сделать NC0 шагов" need a run

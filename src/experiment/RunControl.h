@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // The buttons that act on a run. Continue and step act only on a stopped run and do nothing
 // before the first run, while a run goes and after a run has ended; a Text10 that is not a number gets "Введите

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // The picture of a run, redrawn at every refresh of the engine: the front of the followed
 // period, the grid, the paths, the sine of the transmitter, the start points and receptions of

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // Moment 0 of a run, one conventional period before the typed positions, at which the source
 // begins period 1: both the setting of T00 and the start of a run step the bodies back to it, in

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // The frame that the graphs share on Picture1: x carries the swept quantity scaled to
 // -20 .. 20, y four times the frequency ratio v1/v0.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // Arithmetic that fails loudly. A division by zero, the square root of a negative number or an
 // overflow is a failure of the operation; C++ silently yields inf/NaN, so every computed value

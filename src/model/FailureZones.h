@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // The two failure zones of every click handler: reading the fields, then computing. A failure
 // shows the zone's message; what was written before it stays written.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // The two ways an operation fails: bad input in a field, or arithmetic without a result.
 #include <stdexcept>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // Which frequency formula the main window has selected, and the Einstein variants' boxes.
 #include <array>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // The frequency formulas: pure functions on doubles. Every arithmetic failure is thrown as a
 // CalculationFailure. Angles are in degrees and turned into radians by dividing by radToDeg.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // The controls of the main window Form1 by name, each with its control and caption or label, and
 // how they stand at start-up.

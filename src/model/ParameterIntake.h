@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // Reading the main window's parameter fields into the shared state, one reader per quantity,
 // each value stored at once by its caller: a field that is not a number stops the intake there

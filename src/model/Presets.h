@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // The buttons "для звука" and "для света": they fill the fields, choose the unit and set v0.
 #include "model/NumberText.h"

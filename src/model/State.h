@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // The one shared state of the program: bodies, medium, signal, the experiment's run state and
 // the per-period tables. Every operation reads and writes it; the short names are the ones the

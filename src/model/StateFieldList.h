@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // Every named field of State, once, in the order State declares them: State's members and
 // StateFields' lookup by name are both made from this list, so a new field is added here alone.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // The shared state's variables by the names the legend and the report use: "T00", "X(1)",
 // "PeriodNo", a table entry "Tk1(3)" or a whole table "Tk1". For transcripts and tests.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // Every text with which the core's operations speak to the user: the titles of their message
 // boxes, their messages and the question of the manual mode. The windows' own captions are laid

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // Drawing surfaces with a user coordinate frame, a current text position and a persistent
 // picture: the canvas Picture1 of the main window and the report window's picMain.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // A control of a window, by kind and by the number of its name: FieldId{12} is the field Text12,
 // CheckId{5} the check box Check5. Each kind is a type of its own, so that a check box cannot be

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // The controls of a window as the core sees them, by their ids (model/MainWindowControls.h,
 // calculator/CalculatorControls.h).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // A picture described as a list of items drawn in order. Every item is opaque and drawn without
 // antialiasing, so drawing a list over a picture is idempotent: each pixel ends with the colour

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // Message boxes as the operations meet them: a notice with OK, or a question with Yes and No.
 #include <string>

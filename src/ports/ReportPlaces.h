@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // Where the report's texts stand on picMain, whose frame runs from y = 600 at the top edge down
 // to 0 and on below it at the same scale.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // The running program: the one shared state, its windows and the ports through which the
 // operations reach them. Form1 lives as long as the program; the other windows exist while open.

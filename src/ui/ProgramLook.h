@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // The application's look and start-up settings, the same for the program, the scripted runner,
 // the GUI tests, the fuzzer and the benchmarks, so that all of them lay out and draw alike.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // The engine's yield: pending events are processed without waiting, and not more often than
 // about once a millisecond, so that a step costs nanoseconds while clicks still land within a

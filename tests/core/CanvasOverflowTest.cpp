@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 // Overflows that the picture would have hidden: the travel-time check's product and canvas
 // coordinates beyond the single-precision range end the operation with its failure message.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 // The soak's own guarantees: its scenarios are bounded and reproducible, and its transcript
 // checks catch what they are there to catch.
 #include <gtest/gtest.h>

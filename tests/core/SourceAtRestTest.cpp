@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 // A source at rest: every start point of a period is the same place, so the fronts must leave it
 // T00 apart in time, as a resting source begins its periods.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 // How far the engine's stepped arrival of a period's start lies from the exact one, over many
 // seeded random runs in automatic mode.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 the Fazmer3 maintainers
 # Fails when a tracked C++ source or header is not formatted as .clang-format says.
 # Run as: cmake -DREPOSITORY=<checkout> -DCLANG_FORMAT=<program> -P CheckFormat.cmake
 cmake_minimum_required(VERSION 3.25)

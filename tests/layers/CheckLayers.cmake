@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 the Fazmer3 maintainers
 # Fails when a source file includes a header of a layer it may not depend on, or when the core
 # includes the toolkit. Run as: cmake -DSOURCE_ROOT=<src folder> -P CheckLayers.cmake
 #

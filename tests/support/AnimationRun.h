@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // The lists of items a run's refreshes hand to the picture, built as the run animation builds
 // them: erasers and the current front, grid and axes, paths, the sine of the completed periods,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // Stand-ins for the toolkit, so that the core's operations run and can be watched in tests.
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // What the tests of saving look at: a file's bytes and status, and what a folder holds.
 #include <sys/stat.h>

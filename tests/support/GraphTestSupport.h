@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // Helpers of the graph tests: reading back what the graph operations drew and printed.
 #include <string>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // How the tests print the values they compare and the rows they run, so that a failure says in
 // words what differs instead of dumping bytes. GoogleTest finds each PrintTo by argument-

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // How the GUI tests print the toolkit's values they compare. Qt's classes stand in the global
 // namespace, so their PrintTo stand there too, where GoogleTest's lookup finds them.

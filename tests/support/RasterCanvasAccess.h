@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // What the tests do to a picture behind its back: narrow the clip its drawing keeps to, and
 // change its pixels directly.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // A main window with its defaults and a fresh shared state, for the tests of the experiment's run.
 #include <string>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // Runs the program's scripted runner as a separate process, as a user's scenario would.
 #include <QProcess>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // Small file systems for the tests of saving where a disk is full or read-only: a tmpfs mounted
 // on a folder. Mounting needs root (as CI runs); without it the tests that need one are skipped.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // The real windows started as in a scripted session, with message boxes that write to `out`.
 #include <gtest/gtest.h>

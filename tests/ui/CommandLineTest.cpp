@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 // The command lines of the program and of the soak: help, version, a scenario, and a clear error
 // with exit code 2 for whatever they do not understand.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 // Each window's controls are declared in its core header, with their defaults, and placed by its
 // table in ui/windows: both tables name every declared control once, and no other.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 // The writer of every file the program saves, on its own: what a written file holds, which
 // permissions it gets, what stays beside it, and what it says where nothing can be written.
 #include <gtest/gtest.h>

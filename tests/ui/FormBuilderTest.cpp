@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 // The form builder makes each control of a window from its row of the tables, with the default
 // the core gives it, in the order the window asks for.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 // A list drawn on the picture only where it changed must leave exactly the pixels that drawing
 // the whole list over the picture leaves.
 #include <gtest/gtest.h>

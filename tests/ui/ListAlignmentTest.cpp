@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 // The alignment of consecutive lists: it must keep order, pair only equal items as "same", and
 // find the small edits a refresh makes so that little is drawn again.
 #include <gtest/gtest.h>

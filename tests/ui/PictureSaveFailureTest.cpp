@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 // Saving the picture where it cannot be written: a folder that no longer exists, a read-only
 // file system, a full disk. Each shows "Ошибка сохранения изображения" with the file and the
 // system's reason, and leaves a picture file of that name as it was. The file systems are small

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 // Saving and copying the picture from its context menu, and the save into a folder that allows
 // no new file but holds a writable picture.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 // A line with an end however far away draws the part of it that crosses the picture.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 // The report page as a lesson keeps it: the run's report, the graph tables and the listings one
 // below the other, nothing printed over anything, and the received periods saved as the page
 // shows them, whatever is done after the run.

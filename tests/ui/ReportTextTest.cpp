@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 // The report as text: what "copy report" and "save report" give, against what the run printed.
 #include <gtest/gtest.h>
 

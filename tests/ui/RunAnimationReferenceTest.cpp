@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 // The reference for the run's animation: over real runs of the experiment, the raster canvas's
 // drawing of each refresh, which draws only what changed, gives the same picture, pixel for
 // pixel, as drawing every item of the refresh in order.

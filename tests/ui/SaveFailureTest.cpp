@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 // Every save the program makes, where the file cannot simply be written: a full disk over an
 // existing file, a folder that allows no new file in it (the file is then written in place,
 // and put back when that fails), a missing folder, a name taken by a folder. An old file keeps

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 // The caption of Label14 after every click on a unit option and every preset.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 // The outcome of a save on the status line: whole where it fits beside the run's account, its
 // path elided in the middle where it does not, whole in its tooltip and for the runner.
 #include <gtest/gtest.h>

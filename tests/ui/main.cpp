@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 // The GUI tests run the real windows on the offscreen platform.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // Writing a file the user asked for: whole, or not at all. Every file the program writes goes
 // through here.

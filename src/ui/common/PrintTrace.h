@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // What a canvas tells a listener about its texts, so that a transcript can show them. Plain
 // functions rather than signals: a run prints its labels at every refresh.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // The file dialog of the context menus' saves. It opens in the folder of the last save made
 // through it while the program runs (the current folder at first); no setting is kept after.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // What a save tells the user: the saved file's full path, or the failure with that path and the
 // system's reason.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // Canvases take coordinates in single precision. A double beyond the float range would be
 // undefined when converted; it becomes an infinite coordinate, which is then not drawn.

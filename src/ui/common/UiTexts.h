@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // The texts the windows show besides their laid-out controls: titles, menus, the status line's
 // words, the notices of saving. The captions of the controls stand with their places in each

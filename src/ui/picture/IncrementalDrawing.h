@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // Draws a list over the picture that the previous list left, only where the two lists differ.
 // Every item is opaque and unantialiased, so a pixel ends with the colour of the last item that

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // The exact pixels a list item covers on the picture, found by the canvas's own rasteriser and
 // text painting, in the picture's current frame.

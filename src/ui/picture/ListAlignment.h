@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // Lines up two consecutive lists that share long runs of equal items: a cheap, order-keeping
 // alignment into runs of equal items and runs that differ (not necessarily the shortest edit).

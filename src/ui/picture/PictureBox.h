@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // The widget that shows a raster canvas; it repaints only the rectangles that changed. Its
 // context menu copies the picture to the clipboard and saves it as PNG or BMP.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // A picture saved as a file: PNG when the name ends in ".png", else BMP.
 #include <QImage>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // Picture1's font, shared by the main window and the pictures the tests and benchmarks draw.
 #include <QFont>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // Where Picture1's user frame puts things in pixels, and how its texts are laid out: the
 // picture's size, its frame and its font. A small value, so that the helpers that find an item's

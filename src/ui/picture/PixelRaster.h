@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // The one-pixel, unantialiased rasteriser of the picture: which pixels a line, a circle and a
 // point cover. The canvas draws with it, and the list drawing uses the same code to learn which

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // Picture1: a persistent raster picture with a user frame. Lines and circles are one pixel wide
 // and, like text, not antialiased, so drawing an item twice leaves the same pixels. A list drawn

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // "Сохранить рисунок (график) №": Picture1 is saved as a BMP file named "Fazmer" + the picture
 // number + ".bmp" in the current directory, replacing a file of that name.

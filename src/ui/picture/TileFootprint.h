@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // The exact pixels an item covers, kept per 16 × 16 tile of the picture as a 256-bit mask, so
 // that the tiles an item touches, and its pixels inside one tile, are found without drawing it.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // picMain, the report surface: a tall page that is only printed on. It keeps the printed lines
 // with their places, section by section, and paints the part in view, so it stays cheap however

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // Runs the windows on Qt's offscreen platform, as the scripted runner and the GUI tests do.
 #include <sys/stat.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // Plays a scenario of user actions on the real windows and writes a transcript: the end-to-end
 // test harness, and a way to prepare lesson tables without the screen. One action a line:

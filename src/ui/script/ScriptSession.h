@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // A scripted session: the real windows, started, with message boxes that write to a
 // transcript instead of waiting for a user. The program's --script, the fuzzer and the GUI

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // The scripted runner's transcript: one line per event, so that a scenario's effects can be
 // compared as text. In texts a carriage return is written \r, a line feed \n, a backslash \\.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // Form3 "Калькулятор Fazmer3 ": the received frequency for given positions and velocities.
 #include <QWidget>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // Message boxes as the user sees them: modal, with OK alone or Yes and No, and the icon of
 // their kind.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // A one-line label that shows its whole text where there is room and elides it where there is
 // not, anew at each width it is given. Its text() and so the scripted runner's view of it stay

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // Makes a window's frames, buttons, check boxes, options, fields and labels from its tables
 // (ui/windows/FormTable.h) with the defaults its core declares, and keeps them by their ids. The

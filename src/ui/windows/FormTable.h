@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // A window's controls as tables: each with its id, caption, the frame it stands in and its place
 // in twips. FormBuilder makes the widgets from them.

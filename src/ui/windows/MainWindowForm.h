@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // Form1 "Fazmer3": Picture1 and every control of the main window at its place.
 #include <QCheckBox>

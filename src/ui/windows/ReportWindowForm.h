@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // Form4 "Отчет Fazmer3": the scrolling report surface picMain in picBox with vsbScroll. It can be
 // resized and zoomed, and its context menu copies the report and saves it as text or CSV.

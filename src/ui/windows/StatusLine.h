@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // The main window's status line, below the laid-out controls: how the run stands, the outcome
 // of the user's last save (where the file went, or why it was not written), and the pace of the

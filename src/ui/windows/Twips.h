@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // Places and sizes are given in twips; at 15 twips per logical pixel (Qt scales logical pixels
 // on high-DPI screens).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // The core's view of a window's controls, over its Qt widgets. Numbers shown in display fields
 // are kept until the screen can show them (Flush) or something reads the field back. Every

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // Where a window of the program opens: beside the main window where the screen has room, so that
 // it covers none of the main window's controls or its drawing, and always wholly on the screen.
