@@ -29,6 +29,8 @@ for icon in "$share"/icons/hicolor/*/apps/"$icon_name".png; do
   sizes=$((sizes + 1))
 done
 [ "$sizes" -ge 4 ] || fail "only $sizes icon sizes"
+scalable=$share/icons/hicolor/scalable/apps/$icon_name.svg
+grep -q "<svg " "$scalable" 2>/dev/null || fail "Icon=$icon_name has no scalable SVG"
 
 metainfo=$share/metainfo/$id.metainfo.xml
 [ -f "$metainfo" ] || fail "no metadata $metainfo"

@@ -13,4 +13,7 @@ QIcon AppIcon();
 // The icon drawn at a size in pixels (the menu's icon files are these).
 QImage AppIconImage(int size);
 
+// The same picture as a scalable SVG document, for the menus that scale their icons.
+QString AppIconSvg();
+
 }  // namespace fazmer::ui
