@@ -40,21 +40,24 @@ QMargins FrameMargins(const QWidget& window) {
           frame.bottom() - inner.bottom()};
 }
 
-// Gives a window about to be shown its place beside the main window, or its own place moved
-// onto the screen; a window larger than the screen's free area is made smaller.
-void PlaceOnScreen(QWidget& window, const QWidget& main, const std::vector<QRect>& others) {
+// Gives a window about to be shown its place beside the main window, or off its controls; a window the screen has
+// no room for at its size is made smaller, below its minimum size where even that does not fit.
+void PlaceOnScreen(QWidget& window, const MainWindowForm& main, const std::vector<QRect>& others) {
   // A window not yet shown has no frame of its own: it will get one like the main window's.
-  QMargins margins = FrameMargins(main);
-  QRect own(window.pos(), window.size().grownBy(margins));
-  QRect available = main.screen()->availableGeometry();
-  QRect mainFrame = main.isVisible() ? main.frameGeometry() : QRect();
-  QRect frame = PlaceWindow(own, mainFrame, others, available);
-  QSize inner = frame.size().shrunkBy(margins);
+  const QMargins margins = FrameMargins(main);
+  const QRect own(window.pos(), window.size().grownBy(margins));
+  const bool mainShown = main.isVisible();
+  const Surroundings around{mainShown ? main.frameGeometry() : QRect(), mainShown ? main.ControlArea() : QRect(),
+                            others, main.screen()->availableGeometry()};
+  const QRect frame = PlaceWindow(own, window.minimumSize().grownBy(margins), around);
+  const QSize inner = frame.size().shrunkBy(margins);
   if (inner != window.size()) {
-    if (window.minimumSize() == window.maximumSize())
+    if (window.minimumSize() == window.maximumSize()) {
       window.setFixedSize(inner);
-    else
+    } else {
+      window.setMinimumSize(window.minimumSize().boundedTo(inner));
       window.resize(inner);
+    }
   }
   window.move(frame.topLeft());
 }
@@ -134,13 +137,19 @@ ReportPage& Application::Surface() { return EnsureReportWindow().Surface(); }
 void Application::ShowPlaced(QWidget& window) {
   if (!window.isVisible()) {
     std::vector<QRect> others;
-    for (QWidget* other : {static_cast<QWidget*>(form4_.data()), static_cast<QWidget*>(form3_.data()),
-                           static_cast<QWidget*>(form2_.data())})
-      if (other && other != &window && other->isVisible()) others.push_back(other->frameGeometry());
+    for (QWidget* other : OtherWindows()) others.push_back(other->frameGeometry());
     PlaceOnScreen(window, *form1_, others);
   }
   window.show();
   BringForward(window);
+}
+
+std::vector<QWidget*> Application::OtherWindows() const {
+  std::vector<QWidget*> shown;
+  for (QWidget* window : {static_cast<QWidget*>(form4_.data()), static_cast<QWidget*>(form3_.data()),
+                          static_cast<QWidget*>(form2_.data())})
+    if (window && window->isVisible()) shown.push_back(window);
+  return shown;
 }
 
 void Application::SwitchReport() {

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <memory>
+#include <vector>
 
 #include "experiment/RunFrame.h"
 #include "model/State.h"
@@ -68,6 +69,8 @@ class Application : public QObject, public ReportWindow {
   void ShowSave(const SaveWords& words, const QString& path, const WriteResult& result);
   // A modeless window shown, placed first when it is not showing, and brought forward.
   void ShowPlaced(QWidget& window);
+  // The report, the calculator and About as far as they are shown, in this order.
+  std::vector<QWidget*> OtherWindows() const;
   void SwitchReport();
   ReportWindowForm& EnsureReportWindow();
   void MainWindowClosing();
