@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include "experiment/ConventionalPeriod.h"
 #include "experiment/ExperimentStart.h"
@@ -27,8 +28,11 @@
 namespace fazmer::ui {
 namespace {
 
+// Whether the windows stand in an order that can be changed: the offscreen platform has none.
+bool Stacked() { return QGuiApplication::platformName() != "offscreen"; }
+
 void BringForward(QWidget& window) {
-  if (QGuiApplication::platformName() == "offscreen") return;  // no stacking to change there
+  if (!Stacked()) return;
   window.raise();
   window.activateWindow();
 }
@@ -86,6 +90,7 @@ Application::Application(Messages& messages)
   loop_.runChanged = [this] { FollowRun(); };
   ConnectMainWindow();
   ConnectStatusLine();
+  KeepWindowsInFront();
   FollowRun();
 }
 
@@ -142,6 +147,18 @@ void Application::ShowPlaced(QWidget& window) {
   }
   window.show();
   BringForward(window);
+}
+
+void Application::KeepWindowsInFront() {
+  // A click in the main window brings it forward; a window standing over its drawing, as on a small screen, stays
+  // in front of it all the same.
+  if (!Stacked()) return;
+  QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+    if (!focused || focused != form1_->windowHandle()) return;
+    const QRect main = form1_->frameGeometry();
+    for (QWidget* window : OtherWindows())
+      if (window->frameGeometry().intersects(main)) window->raise();
+  });
 }
 
 std::vector<QWidget*> Application::OtherWindows() const {

@@ -71,6 +71,7 @@ class Application : public QObject, public ReportWindow {
   void ShowPlaced(QWidget& window);
   // The report, the calculator and About as far as they are shown, in this order.
   std::vector<QWidget*> OtherWindows() const;
+  void KeepWindowsInFront();
   void SwitchReport();
   ReportWindowForm& EnsureReportWindow();
   void MainWindowClosing();
