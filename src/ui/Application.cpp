@@ -77,11 +77,12 @@ void CloseNow(QPointer<Form>& form) {
 
 }  // namespace
 
-Application::Application(Messages& messages)
+Application::Application(WindowMessages& boxes)
     : icon_(AppIcon()),
-      messages_(messages),
+      boxes_(boxes),
       form1_(std::make_unique<MainWindowForm>(numbers_, icon_)),
-      ports_{form1_->Controls(), form1_->Picture1(), *this, messages_, loop_, numbers_, frameCache_} {
+      form1Messages_(boxes_, *form1_),
+      ports_{form1_->Controls(), form1_->Picture1(), *this, form1Messages_, loop_, numbers_, frameCache_} {
   SetLocale(QLocale::system());
   InitialiseState(state_);
   PrepareCanvas(form1_->Picture1(), numbers_);
@@ -126,7 +127,7 @@ ReportWindowForm& Application::EnsureReportWindow() {
     form4_ = new ReportWindowForm(icon_);
     QObject::connect(form4_.data(), &ReportWindowForm::Saved, this,
                      [this](const SaveWords& words, const QString& path, const WriteResult& result) {
-                       ShowSave(words, path, result);
+                       ShowSave(words, path, result, *form4_);
                      });
     QObject::connect(form4_.data(), &QObject::destroyed, form1_.get(), [this] {
       // A report window closed by its title bar no longer shows: the switch follows it.
@@ -191,7 +192,7 @@ void Application::OpenAbout() {
 
 void Application::OpenCalculator() {
   if (!form3_) {
-    form3_ = new CalculatorForm(state_, messages_, numbers_, icon_);
+    form3_ = new CalculatorForm(state_, boxes_, numbers_, icon_);
     form3_->SetOperationsEnabled(CalculatorOperationsEnabled(state_.Run));
   }
   ShowPlaced(*form3_);
@@ -212,18 +213,18 @@ void Application::FollowRun() {
   ShowRunStatus();
 }
 
-void Application::ShowSave(const SaveWords& words, const QString& path, const WriteResult& result) {
+void Application::ShowSave(const SaveWords& words, const QString& path, const WriteResult& result, QWidget& window) {
   const QString file = QFileInfo(path).absoluteFilePath();
   const QString outcome = SaveOutcome(words, file, result);
   ShowOutcome(outcome, file);
-  if (!result) messages_.Show(MessageKind::Warning, words.failureTitle, outcome.toStdString());
+  if (!result) boxes_.Show(window, MessageKind::Warning, words.failureTitle, outcome.toStdString());
 }
 
 void Application::SaveTheDrawing() {
   QString number = QString::fromStdString(form1_->Controls().Text(form1::kPictureNumber));
   std::optional<QString> name = PictureFileName(number);
-  if (!name) return messages_.Show(MessageKind::Warning, kSaveFailureTitle, kPictureSaveFailure);
-  ShowSave(kPictureSaveWords, *name, WritePicture(*name, form1_->Picture1().Image()));
+  if (!name) return form1Messages_.Show(MessageKind::Warning, kSaveFailureTitle, kPictureSaveFailure);
+  ShowSave(kPictureSaveWords, *name, WritePicture(*name, form1_->Picture1().Image()), *form1_);
 }
 
 void Application::ConnectStatusLine() {
@@ -269,7 +270,7 @@ void Application::ConnectMainWindow() {
   });
   on(form1::kSavePicture, [this] { SaveTheDrawing(); });
   QObject::connect(&f.Picture1Box(), &PictureBox::Saved, this, [this](const QString& path, const WriteResult& result) {
-    ShowSave(kPictureSaveWords, path, result);
+    ShowSave(kPictureSaveWords, path, result, *form1_);
   });
   on(form1::kExperimentPoints, [this] { PutExperimentPoints(state_, ports_); });
   on(form1::kBuildGraph, [this] { BuildGraph(state_, ports_); });
