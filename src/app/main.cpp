@@ -70,7 +70,6 @@ int main(int argc, char** argv) {
 
   fazmer::ui::DialogMessages messages;
   fazmer::ui::Application app(messages);
-  messages.SetParent(&app.Form1());
   messages.beforeShowing = [&app] { app.ShowCurrentValues(); };
   app.Start();
   return application.exec();

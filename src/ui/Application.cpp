@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include "experiment/ConventionalPeriod.h"
 #include "experiment/ExperimentStart.h"
@@ -29,8 +30,11 @@
 namespace fazmer::ui {
 namespace {
 
+// Whether the windows stand in an order that can be changed: the offscreen platform has none.
+bool Stacked() { return QGuiApplication::platformName() != "offscreen"; }
+
 void BringForward(QWidget& window) {
-  if (QGuiApplication::platformName() == "offscreen") return;  // no stacking to change there
+  if (!Stacked()) return;
   window.raise();
   window.activateWindow();
 }
@@ -42,21 +46,24 @@ QMargins FrameMargins(const QWidget& window) {
           frame.bottom() - inner.bottom()};
 }
 
-// Gives a window about to be shown its place beside the main window, or its own place moved
-// onto the screen; a window larger than the screen's free area is made smaller.
-void PlaceOnScreen(QWidget& window, const QWidget& main, const std::vector<QRect>& others) {
+// Gives a window about to be shown its place beside the main window, or off its controls; a window the screen has
+// no room for at its size is made smaller, below its minimum size where even that does not fit.
+void PlaceOnScreen(QWidget& window, const MainWindowForm& main, const std::vector<QRect>& others) {
   // A window not yet shown has no frame of its own: it will get one like the main window's.
-  QMargins margins = FrameMargins(main);
-  QRect own(window.pos(), window.size().grownBy(margins));
-  QRect available = main.screen()->availableGeometry();
-  QRect mainFrame = main.isVisible() ? main.frameGeometry() : QRect();
-  QRect frame = PlaceWindow(own, mainFrame, others, available);
-  QSize inner = frame.size().shrunkBy(margins);
+  const QMargins margins = FrameMargins(main);
+  const QRect own(window.pos(), window.size().grownBy(margins));
+  const bool mainShown = main.isVisible();
+  const Surroundings around{mainShown ? main.frameGeometry() : QRect(), mainShown ? main.ControlArea() : QRect(),
+                            others, main.screen()->availableGeometry()};
+  const QRect frame = PlaceWindow(own, window.minimumSize().grownBy(margins), around);
+  const QSize inner = frame.size().shrunkBy(margins);
   if (inner != window.size()) {
-    if (window.minimumSize() == window.maximumSize())
+    if (window.minimumSize() == window.maximumSize()) {
       window.setFixedSize(inner);
-    else
+    } else {
+      window.setMinimumSize(window.minimumSize().boundedTo(inner));
       window.resize(inner);
+    }
   }
   window.move(frame.topLeft());
 }
@@ -72,11 +79,12 @@ void CloseNow(QPointer<Form>& form) {
 
 }  // namespace
 
-Application::Application(Messages& messages)
+Application::Application(WindowMessages& boxes)
     : icon_(AppIcon()),
-      messages_(messages),
+      boxes_(boxes),
       form1_(std::make_unique<MainWindowForm>(numbers_, icon_)),
-      ports_{form1_->Controls(), form1_->Picture1(), *this, messages_, loop_, numbers_, frameCache_} {
+      form1Messages_(boxes_, *form1_),
+      ports_{form1_->Controls(), form1_->Picture1(), *this, form1Messages_, loop_, numbers_, frameCache_} {
   SetLocale(QLocale::system());
   InitialiseState(state_);
   PrepareCanvas(form1_->Picture1(), numbers_);
@@ -85,6 +93,7 @@ Application::Application(Messages& messages)
   loop_.runChanged = [this] { FollowRun(); };
   ConnectMainWindow();
   ConnectStatusLine();
+  KeepWindowsInFront();
   FollowRun();
 }
 
@@ -120,7 +129,7 @@ ReportWindowForm& Application::EnsureReportWindow() {
     form4_ = new ReportWindowForm(icon_);
     QObject::connect(form4_.data(), &ReportWindowForm::Saved, this,
                      [this](const SaveWords& words, const QString& path, const WriteResult& result) {
-                       ShowSave(words, path, result);
+                       ShowSave(words, path, result, *form4_);
                      });
     QObject::connect(form4_.data(), &QObject::destroyed, form1_.get(), [this] {
       // A report window closed by its title bar no longer shows: the switch follows it.
@@ -136,13 +145,31 @@ ReportPage& Application::Surface() { return EnsureReportWindow().Surface(); }
 void Application::ShowPlaced(QWidget& window) {
   if (!window.isVisible()) {
     std::vector<QRect> others;
-    for (QWidget* other : {static_cast<QWidget*>(form4_.data()), static_cast<QWidget*>(form3_.data()),
-                           static_cast<QWidget*>(form2_.data())})
-      if (other && other != &window && other->isVisible()) others.push_back(other->frameGeometry());
+    for (QWidget* other : OtherWindows()) others.push_back(other->frameGeometry());
     PlaceOnScreen(window, *form1_, others);
   }
   window.show();
   BringForward(window);
+}
+
+void Application::KeepWindowsInFront() {
+  // A click in the main window brings it forward; a window standing over its drawing, as on a small screen, stays
+  // in front of it all the same.
+  if (!Stacked()) return;
+  QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+    if (!focused || focused != form1_->windowHandle()) return;
+    const QRect main = form1_->frameGeometry();
+    for (QWidget* window : OtherWindows())
+      if (window->frameGeometry().intersects(main)) window->raise();
+  });
+}
+
+std::vector<QWidget*> Application::OtherWindows() const {
+  std::vector<QWidget*> shown;
+  for (QWidget* window : {static_cast<QWidget*>(form4_.data()), static_cast<QWidget*>(form3_.data()),
+                          static_cast<QWidget*>(form2_.data())})
+    if (window && window->isVisible()) shown.push_back(window);
+  return shown;
 }
 
 void Application::SwitchReport() {
@@ -167,7 +194,7 @@ void Application::OpenAbout() {
 
 void Application::OpenCalculator() {
   if (!form3_) {
-    form3_ = new CalculatorForm(state_, messages_, numbers_, icon_);
+    form3_ = new CalculatorForm(state_, boxes_, numbers_, icon_);
     form3_->SetOperationsEnabled(CalculatorOperationsEnabled(state_.Run));
   }
   ShowPlaced(*form3_);
@@ -188,18 +215,18 @@ void Application::FollowRun() {
   ShowRunStatus();
 }
 
-void Application::ShowSave(const SaveWords& words, const QString& path, const WriteResult& result) {
+void Application::ShowSave(const SaveWords& words, const QString& path, const WriteResult& result, QWidget& window) {
   const QString file = QFileInfo(path).absoluteFilePath();
   const QString outcome = SaveOutcome(words, file, result);
   ShowOutcome(outcome, file);
-  if (!result) messages_.Show(MessageKind::Warning, words.failureTitle, outcome.toStdString());
+  if (!result) boxes_.Show(window, MessageKind::Warning, words.failureTitle, outcome.toStdString());
 }
 
 void Application::SaveTheDrawing() {
   QString number = QString::fromStdString(form1_->Controls().Text(form1::kPictureNumber));
   std::optional<QString> name = PictureFileName(number);
-  if (!name) return messages_.Show(MessageKind::Warning, kSaveFailureTitle, kPictureSaveFailure);
-  ShowSave(kPictureSaveWords, *name, WritePicture(*name, form1_->Picture1().Image()));
+  if (!name) return form1Messages_.Show(MessageKind::Warning, kSaveFailureTitle, kPictureSaveFailure);
+  ShowSave(kPictureSaveWords, *name, WritePicture(*name, form1_->Picture1().Image()), *form1_);
 }
 
 void Application::ConnectStatusLine() {
@@ -245,7 +272,7 @@ void Application::ConnectMainWindow() {
   });
   on(form1::kSavePicture, [this] { SaveTheDrawing(); });
   QObject::connect(&f.Picture1Box(), &PictureBox::Saved, this, [this](const QString& path, const WriteResult& result) {
-    ShowSave(kPictureSaveWords, path, result);
+    ShowSave(kPictureSaveWords, path, result, *form1_);
   });
   on(form1::kExperimentPoints, [this] { PutExperimentPoints(state_, ports_); });
   on(form1::kBuildGraph, [this] { BuildGraph(state_, ports_); });

@@ -7,12 +7,14 @@
 #include <QLocale>
 #include <QPointer>
 #include <memory>
+#include <vector>
 
 #include "experiment/RunFrame.h"
 #include "model/State.h"
 #include "ports/MainWindowPorts.h"
 #include "ui/UiEventLoop.h"
 #include "ui/common/SaveOutcome.h"
+#include "ui/common/WindowMessages.h"
 #include "ui/windows/AboutForm.h"
 #include "ui/windows/CalculatorForm.h"
 #include "ui/windows/MainWindowForm.h"
@@ -24,7 +26,8 @@ class Application : public QObject, public ReportWindow {
   Q_OBJECT
 
  public:
-  explicit Application(Messages& messages);
+  // Each message box stands over the window whose operation raised it.
+  explicit Application(WindowMessages& boxes);
   ~Application() override;
 
   // The one shared state that every operation reads and writes.
@@ -66,10 +69,13 @@ class Application : public QObject, public ReportWindow {
   void FollowRun();
   void ShowRunStatus();
   void SaveTheDrawing();
-  // How a save went, on the status line; a failure in a message as well.
-  void ShowSave(const SaveWords& words, const QString& path, const WriteResult& result);
+  // How a save went, on the status line; a failure in a message as well, over the window that saved.
+  void ShowSave(const SaveWords& words, const QString& path, const WriteResult& result, QWidget& window);
   // A modeless window shown, placed first when it is not showing, and brought forward.
   void ShowPlaced(QWidget& window);
+  // The report, the calculator and About as far as they are shown, in this order.
+  std::vector<QWidget*> OtherWindows() const;
+  void KeepWindowsInFront();
   void SwitchReport();
   ReportWindowForm& EnsureReportWindow();
   void MainWindowClosing();
@@ -80,8 +86,9 @@ class Application : public QObject, public ReportWindow {
   NumberFormat numbers_;
   UiEventLoop loop_;
   QIcon icon_;
-  Messages& messages_;
+  WindowMessages& boxes_;
   std::unique_ptr<MainWindowForm> form1_;
+  MessagesOver form1Messages_;
   QPointer<AboutForm> form2_;
   QPointer<CalculatorForm> form3_;
   QPointer<ReportWindowForm> form4_;

@@ -39,21 +39,22 @@ TEST(DialogMessagesTest, QuestionInRussianOverCurrentDisplays) {
   controls.AddText(form1::kDistanceShown, &field);
   ui::DialogMessages messages;
   messages.beforeShowing = [&] { controls.Flush(); };
+  QWidget window;
 
   controls.ShowNumber(form1::kDistanceShown, 2.5);
   QString behind;
   AnswerNextBox("Да", field, behind);
-  EXPECT_TRUE(messages.Ask("Fazmer2", "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"));
+  EXPECT_TRUE(messages.Ask(window, "Fazmer2", "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"));
   EXPECT_EQ(behind, "2,5");
 
   controls.ShowNumber(form1::kDistanceShown, 3);
   AnswerNextBox("Нет", field, behind);
-  EXPECT_FALSE(messages.Ask("Fazmer2", "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"));
+  EXPECT_FALSE(messages.Ask(window, "Fazmer2", "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"));
   EXPECT_EQ(behind, "3");
 
   controls.ShowNumber(form1::kDistanceShown, 4);
   AnswerNextBox("OK", field, behind);
-  messages.Show(MessageKind::Warning, "Fazmer3", "Введите правильно данные");
+  messages.Show(window, MessageKind::Warning, "Fazmer3", "Введите правильно данные");
   EXPECT_EQ(behind, "4");
 }
 
@@ -74,6 +75,7 @@ class DialogMessagesIconTest : public testing::TestWithParam<IconCase> {};
 TEST_P(DialogMessagesIconTest, BoxCarriesTheIconOfItsKind) {
   const IconCase& c = GetParam();
   ui::DialogMessages messages;
+  QWidget window;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QString title, text;
   QStringList buttons;
@@ -87,9 +89,9 @@ TEST_P(DialogMessagesIconTest, BoxCarriesTheIconOfItsKind) {
     box->buttons().front()->click();
   });
   if (c.kind == MessageKind::Question)
-    messages.Ask(c.title, c.text);
+    messages.Ask(window, c.title, c.text);
   else
-    messages.Show(c.kind, c.title, c.text);
+    messages.Show(window, c.kind, c.title, c.text);
   EXPECT_EQ(icon, c.icon);
   EXPECT_EQ(title, QString(c.title));
   EXPECT_EQ(text, QString(c.text));
@@ -110,6 +112,24 @@ INSTANTIATE_TEST_SUITE_P(
         IconCase{"ContinueQuestion", MessageKind::Question, "Fazmer2", "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ", QMessageBox::Question},
         IconCase{"Notice", MessageKind::Information, "Fazmer3", "Эксперимент закончен", QMessageBox::Information}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A box stands over the window it is shown over while that window shows, and over no window while it does not.
+TEST(DialogMessagesTest, BoxStandsOverItsWindowWhileThatShows) {
+  ui::DialogMessages messages;
+  QWidget window, elsewhere;
+  for (bool shown : {true, false}) {
+    window.setVisible(shown);
+    QWidget* parent = &elsewhere;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      parent = box->parentWidget();
+      box->buttons().front()->click();
+    });
+    messages.Show(window, MessageKind::Warning, "Fazmer3", "Введите правильно данные");
+    EXPECT_EQ(parent, shown ? &window : nullptr) << (shown ? "shown" : "hidden");
+  }
+}
 
 }  // namespace
 }  // namespace fazmer::test

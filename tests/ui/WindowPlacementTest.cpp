@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "Printers.h"
 #include "QtPrinters.h"
@@ -17,65 +18,145 @@ namespace {
 
 using ui::FitInto;
 using ui::PlaceWindow;
+using ui::Surroundings;
 
-// Frames in logical pixels, as at 15 twips a pixel with a 25-pixel title bar and 1-pixel borders.
-const QRect kMain(4, 30, 794, 585);
-const QRect kReportOwn(737, 97, 375, 585);
-const QRect kCalculatorOwn(441, 63, 325, 343);
-const QRect kAboutOwn(14, 63, 425, 299);
-
-struct PlacementCase {
-  const char* name;
+// What a window is to open with: its own frame (its first place and size) and the least frame it may take.
+struct Window {
   QRect own;
-  std::vector<QRect> others;
-  QRect available;
-  bool beside;  // room beside the main window
+  QSize least;
 };
 
-void PrintTo(const PlacementCase& c, std::ostream* os) {
-  RowPrinter(os, c.name)("own", c.own)("others", c.others)("available", c.available)("beside", c.beside);
+// Where a window is to open on a screen.
+enum class Where {
+  BesideWhole,     // beside the main window, meeting no part of it, at its own size
+  BesideNarrower,  // beside it as well, smaller than its own size but not below its least
+  OverTheDrawing,  // over the main window's drawing, above its controls, at its own size
+};
+
+void PrintTo(Where where, std::ostream* os) {
+  static constexpr const char* kNames[] = {"BesideWhole", "BesideNarrower", "OverTheDrawing"};
+  *os << kNames[static_cast<int>(where)];
 }
 
-class WindowPlacementTest : public ::testing::TestWithParam<PlacementCase> {};
+struct ScreenCase {
+  const char* name;
+  Surroundings around;         // without other windows: the report, the calculator and About open in turn
+  std::vector<Window> opened;  // the report, the calculator, About
+  std::vector<Where> where;
+  friend void PrintTo(const ScreenCase& c, std::ostream* os) {
+    RowPrinter(os, c.name)("main", c.around.main)("controls", c.around.controls)("available", c.around.available)(
+        "where", c.where);
+  }
+};
 
-// Every window lies wholly in the free area; beside the main window it meets neither the main
-// window nor the windows already open, and elsewhere it keeps to its own place as far as it can.
-TEST_P(WindowPlacementTest, StaysOnScreenAndOutOfTheWay) {
-  const PlacementCase& c = GetParam();
-  QRect frame = PlaceWindow(c.own, kMain, c.others, c.available);
-  EXPECT_TRUE(c.available.contains(frame)) << frame.x() << "," << frame.y();
-  if (c.beside) {
-    EXPECT_EQ(frame.size(), c.own.size());
-    EXPECT_FALSE(frame.intersects(kMain));
-    for (const QRect& other : c.others) EXPECT_FALSE(frame.intersects(other));
-  } else {
-    EXPECT_EQ(frame, FitInto(c.own, c.available));
+class ScreenPlacementTest : public testing::TestWithParam<ScreenCase> {};
+
+// The report, the calculator and About, opened one after the other, each lie with their whole frames on the screen,
+// cover none of the main window's controls and none of the windows opened before them, beside the main window where
+// there is room and otherwise over its drawing.
+TEST_P(ScreenPlacementTest, CoverNoControlAndStayOnTheScreen) {
+  const ScreenCase& c = GetParam();
+  Surroundings around = c.around;
+  for (std::size_t k = 0; k < c.opened.size(); ++k) {
+    SCOPED_TRACE(testing::Message() << "window " << k);
+    const Window& window = c.opened[k];
+    const QRect frame = PlaceWindow(window.own, window.least, around);
+    EXPECT_TRUE(around.available.contains(frame)) << testing::PrintToString(frame);
+    EXPECT_FALSE(frame.intersects(around.controls)) << testing::PrintToString(frame);
+    for (const QRect& other : around.others) EXPECT_FALSE(frame.intersects(other)) << testing::PrintToString(frame);
+    switch (c.where[k]) {
+      case Where::BesideWhole:
+        EXPECT_FALSE(frame.intersects(around.main));
+        EXPECT_EQ(frame.size(), window.own.size());
+        break;
+      case Where::BesideNarrower:
+        EXPECT_FALSE(frame.intersects(around.main));
+        EXPECT_LT(frame.width(), window.own.width());
+        EXPECT_GE(frame.width(), window.least.width());
+        EXPECT_EQ(frame.height(), window.own.height());
+        break;
+      case Where::OverTheDrawing:
+        EXPECT_TRUE(frame.intersects(around.main));
+        EXPECT_LT(frame.bottom(), around.controls.top());
+        EXPECT_EQ(frame.size(), window.own.size());
+        break;
+    }
+    around.others.push_back(frame);
   }
 }
 
-const QRect kWide(0, 0, 1920, 1170);
-const QRect kProjector(0, 0, 1024, 738);
-const QRect kDoubled(0, 0, 960, 585);
-const QRect kReportBeside(800, 30, 375, 585);
-const QRect kCalculatorBeside(1177, 30, 325, 343);
+// The frames as the real windows have them under a window manager whose title bar is 20 pixels high and whose
+// borders are 1 pixel wide: the main window at 60, 450 twips, its controls and status line below Picture1, the
+// report, the calculator and About at their own places with their own sizes. At scale 2 the title bar of 20 screen
+// pixels is 10 logical pixels high, and the main window has moved up to keep its status line on the screen.
+const Surroundings kOnScaleOne{QRect(4, 30, 794, 602), QRect(5, 394, 792, 237), {}, {}};
+const std::vector<Window> kOnScaleOneWindows{{QRect(737, 97, 375, 580), QSize(152, 221)},
+                                             {QRect(441, 63, 325, 338), QSize(325, 338)},
+                                             {QRect(14, 63, 425, 294), QSize(425, 294)}};
+const Surroundings kOnScaleTwo{QRect(3, 9, 794, 592), QRect(4, 363, 792, 237), {}, QRect(0, 0, 960, 600)};
+const std::vector<Window> kOnScaleTwoWindows{{QRect(737, 97, 375, 570), QSize(152, 211)},
+                                             {QRect(441, 63, 325, 328), QSize(325, 328)},
+                                             {QRect(14, 63, 425, 284), QSize(425, 284)}};
+
+Surroundings On(Surroundings around, QRect available) {
+  around.available = available;
+  return around;
+}
 
 INSTANTIATE_TEST_SUITE_P(
-    Screens, WindowPlacementTest,
-    ::testing::Values(PlacementCase{"ReportOnAWideScreen", kReportOwn, {}, kWide, true},
-                      PlacementCase{"CalculatorBesideTheReport", kCalculatorOwn, {kReportBeside}, kWide, true},
-                      PlacementCase{
-                          "AboutBesideTheOtherTwo", kAboutOwn, {kReportBeside, kCalculatorBeside}, kWide, true},
-                      PlacementCase{"ReportOnAProjector", kReportOwn, {}, kProjector, false},
-                      PlacementCase{"CalculatorOnAProjectorBelowNothingFree", kCalculatorOwn, {}, kProjector, false},
-                      PlacementCase{"ReportAtScaleTwo", kReportOwn, {}, kDoubled, false},
-                      PlacementCase{"ReportTallerThanTheScreen", kReportOwn, {}, QRect(0, 0, 1024, 500), false}),
+    Screens, ScreenPlacementTest,
+    testing::Values(ScreenCase{"Wide1920x1200",
+                               On(kOnScaleOne, QRect(0, 0, 1920, 1200)),
+                               kOnScaleOneWindows,
+                               {Where::BesideWhole, Where::BesideWhole, Where::BesideWhole}},
+                    ScreenCase{"Projector1024x768",
+                               On(kOnScaleOne, QRect(0, 0, 1024, 768)),
+                               kOnScaleOneWindows,
+                               {Where::BesideNarrower, Where::OverTheDrawing, Where::OverTheDrawing}},
+                    ScreenCase{"Wide1920x1200AtScaleTwo",
+                               kOnScaleTwo,
+                               kOnScaleTwoWindows,
+                               {Where::BesideNarrower, Where::OverTheDrawing, Where::OverTheDrawing}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+const Surroundings kProjector = On(kOnScaleOne, QRect(0, 0, 1024, 768));
+const Window kReport = kOnScaleOneWindows[0], kCalculator = kOnScaleOneWindows[1];
 
 // The report goes first to the main window's right, level with its top.
 TEST(WindowPlacement, ReportStandsRightOfTheMainWindow) {
-  QRect frame = PlaceWindow(kReportOwn, kMain, {}, kWide);
-  EXPECT_EQ(frame.left(), kMain.right() + 3);
-  EXPECT_EQ(frame.top(), kMain.top());
+  QRect frame = PlaceWindow(kReport.own, kReport.least, On(kOnScaleOne, QRect(0, 0, 1920, 1200)));
+  EXPECT_EQ(frame.left(), kOnScaleOne.main.right() + 3);
+  EXPECT_EQ(frame.top(), kOnScaleOne.main.top());
+}
+
+// Over the drawing a window keeps as near to its own place as the room there allows.
+TEST(WindowPlacement, OverTheDrawingNearItsOwnPlace) {
+  Surroundings around = kProjector;
+  around.others = {QRect(800, 30, 224, 580)};
+  EXPECT_EQ(PlaceWindow(kCalculator.own, kCalculator.least, around),
+            QRect(441, kProjector.controls.top() - 3 - 338 + 1, 325, 338));
+}
+
+// Where the other windows fill the room off the controls, a window goes over them rather than over a control.
+TEST(WindowPlacement, OverTheOtherWindowsRatherThanTheControls) {
+  Surroundings around = kProjector;
+  around.others = {QRect(0, 0, 1024, 390), QRect(800, 390, 224, 378), QRect(0, 634, 800, 134)};
+  QRect frame = PlaceWindow(kCalculator.own, kCalculator.least, around);
+  EXPECT_EQ(frame.size(), kCalculator.own.size());
+  EXPECT_FALSE(frame.intersects(around.controls));
+  EXPECT_TRUE(kProjector.available.contains(frame));
+  EXPECT_TRUE(std::any_of(around.others.begin(), around.others.end(),
+                          [&](const QRect& other) { return frame.intersects(other); }));
+}
+
+// Where no room off the controls holds even the least frame, the window is made smaller than that rather than cover
+// a control: here the room above the controls is 100 pixels high.
+TEST(WindowPlacement, BelowItsLeastRatherThanOverTheControls) {
+  Surroundings around = kProjector;
+  around.main = QRect(0, 50, 1024, 718);
+  around.controls = QRect(0, 102, 1024, 666);
+  QRect frame = PlaceWindow(kCalculator.own, kCalculator.least, around);
+  EXPECT_EQ(frame, QRect(441, 0, 325, 100));
 }
 
 // A window moved onto the screen keeps as much of its own place as the screen allows.
@@ -87,9 +168,26 @@ TEST(WindowPlacement, FitIntoMovesOnlyAsFarAsNeeded) {
 
 class ShownWindowsTest : public WindowsFixture<> {};
 
-// The report, the calculator and About, opened on the program's screen, lie wholly on it, and
-// again when opened a second time.
-TEST_F(ShownWindowsTest, EveryWindowLiesOnTheScreen) {
+// The control area the windows keep off holds every control of the main window and its status line, and none of
+// Picture1.
+TEST_F(ShownWindowsTest, ControlAreaHoldsEveryControlAndNotTheDrawing) {
+  ui::MainWindowForm& form1 = app.Form1();
+  const QWidget& drawing = form1.Picture1Box();
+  const QRect area = form1.ControlArea();
+  int controls = 0;
+  for (const QWidget* widget : form1.findChildren<QWidget*>()) {
+    if (widget == &drawing || drawing.isAncestorOf(widget) || !widget->isVisibleTo(&form1)) continue;
+    EXPECT_TRUE(area.contains(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size())))
+        << widget->objectName().toStdString();
+    ++controls;
+  }
+  EXPECT_GT(controls, 50);
+  EXPECT_FALSE(area.intersects(QRect(drawing.mapToGlobal(QPoint(0, 0)), drawing.size())));
+}
+
+// The report, the calculator and About, opened on the program's screen, lie wholly on it and cover none of the main
+// window's controls, and again when opened a second time.
+TEST_F(ShownWindowsTest, EveryWindowLiesOnTheScreenOffTheControls) {
   for (int round = 0; round < 2; ++round) {
     app.Form1().CheckBox(form1::kReport)->click();
     app.Form1().Command(form1::kCalculator)->click();
@@ -99,6 +197,7 @@ TEST_F(ShownWindowsTest, EveryWindowLiesOnTheScreen) {
       QWidget* window = app.OpenWindow(name);
       ASSERT_NE(window, nullptr) << name;
       EXPECT_TRUE(available.contains(window->frameGeometry())) << name << " round " << round;
+      EXPECT_FALSE(window->frameGeometry().intersects(app.Form1().ControlArea())) << name << " round " << round;
     }
     app.Form1().CheckBox(form1::kReport)->click();
     for (const char* name : {"Form2", "Form3"}) app.OpenWindow(name)->close();

@@ -34,11 +34,11 @@ std::string Transcript::Position(double value) {
   return text;
 }
 
-void TranscriptMessages::Show(MessageKind, const std::string& title, const std::string& text) {
+void TranscriptMessages::Show(QWidget&, MessageKind, const std::string& title, const std::string& text) {
   transcript_.Write("message " + Transcript::Escape(title) + " | " + Transcript::Escape(text));
 }
 
-bool TranscriptMessages::Ask(const std::string& title, const std::string& text) {
+bool TranscriptMessages::Ask(QWidget&, const std::string& title, const std::string& text) {
   bool yes = false;
   if (!answers_.empty()) {
     yes = answers_.front();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ports/Messages.h"
+#include "ui/common/WindowMessages.h"
 
 namespace fazmer::ui {
 
@@ -24,12 +25,12 @@ class Transcript {
 };
 
 // Message boxes that write to the transcript; questions take queued answers, No when none.
-class TranscriptMessages : public Messages {
+class TranscriptMessages : public WindowMessages {
  public:
   explicit TranscriptMessages(Transcript& transcript) : transcript_(transcript) {}
-  // The kind of a message is not written: the transcript keeps its format.
-  void Show(MessageKind kind, const std::string& title, const std::string& text) override;
-  bool Ask(const std::string& title, const std::string& text) override;
+  // Neither the window a box stands over nor the kind of a message is written: the transcript keeps its format.
+  void Show(QWidget& over, MessageKind kind, const std::string& title, const std::string& text) override;
+  bool Ask(QWidget& over, const std::string& title, const std::string& text) override;
   void QueueAnswer(bool yes) { answers_.push_back(yes); }
 
  private:

@@ -15,8 +15,8 @@ namespace fazmer::ui {
 
 using namespace form3;
 
-CalculatorForm::CalculatorForm(State& state, Messages& messages, const NumberFormat& numbers, const QIcon& icon)
-    : controls_(numbers), ports_{controls_, messages, numbers} {
+CalculatorForm::CalculatorForm(State& state, WindowMessages& boxes, const NumberFormat& numbers, const QIcon& icon)
+    : controls_(numbers), messages_(boxes, *this), ports_{controls_, messages_, numbers} {
   setObjectName("Form3");
   setWindowTitle(kCalculatorWindowTitle);
   setWindowIcon(icon);

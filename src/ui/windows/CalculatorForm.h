@@ -6,13 +6,15 @@
 
 #include "model/State.h"
 #include "ports/CalculatorPorts.h"
+#include "ui/common/WindowMessages.h"
 #include "ui/windows/WidgetControls.h"
 
 namespace fazmer::ui {
 
 class CalculatorForm : public QWidget {
  public:
-  CalculatorForm(State& state, Messages& messages, const NumberFormat& numbers, const QIcon& icon);
+  // Its messages stand over it.
+  CalculatorForm(State& state, WindowMessages& boxes, const NumberFormat& numbers, const QIcon& icon);
 
   WidgetControls& Controls() { return controls_; }
   // Whether its operation buttons can be pressed: not while a run uses the state they write.
@@ -20,6 +22,7 @@ class CalculatorForm : public QWidget {
 
  private:
   WidgetControls controls_;
+  MessagesOver messages_;
   CalculatorPorts ports_;
 };
 

@@ -9,7 +9,7 @@
 namespace fazmer::ui {
 namespace {
 
-QWidget* Visible(QWidget* widget) { return widget && widget->isVisible() ? widget : nullptr; }
+QWidget* Visible(QWidget& window) { return window.isVisible() ? &window : nullptr; }
 
 }  // namespace
 
@@ -22,17 +22,17 @@ QMessageBox::Icon MessageIcon(MessageKind kind) {
   return QMessageBox::NoIcon;
 }
 
-void DialogMessages::Show(MessageKind kind, const std::string& title, const std::string& text) {
+void DialogMessages::Show(QWidget& over, MessageKind kind, const std::string& title, const std::string& text) {
   if (beforeShowing) beforeShowing();
   QMessageBox box(MessageIcon(kind), QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok,
-                  Visible(parent_));
+                  Visible(over));
   box.exec();
 }
 
-bool DialogMessages::Ask(const std::string& title, const std::string& text) {
+bool DialogMessages::Ask(QWidget& over, const std::string& title, const std::string& text) {
   if (beforeShowing) beforeShowing();
   QMessageBox box(MessageIcon(MessageKind::Question), QString::fromStdString(title), QString::fromStdString(text),
-                  QMessageBox::Yes | QMessageBox::No, Visible(parent_));
+                  QMessageBox::Yes | QMessageBox::No, Visible(over));
   // The interface is Russian whatever translations the toolkit has.
   box.button(QMessageBox::Yes)->setText(kYes);
   box.button(QMessageBox::No)->setText(kNo);

@@ -8,23 +8,20 @@
 #include <functional>
 
 #include "ports/Messages.h"
+#include "ui/common/WindowMessages.h"
 
 namespace fazmer::ui {
 
 // The icon of a box of the given kind.
 QMessageBox::Icon MessageIcon(MessageKind kind);
 
-class DialogMessages : public Messages {
+// A box is centred on the window it is shown over while that window is shown, and is its child.
+class DialogMessages : public WindowMessages {
  public:
-  // Boxes are centred on the parent window while it is shown.
-  void SetParent(QWidget* parent) { parent_ = parent; }
   // Runs before a box appears, so that the windows behind it show what is current.
   std::function<void()> beforeShowing;
-  void Show(MessageKind kind, const std::string& title, const std::string& text) override;
-  bool Ask(const std::string& title, const std::string& text) override;
-
- private:
-  QWidget* parent_ = nullptr;
+  void Show(QWidget& over, MessageKind kind, const std::string& title, const std::string& text) override;
+  bool Ask(QWidget& over, const std::string& title, const std::string& text) override;
 };
 
 }  // namespace fazmer::ui

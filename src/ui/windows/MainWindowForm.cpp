@@ -77,6 +77,13 @@ void MainWindowForm::KeepOnScreen() {
   if (overflow > 0) move(x(), std::max(available.top(), y() - overflow));
 }
 
+QRect MainWindowForm::ControlArea() const {
+  QRect area;
+  for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (child != picture1Box_) area |= child->geometry();
+  return area.translated(mapToGlobal(QPoint(0, 0)));
+}
+
 bool MainWindowForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == check8Caption_ && event->type() == QEvent::MouseButtonRelease) {
     form_.Check(kTimeDilation)->click();

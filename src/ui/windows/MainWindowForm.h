@@ -37,6 +37,9 @@ class MainWindowForm : public QWidget {
   // Moves the shown window up just as far as needed for its bottom, the status line, to stay on
   // a screen too short for its first place.
   void KeepOnScreen();
+  // The part of the window, in the screen's coordinates, that holds every control and the status line: all of it
+  // below Picture1, which another window may cover.
+  QRect ControlArea() const;
 
  signals:
   // The window is being closed, by its title bar or by Exit, and has not gone yet.

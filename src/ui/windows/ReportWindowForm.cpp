@@ -35,6 +35,9 @@ ReportWindowForm::ReportWindowForm(const QIcon& icon) {
   setAttribute(Qt::WA_DeleteOnClose);
   setFocusPolicy(Qt::StrongFocus);
   resize(Px(5595), Px(8385));
+  // Smaller than this it shows too little of a line to read by scrolling; on a short screen it may open this narrow
+  // beside the main window rather than over its drawing.
+  setMinimumSize(Px(2250), Px(3000));
   move(Px(11055), Px(1455));
 
   picBox_ = new QWidget(this);

@@ -3,11 +3,44 @@
 #include "ui/windows/WindowPlacement.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "ui/windows/FreeRectangles.h"
 
 namespace fazmer::ui {
 namespace {
 
 constexpr int kGap = 2;  // a little air between two frames, so that their borders stay apart
+
+// The rectangles to keep clear of, each with the gap around it.
+std::vector<QRect> Keeping(const std::vector<QRect>& clear) {
+  std::vector<QRect> obstacles;
+  for (const QRect& rect : clear)
+    if (!rect.isEmpty()) obstacles.push_back(rect.adjusted(-kGap, -kGap, kGap, kGap));
+  return obstacles;
+}
+
+qint64 Distance(QPoint from, QPoint to) {
+  const qint64 dx = from.x() - to.x(), dy = from.y() - to.y();
+  return dx * dx + dy * dy;
+}
+
+// The largest frame up to `size`, no smaller than `floor`, that some free room holds, as near to `wanted` as that
+// room allows; of equal sizes the nearest.
+std::optional<QRect> Room(QSize size, QSize floor, QPoint wanted, const std::vector<QRect>& clear,
+                          const QRect& available) {
+  std::optional<QRect> best;
+  for (const QRect& room : FreeRectangles(available, Keeping(clear))) {
+    if (room.width() < floor.width() || room.height() < floor.height()) continue;
+    const QRect frame = FitInto(QRect(wanted, size), room);
+    const qint64 area = qint64{frame.width()} * frame.height(),
+                 bestArea = best ? qint64{best->width()} * best->height() : -1;
+    if (area > bestArea || (area == bestArea && Distance(frame.topLeft(), wanted) < Distance(best->topLeft(), wanted)))
+      best = frame;
+  }
+  return best;
+}
 
 }  // namespace
 
@@ -18,23 +51,20 @@ QRect FitInto(const QRect& frame, const QRect& area) {
   return fitted;
 }
 
-QRect PlaceWindow(const QRect& own, const QRect& main, const std::vector<QRect>& others, const QRect& available) {
-  const QSize size = own.size();
-  std::vector<QPoint> corners{{main.right() + 1 + kGap, main.top()}};
-  for (const QRect& other : others) {
-    corners.emplace_back(other.right() + 1 + kGap, other.top());
-    corners.emplace_back(other.left(), other.bottom() + 1 + kGap);
-  }
-  corners.emplace_back(main.left(), main.bottom() + 1 + kGap);
-  corners.emplace_back(main.left() - kGap - size.width(), main.top());
-  corners.emplace_back(main.left(), main.top() - kGap - size.height());
-  for (const QPoint& corner : corners) {
-    QRect frame(corner, size);
-    bool free = available.contains(frame) && !frame.intersects(main);
-    for (const QRect& other : others) free = free && !frame.intersects(other);
-    if (free) return frame;
-  }
-  return FitInto(own, available);
+QRect PlaceWindow(const QRect& own, QSize least, const Surroundings& around) {
+  const std::vector<QRect> controls{around.controls};
+  std::vector<QRect> mainAndOthers{around.main}, controlsAndOthers{around.controls};
+  mainAndOthers.insert(mainAndOthers.end(), around.others.begin(), around.others.end());
+  controlsAndOthers.insert(controlsAndOthers.end(), around.others.begin(), around.others.end());
+  const QPoint beside(around.main.right() + 1 + kGap, around.main.top());
+  const std::pair<const std::vector<QRect>&, QPoint> tries[] = {
+      {mainAndOthers, beside}, {controlsAndOthers, own.topLeft()}, {controls, own.topLeft()}};
+  const QSize floor = least.boundedTo(own.size());
+  for (const auto& [clear, wanted] : tries)
+    for (QSize smallest : {own.size(), floor})
+      if (auto frame = Room(own.size(), smallest, wanted, clear, around.available)) return *frame;
+  if (auto frame = Room(own.size(), QSize(1, 1), own.topLeft(), controls, around.available)) return *frame;
+  return FitInto(own, around.available);
 }
 
 }  // namespace fazmer::ui

@@ -1,18 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 the Fazmer3 maintainers
 #pragma once
-// Where a window of the program opens: beside the main window where the screen has room, so that
-// it covers none of the main window's controls or its drawing, and always wholly on the screen.
+// Where a window of the program opens: beside the main window where the screen has room, else where it covers none
+// of the main window's controls (over the drawing's upper part), made smaller if need be; always with its whole frame
+// on the screen's free area.
 #include <QRect>
+#include <QSize>
 #include <vector>
 
 namespace fazmer::ui {
 
-// The frame (title bar and borders included) for a window whose own frame is `own`. Tried in turn: right of the main
-// window, to the right of or below a window already open there, below, left of and above the main window; the first
-// that lies inside `available` and meets neither the main window nor `others` wins. When none does, the own place moved
-// (and if need be cut down) into `available`.
-QRect PlaceWindow(const QRect& own, const QRect& main, const std::vector<QRect>& others, const QRect& available);
+// What a window opens among; every rectangle is a frame, title bar and borders included, or a part of the screen.
+struct Surroundings {
+  QRect main;                 // the main window; empty while it is not shown
+  QRect controls;             // the part of the main window that holds its controls and its status line
+  std::vector<QRect> others;  // the program's other open windows
+  QRect available;            // the screen without its panels
+};
+
+// The frame for a window whose own frame (its size and first place) is `own` and which may become as small as
+// `least`. Tried in turn, each at the own size first and then smaller down to `least`: beside the main window,
+// meeting neither it nor the other windows, as near as can be to its right and level with its top; then off the
+// controls and the other windows, as near as can be to the own place; then off the controls alone. Failing those,
+// the largest room off the controls whatever its size, and last the own place moved onto the free area.
+QRect PlaceWindow(const QRect& own, QSize least, const Surroundings& around);
 
 // A frame moved into `area`, and made smaller where it is larger than the area.
 QRect FitInto(const QRect& frame, const QRect& area);

@@ -1,0 +1,33 @@
+#pragma once
+// Message boxes over the windows of the program: each box stands over the window whose operation raised it, so that
+// the user finds it where they were looking.
+#include <QWidget>
+#include <string>
+
+#include "ports/Messages.h"
+
+namespace fazmer::ui {
+
+// The program's message boxes, each shown over the window `over`.
+class WindowMessages {
+ public:
+  virtual ~WindowMessages() = default;
+  virtual void Show(QWidget& over, MessageKind kind, const std::string& title, const std::string& text) = 0;
+  virtual bool Ask(QWidget& over, const std::string& title, const std::string& text) = 0;
+};
+
+// The message boxes of one window's operations, as their ports reach them: all over that window.
+class MessagesOver final : public Messages {
+ public:
+  MessagesOver(WindowMessages& boxes, QWidget& window) : boxes_(boxes), window_(window) {}
+  void Show(MessageKind kind, const std::string& title, const std::string& text) override {
+    boxes_.Show(window_, kind, title, text);
+  }
+  bool Ask(const std::string& title, const std::string& text) override { return boxes_.Ask(window_, title, text); }
+
+ private:
+  WindowMessages& boxes_;
+  QWidget& window_;
+};
+
+}  // namespace fazmer::ui
