@@ -154,8 +154,9 @@ void Application::SwitchReport() {
 void Application::MainWindowClosing() {
   loop_.RequestEnd();
   form1Open_ = false;
-  // A report window that exists without being shown would keep the program alive unseen.
-  if (form4_ && !form4_->isVisible()) CloseNow(form4_);
+  CloseNow(form2_);
+  CloseNow(form3_);
+  CloseNow(form4_);
 }
 
 void Application::OpenAbout() {
@@ -206,13 +207,7 @@ void Application::ConnectStatusLine() {
   QObject::connect(&status, &StatusLine::PaceChosen, this, [this](double pace) { loop_.SetPace(pace); });
 }
 
-void Application::Exit() {
-  loop_.RequestEnd();
-  form1_->close();
-  CloseNow(form2_);
-  CloseNow(form3_);
-  CloseNow(form4_);
-}
+void Application::Exit() { form1_->close(); }
 
 void Application::ConnectMainWindow() {
   MainWindowForm& f = *form1_;

@@ -50,7 +50,7 @@ class Application : public QObject, public ReportWindow {
 
   // Shows the main window, as at start-up.
   void Start();
-  // "Выход": a run ends first, then Form1, Form2, Form3 and Form4 close in this order.
+  // "Выход": the main window closes, and with it the program (see MainWindowClosing).
   void Exit();
 
  signals:
@@ -70,6 +70,8 @@ class Application : public QObject, public ReportWindow {
   void ShowPlaced(QWidget& window);
   void SwitchReport();
   ReportWindowForm& EnsureReportWindow();
+  // The main window closing, by its title bar or by Exit, ends the program: a run ends first,
+  // then Form2, Form3 and Form4 close in this order, leaving no window to keep it alive.
   void MainWindowClosing();
   void OpenAbout();
   void OpenCalculator();
