@@ -2,8 +2,8 @@
 # Installs with apt-get whatever the build and the tests need and the machine lacks, and the
 # packages named on the command line.
 set -euo pipefail
-packages=(cmake g++ make qt6-base-dev libgl-dev googletest libgtest-dev libbenchmark-dev zlib1g-dev
-          fonts-dejavu-core fonts-liberation xvfb xauth clang libclang-rt-14-dev python3
+packages=(cmake g++ make qt6-base-dev qt6-translations-l10n libgl-dev googletest libgtest-dev libbenchmark-dev
+          zlib1g-dev fonts-dejavu-core fonts-liberation xvfb xauth clang libclang-rt-14-dev python3
           desktop-file-utils appstream clang-format "$@")
 missing=()
 for p in "${packages[@]}"; do
