@@ -2,13 +2,13 @@
 // Russian with the installed translations, and stay English, silently, without them.
 #include <gtest/gtest.h>
 
-#include <QPushButton>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <memory>
@@ -74,24 +74,24 @@ TEST_P(QtTranslationsTest, FieldMenuAndFileDialog) {
   EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), c.cancel);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Folders, QtTranslationsTest,
-    testing::Values(TranslationCase{"Installed",
-                                    true,
-                                    {"&Отменить действие", "&Повторить действие", "&Вырезать", "&Копировать",
-                                     "В&ставить", "Удалить", "Выделить всё"},
-                                    "&Имя файла:",
-                                    "Перейти к:",
-                                    "&Сохранить",
-                                    "Отмена"},
-                    TranslationCase{"Missing",
-                                    false,
-                                    {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"},
-                                    "File &name:",
-                                    "Look in:",
-                                    "&Save",
-                                    "Cancel"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Folders, QtTranslationsTest,
+                         testing::Values(TranslationCase{"Installed",
+                                                         true,
+                                                         {"&Отменить действие", "&Повторить действие", "&Вырезать",
+                                                          "&Копировать", "В&ставить", "Удалить", "Выделить всё"},
+                                                         "&Имя файла:",
+                                                         "Перейти к:",
+                                                         "&Сохранить",
+                                                         "Отмена"},
+                                         TranslationCase{
+                                             "Missing",
+                                             false,
+                                             {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"},
+                                             "File &name:",
+                                             "Look in:",
+                                             "&Save",
+                                             "Cancel"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace fazmer::test
