@@ -10,6 +10,7 @@
 #include "ui/Application.h"
 #include "ui/ProgramLook.h"
 #include "ui/QtTranslations.h"
+#include "ui/common/Settings.h"
 #include "ui/script/OffscreenEnvironment.h"
 #include "ui/script/ScriptSession.h"
 #include "ui/windows/DialogMessages.h"
@@ -19,9 +20,12 @@ namespace {
 struct Options {
   QCommandLineOption help{{"h", "help"}, "Показать эту справку."};
   QCommandLineOption version{{"v", "version"}, "Показать версию программы."};
+  QCommandLineOption resetSettings{"reset-settings",
+                                   "Забыть сохраненные настройки: места и размеры окон, темп, масштаб отчета, "
+                                   "папку сохранения."};
   QCommandLineOption script{"script", "Сыграть сценарий из FILE (- для стандартного ввода) без экрана.", "FILE"};
   // The options after which the program shows no window.
-  QList<QCommandLineOption> Windowless() const { return {help, version, script}; }
+  QList<QCommandLineOption> Windowless() const { return {help, version, resetSettings, script}; }
 };
 
 // Whether an argument as typed is one of the option's names ("-h", "--help", "--script=FILE").
@@ -93,7 +97,7 @@ int main(int argc, char** argv) {
 
   QCommandLineParser parser;
   parser.setApplicationDescription("Эффект Доплера на плоскости: эксперимент, графики, калькулятор.");
-  parser.addOptions({options.help, options.version, options.script});
+  parser.addOptions(options.Windowless());
   if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
     const QString error = parser.errorText().isEmpty()
                               ? "Лишний аргумент «" + parser.positionalArguments().first() + "»."
@@ -109,6 +113,16 @@ int main(int argc, char** argv) {
     std::cout << "fazmer3 " << FAZMER3_VERSION << std::endl;
     return 0;
   }
+  if (parser.isSet(options.resetSettings)) {
+    const QString file = fazmer::ui::UserSettingsFile();
+    const QString failure = fazmer::ui::ForgetSettings(file);
+    if (!failure.isEmpty()) {
+      std::cerr << "fazmer3: не удалось удалить " << file.toStdString() << ": " << failure.toStdString() << std::endl;
+      return 1;
+    }
+    std::cout << "Сохраненные настройки забыты: " << file.toStdString() << std::endl;
+    return 0;
+  }
 
   // A scenario plays in the program's own look wherever it runs; the user's windows take the
   // style the user chose.
@@ -121,6 +135,8 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // Only the user's own windows remember their settings; a scenario reads and writes none.
+  fazmer::ui::UseSettings(fazmer::ui::UserSettingsFile());
   fazmer::ui::DialogMessages messages;
   fazmer::ui::Application app(messages);
   messages.SetParent(&app.Form1());

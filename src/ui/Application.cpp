@@ -22,6 +22,7 @@
 #include "ui/picture/PictureFile.h"
 #include "ui/picture/SavePicture.h"
 #include "ui/windows/AppIcon.h"
+#include "ui/windows/RememberedPlaces.h"
 #include "ui/windows/WindowPlacement.h"
 
 namespace fazmer::ui {
@@ -84,6 +85,7 @@ Application::Application(Messages& messages)
   ConnectMainWindow();
   ConnectStatusLine();
   FollowRun();
+  RememberPlaceOnClose(*form1_);
 }
 
 Application::~Application() {
@@ -99,6 +101,7 @@ void Application::SetLocale(const QLocale& locale) {
 
 void Application::Start() {
   form1Open_ = true;
+  RestorePlace(*form1_);
   form1_->show();
   form1_->KeepOnScreen();
 }
@@ -116,6 +119,7 @@ bool Application::AnyWindowOpen() const { return form1Open_ || form2_ || form3_ 
 ReportWindowForm& Application::EnsureReportWindow() {
   if (!form4_) {
     form4_ = new ReportWindowForm(icon_);
+    RememberPlaceOnClose(*form4_);
     QObject::connect(form4_.data(), &ReportWindowForm::Saved, this,
                      [this](const SaveWords& words, const QString& path, const WriteResult& result) {
                        ShowSave(words, path, result);
@@ -132,7 +136,7 @@ ReportWindowForm& Application::EnsureReportWindow() {
 ReportPage& Application::Surface() { return EnsureReportWindow().Surface(); }
 
 void Application::ShowPlaced(QWidget& window) {
-  if (!window.isVisible()) {
+  if (!window.isVisible() && !RestorePlace(window)) {
     std::vector<QRect> others;
     for (QWidget* other : {static_cast<QWidget*>(form4_.data()), static_cast<QWidget*>(form3_.data()),
                            static_cast<QWidget*>(form2_.data())})
@@ -160,13 +164,17 @@ void Application::MainWindowClosing() {
 }
 
 void Application::OpenAbout() {
-  if (!form2_) form2_ = new AboutForm(icon_);
+  if (!form2_) {
+    form2_ = new AboutForm(icon_);
+    RememberPlaceOnClose(*form2_);
+  }
   ShowPlaced(*form2_);
 }
 
 void Application::OpenCalculator() {
   if (!form3_) {
     form3_ = new CalculatorForm(state_, messages_, numbers_, icon_);
+    RememberPlaceOnClose(*form3_);
     form3_->SetOperationsEnabled(CalculatorOperationsEnabled(state_.Run));
   }
   ShowPlaced(*form3_);

@@ -66,7 +66,8 @@ class Application : public QObject, public ReportWindow {
   void SaveTheDrawing();
   // How a save went, on the status line; a failure in a message as well.
   void ShowSave(const SaveWords& words, const QString& path, const WriteResult& result);
-  // A modeless window shown, placed first when it is not showing, and brought forward.
+  // A modeless window shown, placed first when it is not showing (where the user left it, or
+  // else beside the main window), and brought forward.
   void ShowPlaced(QWidget& window);
   void SwitchReport();
   ReportWindowForm& EnsureReportWindow();

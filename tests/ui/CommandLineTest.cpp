@@ -50,6 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Qt's own words of the help and its errors are Russian, as the program's are.
         CommandCase{"HelpUsageInRussian", FAZMER3_BINARY, {"--help"}, 0, "Использование: "},
         CommandCase{"HelpOptionsInRussian", FAZMER3_BINARY, {"--help"}, 0, "Параметры:\n  -h, --help"},
+        CommandCase{
+            "HelpNamesResetSettings", FAZMER3_BINARY, {"--help"}, 0, "--reset-settings  Забыть сохраненные настройки"},
         CommandCase{"Version", FAZMER3_BINARY, {"--version"}, 0, "fazmer3 3."},
         // Qt takes its own options out of the command line before the program reads it.
         CommandCase{"QtStyleOption", FAZMER3_BINARY, {"-style", "Fusion", "--version"}, 0, "fazmer3 3."},

@@ -1,5 +1,6 @@
 #include "ui/windows/WindowPlacement.h"
 
+#include <QRegion>
 #include <algorithm>
 
 namespace fazmer::ui {
@@ -14,6 +15,12 @@ QRect FitInto(const QRect& frame, const QRect& area) {
   fitted.moveLeft(std::clamp(fitted.left(), area.left(), area.right() - fitted.width() + 1));
   fitted.moveTop(std::clamp(fitted.top(), area.top(), area.bottom() - fitted.height() + 1));
   return fitted;
+}
+
+bool LiesOnTheScreens(const QRect& frame, const std::vector<QRect>& screens) {
+  QRegion outside(frame);
+  for (const QRect& screen : screens) outside -= screen;
+  return outside.isEmpty();
 }
 
 QRect PlaceWindow(const QRect& own, const QRect& main, const std::vector<QRect>& others, const QRect& available) {

@@ -15,4 +15,8 @@ QRect PlaceWindow(const QRect& own, const QRect& main, const std::vector<QRect>&
 // A frame moved into `area`, and made smaller where it is larger than the area.
 QRect FitInto(const QRect& frame, const QRect& area);
 
+// Whether every pixel of a frame lies in the free area of a screen: on one of them, or across two
+// side by side.
+bool LiesOnTheScreens(const QRect& frame, const std::vector<QRect>& screens);
+
 }  // namespace fazmer::ui
