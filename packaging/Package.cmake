@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright 2026 the Fazmer3 maintainers
 # The Debian package, built by scripts/package.sh with `cpack -G DEB`: the installed tree, with
-# the libraries' packages found by dpkg-shlibdeps and the font the windows are laid out in.
+# the libraries' packages found by dpkg-shlibdeps and the font the windows are laid out in, and
+# Qt's own texts in Russian recommended (without them Qt's menus and dialogs stay English).
 set(CPACK_PACKAGE_NAME fazmer3)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Fazmer3 maintainers")
@@ -26,4 +27,5 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 include(CPack)

@@ -25,6 +25,7 @@
 #include "ui/picture/PictureFile.h"
 #include "ui/picture/SavePicture.h"
 #include "ui/windows/AppIcon.h"
+#include "ui/windows/RememberedPlaces.h"
 #include "ui/windows/WindowPlacement.h"
 
 namespace fazmer::ui {
@@ -95,6 +96,7 @@ Application::Application(WindowMessages& boxes)
   ConnectStatusLine();
   KeepWindowsInFront();
   FollowRun();
+  RememberPlaceOnClose(*form1_);
 }
 
 Application::~Application() {
@@ -110,6 +112,7 @@ void Application::SetLocale(const QLocale& locale) {
 
 void Application::Start() {
   form1Open_ = true;
+  RestorePlace(*form1_);
   form1_->show();
   form1_->KeepOnScreen();
 }
@@ -127,6 +130,7 @@ bool Application::AnyWindowOpen() const { return form1Open_ || form2_ || form3_ 
 ReportWindowForm& Application::EnsureReportWindow() {
   if (!form4_) {
     form4_ = new ReportWindowForm(icon_);
+    RememberPlaceOnClose(*form4_);
     QObject::connect(form4_.data(), &ReportWindowForm::Saved, this,
                      [this](const SaveWords& words, const QString& path, const WriteResult& result) {
                        ShowSave(words, path, result, *form4_);
@@ -143,7 +147,7 @@ ReportWindowForm& Application::EnsureReportWindow() {
 ReportPage& Application::Surface() { return EnsureReportWindow().Surface(); }
 
 void Application::ShowPlaced(QWidget& window) {
-  if (!window.isVisible()) {
+  if (!window.isVisible() && !RestorePlace(window)) {
     std::vector<QRect> others;
     for (QWidget* other : OtherWindows()) others.push_back(other->frameGeometry());
     PlaceOnScreen(window, *form1_, others);
@@ -183,18 +187,23 @@ void Application::SwitchReport() {
 void Application::MainWindowClosing() {
   loop_.RequestEnd();
   form1Open_ = false;
-  // A report window that exists without being shown would keep the program alive unseen.
-  if (form4_ && !form4_->isVisible()) CloseNow(form4_);
+  CloseNow(form2_);
+  CloseNow(form3_);
+  CloseNow(form4_);
 }
 
 void Application::OpenAbout() {
-  if (!form2_) form2_ = new AboutForm(icon_);
+  if (!form2_) {
+    form2_ = new AboutForm(icon_);
+    RememberPlaceOnClose(*form2_);
+  }
   ShowPlaced(*form2_);
 }
 
 void Application::OpenCalculator() {
   if (!form3_) {
     form3_ = new CalculatorForm(state_, boxes_, numbers_, icon_);
+    RememberPlaceOnClose(*form3_);
     form3_->SetOperationsEnabled(CalculatorOperationsEnabled(state_.Run));
   }
   ShowPlaced(*form3_);
@@ -235,13 +244,7 @@ void Application::ConnectStatusLine() {
   QObject::connect(&status, &StatusLine::PaceChosen, this, [this](double pace) { loop_.SetPace(pace); });
 }
 
-void Application::Exit() {
-  loop_.RequestEnd();
-  form1_->close();
-  CloseNow(form2_);
-  CloseNow(form3_);
-  CloseNow(form4_);
-}
+void Application::Exit() { form1_->close(); }
 
 void Application::ConnectMainWindow() {
   MainWindowForm& f = *form1_;

@@ -55,7 +55,7 @@ class Application : public QObject, public ReportWindow {
 
   // Shows the main window, as at start-up.
   void Start();
-  // "Выход": a run ends first, then Form1, Form2, Form3 and Form4 close in this order.
+  // "Выход": the main window closes, and with it the program (see MainWindowClosing).
   void Exit();
 
  signals:
@@ -71,13 +71,16 @@ class Application : public QObject, public ReportWindow {
   void SaveTheDrawing();
   // How a save went, on the status line; a failure in a message as well, over the window that saved.
   void ShowSave(const SaveWords& words, const QString& path, const WriteResult& result, QWidget& window);
-  // A modeless window shown, placed first when it is not showing, and brought forward.
+  // A modeless window shown, placed first when it is not showing (where the user left it, or
+  // else beside the main window), and brought forward.
   void ShowPlaced(QWidget& window);
   // The report, the calculator and About as far as they are shown, in this order.
   std::vector<QWidget*> OtherWindows() const;
   void KeepWindowsInFront();
   void SwitchReport();
   ReportWindowForm& EnsureReportWindow();
+  // The main window closing, by its title bar or by Exit, ends the program: a run ends first,
+  // then Form2, Form3 and Form4 close in this order, leaving no window to keep it alive.
   void MainWindowClosing();
   void OpenAbout();
   void OpenCalculator();

@@ -18,9 +18,9 @@ constexpr const char* kCompactStyle =
 
 }  // namespace
 
-void ApplyProgramLook(QApplication& application) {
+void ApplyProgramLook(QApplication& application, StyleChoice style) {
   std::setlocale(LC_NUMERIC, "C");
-  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  if (style == StyleChoice::kProgramsOwn) QApplication::setStyle(QStyleFactory::create("Fusion"));
   QFont font("Liberation Sans");
   font.setPixelSize(11);
   QApplication::setFont(font);

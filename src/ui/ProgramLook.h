@@ -7,9 +7,13 @@ class QApplication;
 
 namespace fazmer::ui {
 
+// The windows' style: the program's own Fusion, or the one the user named with Qt's -style option
+// when starting the program (a scenario, a test or a measurement always takes Fusion).
+enum class StyleChoice { kProgramsOwn, kUsersChoice };
+
 // Numbers are formatted by the program itself (in the user's form), so the C library keeps
-// the "C" numeric locale; the Fusion style, the small font the windows are laid out for and
-// a style sheet without padding around captions.
-void ApplyProgramLook(QApplication& application);
+// the "C" numeric locale; the style, the small font the windows are laid out for and a style
+// sheet without padding around captions.
+void ApplyProgramLook(QApplication& application, StyleChoice style = StyleChoice::kProgramsOwn);
 
 }  // namespace fazmer::ui

@@ -90,6 +90,19 @@ TEST(ExperimentScriptTest, ExitDuringARun) {
                                                                  "error Form4.vsbScroll: window not open"}));
 }
 
+// Closing the main window by its title bar ends the program as "Выход" does: the report, the
+// calculator and About close with it. (The other windows used to stay open, and the program
+// with them; the scenario now finds none of them.)
+TEST(ExperimentScriptTest, ClosingTheMainWindowClosesEveryWindow) {
+  auto result = RunScript(
+      "click Form1.Check5\nclick Form1.Command9\nclick Form1.Command8\nclose Form1\n"
+      "show Form4.vsbScroll\nshow Form3.Text1\nclose Form2\nclose Form1\n");
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  EXPECT_EQ(result.Starting("error "),
+            (std::vector<std::string>{"error Form4.vsbScroll: window not open", "error Form3.Text1: window not open",
+                                      "error Form2: window not open", "error Form1: window not open"}));
+}
+
 // A single step with NC0 = 1 refreshes the displays at every press.
 TEST(ExperimentScriptTest, SingleStepsRefresh) {
   auto result = RunScript(

@@ -2,6 +2,7 @@
 // Copyright 2026 the Fazmer3 maintainers
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <sstream>
 
+#include "Printers.h"
 #include "QtPrinters.h"
 #include "WindowsFixture.h"
 #include "help/HelpText.h"
@@ -150,14 +152,51 @@ TEST_F(ShellTest, AboutWindow) {
   EXPECT_EQ(app.OpenWindow("Form2"), nullptr);
 }
 
-// Exit closes every window of the program.
-TEST_F(ShellTest, ExitClosesAllWindows) {
-  app.Form1().Command(form1::kAbout)->click();
-  app.Form1().CheckBox(form1::kReport)->click();
-  app.Form1().Command(form1::kExit)->click();
+struct ClosingCase {
+  const char* name;
+  bool byExit;       // "Выход", else the main window's title bar
+  long duringRunAt;  // the run's step at which the program is closed; 0 for no run
+  friend void PrintTo(const ClosingCase& c, std::ostream* os) {
+    RowPrinter(os, c.name)("byExit", c.byExit)("duringRunAt", c.duringRunAt);
+  }
+};
+
+class ClosingTest : public WindowsFixture<testing::TestWithParam<ClosingCase>> {};
+
+// "Выход" and closing the main window by its title bar alike end the program: a run ends at
+// once, and About, the calculator and the report close with the main window, so no window of
+// the program is left to keep it going.
+TEST_P(ClosingTest, EveryWindowClosesAndTheRunEnds) {
+  const ClosingCase& c = GetParam();
+  ui::MainWindowForm& form1 = app.Form1();
+  auto close = [&] { c.byExit ? form1.Command(form1::kExit)->click() : static_cast<void>(form1.close()); };
+  form1.Command(form1::kAbout)->click();
+  form1.Command(form1::kCalculator)->click();
+  form1.CheckBox(form1::kReport)->click();
+  ASSERT_TRUE(app.OpenWindow("Form2") && app.OpenWindow("Form3") && app.OpenWindow("Form4"));
+  if (c.duringRunAt > 0) {
+    app.Loop().afterStep = [&](long step) {
+      if (step == c.duringRunAt) close();
+    };
+    form1.Command(form1::kSetConventionalPeriod)->click();
+    form1.Command(form1::kStartExperiment)->click();  // returns when the run has ended
+    const fazmer::State& state = app.SharedState();
+    EXPECT_NEAR(state.T, static_cast<double>(c.duringRunAt) * state.dt, state.dt / 2);  // no step after the close
+    EXPECT_NE(state.Run, RunState::kRunning);
+  } else {
+    close();
+  }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(app.AnyWindowOpen());
+  for (QWidget* window : QApplication::topLevelWidgets())
+    EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, ClosingTest,
+                         testing::Values(ClosingCase{"Exit", true, 0}, ClosingCase{"TitleBar", false, 0},
+                                         ClosingCase{"ExitDuringARun", true, 50},
+                                         ClosingCase{"TitleBarDuringARun", false, 50}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace fazmer::test

@@ -166,6 +166,42 @@ TEST(WindowPlacement, FitIntoMovesOnlyAsFarAsNeeded) {
   EXPECT_EQ(FitInto(QRect(-5, 10, 300, 50), QRect(0, 0, 200, 200)), QRect(0, 10, 200, 50));
 }
 
+struct ScreensCase {
+  const char* name;
+  QRect frame;
+  std::vector<QRect> screens;
+  bool lies;
+  friend void PrintTo(const ScreensCase& c, std::ostream* os) {
+    RowPrinter(os, c.name)("frame", c.frame)("screens", c.screens)("lies", c.lies);
+  }
+};
+
+class LiesOnTheScreensTest : public ::testing::TestWithParam<ScreensCase> {};
+
+// A remembered place is taken only where every pixel of it is on a screen that is there now.
+TEST_P(LiesOnTheScreensTest, EveryPixelOnAScreen) {
+  const ScreensCase& c = GetParam();
+  EXPECT_EQ(ui::LiesOnTheScreens(c.frame, c.screens), c.lies);
+}
+
+const QRect kLeftScreen(0, 0, 1920, 1170);
+const QRect kShorterRightScreen(1920, 0, 1024, 738);
+// The report at its own place, on one wide screen.
+const QRect kReportOwn(737, 97, 375, 585);
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, LiesOnTheScreensTest,
+    ::testing::Values(
+        ScreensCase{"Inside", kReportOwn, {kLeftScreen}, true},
+        ScreensCase{"OnTheEdges", kLeftScreen, {kLeftScreen}, true},
+        ScreensCase{"OnePixelOver", QRect(1546, 0, 375, 585), {kLeftScreen}, false},
+        ScreensCase{"OnTheSecondScreen", QRect(2000, 30, 375, 585), {kLeftScreen, kShorterRightScreen}, true},
+        ScreensCase{"AcrossTwoScreens", QRect(1800, 30, 375, 585), {kLeftScreen, kShorterRightScreen}, true},
+        ScreensCase{"BelowTheShorterScreen", QRect(1800, 500, 375, 585), {kLeftScreen, kShorterRightScreen}, false},
+        ScreensCase{"OnAScreenNoLongerThere", QRect(2000, 30, 375, 585), {kLeftScreen}, false},
+        ScreensCase{"NoScreen", kReportOwn, {}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 class ShownWindowsTest : public WindowsFixture<> {};
 
 // The control area the windows keep off holds every control of the main window and its status line, and none of

@@ -2,7 +2,7 @@
 // Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // The file dialog of the context menus' saves. It opens in the folder of the last save made
-// through it while the program runs (the current folder at first); no setting is kept after.
+// through it, kept in the settings for the next run (the current folder at first).
 #include <QString>
 
 class QWidget;

@@ -15,6 +15,7 @@
 #include "experiment/ReceivedPeriodsCsv.h"
 #include "ui/common/FileWriting.h"
 #include "ui/common/SaveDialog.h"
+#include "ui/common/Settings.h"
 #include "ui/common/UiTexts.h"
 #include "ui/common/WindowNames.h"
 #include "ui/windows/Twips.h"
@@ -67,6 +68,10 @@ ReportWindowForm::ReportWindowForm(const QIcon& icon) {
   // The wheel scrolls at one pace, over the text or over the bar.
   vsbScroll_->installEventFilter(this);
   picMain_->installEventFilter(this);
+  // The zoom the user last chose, when it is one of the steps.
+  bool number = false;
+  const double zoom = ReadSetting(kReportZoomSetting).toDouble(&number);
+  if (number && std::find(kZoomSteps.begin(), kZoomSteps.end(), zoom) != kZoomSteps.end()) SetZoom(zoom);
 }
 
 bool ReportWindowForm::eventFilter(QObject* watched, QEvent* event) {
@@ -107,6 +112,7 @@ void ReportWindowForm::SetZoom(double zoom) {
   FitScrollRange();
   vsbScroll_->setValue(static_cast<int>(std::lround(top * zoom)));
   sideScroll_->setValue(static_cast<int>(std::lround(left * zoom)));
+  WriteSetting(kReportZoomSetting, zoom);
 }
 
 void ReportWindowForm::ZoomIn() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 the Fazmer3 maintainers
 #include "ui/windows/StatusLine.h"
+#include "ui/common/Settings.h"
 #include "ui/common/UiTexts.h"
 
 #include <QEvent>
@@ -40,7 +41,11 @@ StatusLine::StatusLine(QWidget* parent)
   texts_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   texts_->installEventFilter(this);
   for (const PaceChoice& choice : kPaces) pace_->addItem(QString::fromUtf8(choice.text), choice.pace);
-  pace_->setCurrentText(kDefaultPace);
+  // The pace the user last chose, when it is one of the choices.
+  bool number = false;
+  const double saved = ReadSetting(kPaceSetting).toDouble(&number);
+  const int savedIndex = number ? pace_->findData(saved) : -1;
+  pace_->setCurrentIndex(savedIndex >= 0 ? savedIndex : pace_->findText(kDefaultPace));
   pace_->setToolTip(kPaceToolTip);
 
   auto* row = new QHBoxLayout(this);
@@ -50,8 +55,10 @@ StatusLine::StatusLine(QWidget* parent)
   row->addWidget(new QLabel(kPaceLabel, this));
   row->addWidget(pace_);
 
-  connect(pace_, &QComboBox::currentIndexChanged, this,
-          [this](int) { emit PaceChosen(pace_->currentData().toDouble()); });
+  connect(pace_, &QComboBox::currentIndexChanged, this, [this](int) {
+    WriteSetting(kPaceSetting, Pace());
+    emit PaceChosen(Pace());
+  });
 }
 
 void StatusLine::ShowRun(const QString& text) {

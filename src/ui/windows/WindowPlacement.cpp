@@ -2,6 +2,7 @@
 // Copyright 2026 the Fazmer3 maintainers
 #include "ui/windows/WindowPlacement.h"
 
+#include <QRegion>
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -49,6 +50,12 @@ QRect FitInto(const QRect& frame, const QRect& area) {
   fitted.moveLeft(std::clamp(fitted.left(), area.left(), area.right() - fitted.width() + 1));
   fitted.moveTop(std::clamp(fitted.top(), area.top(), area.bottom() - fitted.height() + 1));
   return fitted;
+}
+
+bool LiesOnTheScreens(const QRect& frame, const std::vector<QRect>& screens) {
+  QRegion outside(frame);
+  for (const QRect& screen : screens) outside -= screen;
+  return outside.isEmpty();
 }
 
 QRect PlaceWindow(const QRect& own, QSize least, const Surroundings& around) {

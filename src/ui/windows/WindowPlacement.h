@@ -28,4 +28,8 @@ QRect PlaceWindow(const QRect& own, QSize least, const Surroundings& around);
 // A frame moved into `area`, and made smaller where it is larger than the area.
 QRect FitInto(const QRect& frame, const QRect& area);
 
+// Whether every pixel of a frame lies in the free area of a screen: on one of them, or across two
+// side by side.
+bool LiesOnTheScreens(const QRect& frame, const std::vector<QRect>& screens);
+
 }  // namespace fazmer::ui

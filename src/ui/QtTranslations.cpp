@@ -1,0 +1,21 @@
+#include "ui/QtTranslations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace fazmer::ui {
+
+QString InstalledQtTranslations() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
+
+QTranslator* InstallQtTranslations(QCoreApplication& application, const QString& folder) {
+  auto* translator = new QTranslator(&application);
+  if (!translator->load(QStringLiteral("qtbase_ru"), folder)) {
+    delete translator;
+    return nullptr;
+  }
+  QCoreApplication::installTranslator(translator);
+  return translator;
+}
+
+}  // namespace fazmer::ui
