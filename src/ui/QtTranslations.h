@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // Qt's own texts in Russian, as the rest of the interface: the fields' context menus, the file
 // dialogs, the message boxes' buttons and the command line's help and errors. The interface is

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 // Qt's own texts in the Russian interface: a field's context menu and the file dialog speak
 // Russian with the installed translations, and stay English, silently, without them.
 #include <gtest/gtest.h>

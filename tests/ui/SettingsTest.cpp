@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 // The settings kept between runs: what the user set comes back in the next run, a place that no
 // longer lies on a screen gives way to the usual one, a damaged file gives today's defaults
 // without a word, --reset-settings forgets them, and the scripted runner leaves none behind.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // What the program remembers between its runs, in one file under the user's config folder: the
 // windows' places and sizes, the pace, the report's zoom and the save dialogs' folder, never the

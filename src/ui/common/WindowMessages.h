@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // Message boxes over the windows of the program: each box stands over the window whose operation raised it, so that
 // the user finds it where they were looking.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // The room a new window can take among windows already on the screen.
 #include <QRect>

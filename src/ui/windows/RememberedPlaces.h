@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // A window of the program opens where the user left it, in this run or an earlier one, while
 // that place still lies wholly on the present screens; elsewhere it takes its usual place. Kept in
