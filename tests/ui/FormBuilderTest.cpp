@@ -14,6 +14,7 @@
 
 #include "Printers.h"
 #include "QtPrinters.h"
+#include "TabStops.h"
 #include "ui/windows/FormBuilder.h"
 
 namespace fazmer::test {
@@ -173,6 +174,42 @@ INSTANTIATE_TEST_SUITE_P(Orders, FormBuilderOrderTest,
                                                      form.AddFramesWithOptions(kFrames, kOptions, kGroups);
                                                    },
                                                    {"Frame2", "Option1", "Option2", "Frame4", "Option3"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class FormBuilderTabOrderTest : public FormBuilderTest, public testing::WithParamInterface<OrderCase> {};
+
+// Set by their places, the stops read the window's rows from the top, each from the left, and
+// take a frame's controls, read the same way inside it, where the frame stands: the frames side by
+// side in the first row, then the check box, the button and the fields below. So they do also
+// when controls that read last were made first.
+TEST_P(FormBuilderTabOrderTest, ByPlaces) {
+  GetParam().build(form);
+  form.SetTabOrderByPlaces();
+  EXPECT_EQ(TabStops(window), GetParam().focusChain);
+}
+
+const std::vector<QString> kReadingOrder = {"Command3", "Option1",  "Option2", "Option3", "Check6",
+                                            "Check5",   "Command1", "Text7",   "Text9"};
+
+INSTANTIATE_TEST_SUITE_P(Orders, FormBuilderTabOrderTest,
+                         testing::Values(OrderCase{"FramesFirst",
+                                                   [](ui::FormBuilder& form) {
+                                                     form.AddFrames(kFrames);
+                                                     form.AddButtons(kButtons);
+                                                     form.AddChecks(kChecks, kTicked);
+                                                     form.AddOptions(kOptions, kGroups);
+                                                     form.AddFields(kFields, kTexts);
+                                                   },
+                                                   kReadingOrder},
+                                         OrderCase{"FieldsFirst",
+                                                   [](ui::FormBuilder& form) {
+                                                     form.AddFields(kFields, kTexts);
+                                                     form.AddFrames(kFrames);
+                                                     form.AddButtons(kButtons);
+                                                     form.AddChecks(kChecks, kTicked);
+                                                     form.AddOptions(kOptions, kGroups);
+                                                   },
+                                                   kReadingOrder}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

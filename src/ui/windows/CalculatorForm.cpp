@@ -28,6 +28,7 @@ CalculatorForm::CalculatorForm(State& state, Messages& messages, const NumberFor
   form.AddFields(table.fields, CalculatorTextDefaults());
   form.AddLabels(table.labels);
   form.AddButtons(table.buttons);
+  form.SetTabOrderByPlaces();
   connect(form.Button(kSetCoordinates), &QPushButton::clicked, this, [this, &state] { SetCoordinates(state, ports_); });
   connect(form.Button(kComputeFrequency), &QPushButton::clicked, this,
           [this, &state] { ComputeReceivedFrequency(state, ports_); });

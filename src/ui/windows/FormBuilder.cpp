@@ -15,6 +15,10 @@ void Place(QWidget* widget, const char* prefix, const Placed<Id>& placed) {
 
 }  // namespace
 
+void FormBuilder::AddTabStop(QWidget* widget, FrameId container, ReadPlace place, std::optional<FrameId> frame) {
+  tabStops_.push_back({widget, container, place, frame});
+}
+
 QWidget* FormBuilder::Container(FrameId frame) const { return frame == kOnWindow ? &window_ : frames_.at(frame); }
 
 void FormBuilder::AddFrame(const Placed<FrameId>& placed) {
@@ -22,6 +26,7 @@ void FormBuilder::AddFrame(const Placed<FrameId>& placed) {
   frame->setFlat(true);
   Place(frame, "Frame", placed);
   frames_[placed.id] = frame;
+  AddTabStop(frame, placed.frame, {placed.left, placed.top, placed.height}, placed.id);
 }
 
 void FormBuilder::AddFrames(std::span<const Placed<FrameId>> frames) {
@@ -33,6 +38,7 @@ void FormBuilder::AddButtons(std::span<const Placed<ButtonId>> buttons) {
     auto* button = new QPushButton(b.caption, Container(b.frame));
     Place(button, "Command", b);
     buttons_[b.id] = button;
+    AddTabStop(button, b.frame, {b.left, b.top, b.height});
   }
 }
 
@@ -44,6 +50,7 @@ void FormBuilder::AddChecks(std::span<const Placed<CheckId>> checks,
     box->setChecked(starts.at(c.id));
     Place(box, "Check", c);
     checks_[c.id] = box;
+    AddTabStop(box, c.frame, {c.left, c.top, c.height});
     controls_.AddCheck(c.id, box);
   }
 }
@@ -52,6 +59,7 @@ void FormBuilder::AddOption(const Placed<OptionId>& placed) {
   auto* option = new QRadioButton(placed.caption, Container(placed.frame));
   Place(option, "Option", placed);
   options_[placed.id] = option;
+  AddTabStop(option, placed.frame, {placed.left, placed.top, placed.height});
   controls_.AddOption(placed.id, option);
 }
 
@@ -85,6 +93,7 @@ void FormBuilder::AddFields(std::span<const PlacedField> fields, const std::vect
     edit->setObjectName(QString("Text%1").arg(f.id.number));
     edit->setGeometry(TwipsRect(f.left, f.top, f.width, f.height));
     controls_.AddText(f.id, edit);
+    AddTabStop(edit, kOnWindow, {f.left, f.top, f.height});
     if (*f.label == '\0') continue;
     auto* label = new QLabel(f.label, &window_);
     label->setGeometry(TwipsRect(f.labelLeft, f.labelTop, f.left - f.labelLeft, f.height));
@@ -99,6 +108,35 @@ void FormBuilder::AddLabels(std::span<const PlacedLabel> labels) {
     label->setWordWrap(true);
     label->setGeometry(TwipsRect(l.left, l.top, l.width, l.height));
   }
+}
+
+void FormBuilder::AppendInReadingOrder(FrameId container, std::vector<QWidget*>& order) const {
+  std::vector<const TabStop*> stops;
+  std::vector<ReadPlace> places;
+  for (const TabStop& stop : tabStops_) {
+    if (stop.container != container) continue;
+    stops.push_back(&stop);
+    places.push_back(stop.place);
+  }
+  for (std::size_t k : ReadingOrder(places)) {
+    if (stops[k]->frame)
+      AppendInReadingOrder(*stops[k]->frame, order);
+    else
+      order.push_back(stops[k]->widget);
+  }
+}
+
+void FormBuilder::SetTabOrderByPlaces() {
+  std::vector<QWidget*> order;
+  AppendInReadingOrder(kOnWindow, order);
+  // Qt leaves a pair alone when the second already comes next of the widgets that take the
+  // focus, counting round the window's ring: a control still in front of the first would come
+  // "next" after the last and stay in front. While the window itself takes the focus it stands
+  // between them, and the ring starts with the first control.
+  const Qt::FocusPolicy windowPolicy = window_.focusPolicy();
+  window_.setFocusPolicy(Qt::TabFocus);
+  for (std::size_t k = 1; k < order.size(); ++k) QWidget::setTabOrder(order[k - 1], order[k]);
+  window_.setFocusPolicy(windowPolicy);
 }
 
 }  // namespace fazmer::ui

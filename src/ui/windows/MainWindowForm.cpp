@@ -39,6 +39,7 @@ MainWindowForm::MainWindowForm(const NumberFormat& numbers, const QIcon& icon)
   AddCheck8Caption();
   form_.AddOptions(table.options, MainWindowOptionGroups());
   form_.AddFields(table.fields, MainWindowTextDefaults());
+  form_.SetTabOrderByPlaces();
   NameFieldLabels();
   status_ = new StatusLine(this);
   status_->setGeometry(0, Px(8385), Px(11880), StatusLine::kHeight);
