@@ -1,5 +1,6 @@
 #include "ui/windows/FormBuilder.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 
 #include "ui/windows/Twips.h"
@@ -11,6 +12,20 @@ template <class Id>
 void Place(QWidget* widget, const char* prefix, const Placed<Id>& placed) {
   widget->setObjectName(QString("%1%2").arg(prefix).arg(placed.id.number));
   widget->setGeometry(TwipsRect(placed.left, placed.top, placed.width, placed.height));
+}
+
+// The hint as the tooltip and as what a screen reader describes it with.
+template <class Id>
+void Explain(QAbstractButton* button, const Placed<Id>& placed) {
+  button->setToolTip(placed.hint);
+  button->setAccessibleDescription(placed.hint);
+}
+
+// A label as a screen reader says it: "T, с =" is "T, с".
+QString NameOfLabel(const char* label) {
+  QString name = QString(label).trimmed();
+  if (name.endsWith('=')) name.chop(1);
+  return name.trimmed();
 }
 
 }  // namespace
@@ -37,6 +52,7 @@ void FormBuilder::AddButtons(std::span<const Placed<ButtonId>> buttons) {
   for (const Placed<ButtonId>& b : buttons) {
     auto* button = new QPushButton(b.caption, Container(b.frame));
     Place(button, "Command", b);
+    Explain(button, b);
     buttons_[b.id] = button;
     AddTabStop(button, b.frame, {b.left, b.top, b.height});
   }
@@ -49,6 +65,7 @@ void FormBuilder::AddChecks(std::span<const Placed<CheckId>> checks,
     auto* box = new QCheckBox(c.caption, Container(c.frame));
     box->setChecked(starts.at(c.id));
     Place(box, "Check", c);
+    Explain(box, c);
     checks_[c.id] = box;
     AddTabStop(box, c.frame, {c.left, c.top, c.height});
     controls_.AddCheck(c.id, box);
@@ -58,6 +75,7 @@ void FormBuilder::AddChecks(std::span<const Placed<CheckId>> checks,
 void FormBuilder::AddOption(const Placed<OptionId>& placed) {
   auto* option = new QRadioButton(placed.caption, Container(placed.frame));
   Place(option, "Option", placed);
+  Explain(option, placed);
   options_[placed.id] = option;
   AddTabStop(option, placed.frame, {placed.left, placed.top, placed.height});
   controls_.AddOption(placed.id, option);
@@ -92,11 +110,16 @@ void FormBuilder::AddFields(std::span<const PlacedField> fields, const std::vect
     edit->setCursorPosition(0);  // a default shows from its first character, as every write does
     edit->setObjectName(QString("Text%1").arg(f.id.number));
     edit->setGeometry(TwipsRect(f.left, f.top, f.width, f.height));
+    edit->setAccessibleName(*f.name != '\0' ? QString(f.name) : NameOfLabel(f.label));
+    edit->setAccessibleDescription(f.hint);
+    edit->setToolTip(f.hint);
     controls_.AddText(f.id, edit);
     AddTabStop(edit, kOnWindow, {f.left, f.top, f.height});
     if (*f.label == '\0') continue;
     auto* label = new QLabel(f.label, &window_);
     label->setGeometry(TwipsRect(f.labelLeft, f.labelTop, f.left - f.labelLeft, f.height));
+    label->setBuddy(edit);
+    label->setToolTip(f.hint);
     fieldLabels_[f.id] = label;
   }
 }

@@ -56,6 +56,7 @@ void MainWindowForm::AddCheck8Caption() {
   check8Caption_->setFont(smaller);
   check8Caption_->setGeometry(check8->geometry().adjusted(18, 0, 0, 0));
   check8Caption_->installEventFilter(this);
+  check8Caption_->setToolTip(check8->toolTip());
   check8->setAccessibleName(check8->text());
   check8->setText("");
   check8->resize(18, check8->height());
