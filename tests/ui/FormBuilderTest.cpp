@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -28,7 +29,7 @@ constexpr FrameId kFrame{2}, kOtherFrame{4};
 // Places in twips, multiples of 15 so that each is a whole number of pixels.
 const Placed<FrameId> kFrames[] = {{kFrame, "frame", kOnWindow, 150, 300, 1500, 600},
                                    {kOtherFrame, "other", kOnWindow, 1800, 300, 1500, 600}};
-const Placed<ButtonId> kButtons[] = {{ButtonId{3}, "press", kFrame, 30, 45, 450, 255, "presses it"},
+const Placed<ButtonId> kButtons[] = {{ButtonId{3}, "press", kFrame, 30, 45, 450, 255, "presses it", "Alt+P"},
                                      {ButtonId{1}, "go", kOnWindow, 150, 1500, 600, 255, "goes"}};
 const Placed<CheckId> kChecks[] = {{CheckId{5}, "ticked", kOnWindow, 150, 1200, 900, 195, "ticks"},
                                    {CheckId{6}, "clear", kOtherFrame, 30, 300, 900, 195, "clears"}};
@@ -219,16 +220,18 @@ struct ExplainCase {
   const char* toolTip;
   const char* description;  // what a screen reader describes the control with
   const char* accessibleName;
+  const char* shortcut;  // a button's, in QKeySequence's portable form
 };
 
 void PrintTo(const ExplainCase& c, std::ostream* os) {
-  RowPrinter(os, c.name)("toolTip", c.toolTip)("description", c.description)("accessibleName", c.accessibleName);
+  RowPrinter(os, c.name)("toolTip", c.toolTip)("description", c.description)("accessibleName", c.accessibleName)(
+      "shortcut", c.shortcut);
 }
 
 class FormBuilderExplainTest : public FormBuilderTest, public testing::WithParamInterface<ExplainCase> {};
 
-// Each control shows its hint as its tooltip and gives it to a screen reader as its description;
-// a field is named by its label or by its own name.
+// Each control shows its hint as its tooltip, a button's naming its shortcut, and gives it to a
+// screen reader as its description; a field is named by its label or by its own name.
 TEST_P(FormBuilderExplainTest, HintNameAndShortcut) {
   AddAll();
   QWidget* widget = Find(GetParam().name);
@@ -236,15 +239,17 @@ TEST_P(FormBuilderExplainTest, HintNameAndShortcut) {
   EXPECT_EQ(widget->toolTip(), QString(GetParam().toolTip));
   EXPECT_EQ(widget->accessibleDescription(), QString(GetParam().description));
   EXPECT_EQ(widget->accessibleName(), QString(GetParam().accessibleName));
+  auto* button = qobject_cast<QAbstractButton*>(widget);
+  EXPECT_EQ(button ? button->shortcut() : QKeySequence(), QKeySequence(GetParam().shortcut));
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, FormBuilderExplainTest,
-                         testing::Values(ExplainCase{"Command3", "presses it", "presses it", ""},
-                                         ExplainCase{"Command1", "goes", "goes", ""},
-                                         ExplainCase{"Check6", "clears", "clears", ""},
-                                         ExplainCase{"Option2", "the second", "the second", ""},
-                                         ExplainCase{"Text7", "seven, m", "seven, m", "label"},
-                                         ExplainCase{"Text9", "nine, s", "nine, s", "Nine"}),
+                         testing::Values(ExplainCase{"Command3", "presses it (Alt+P)", "presses it", "", "Alt+P"},
+                                         ExplainCase{"Command1", "goes", "goes", "", ""},
+                                         ExplainCase{"Check6", "clears", "clears", "", ""},
+                                         ExplainCase{"Option2", "the second", "the second", "", ""},
+                                         ExplainCase{"Text7", "seven, m", "seven, m", "label", ""},
+                                         ExplainCase{"Text9", "nine, s", "nine, s", "Nine", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct NameCase {

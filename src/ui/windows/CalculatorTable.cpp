@@ -14,9 +14,9 @@ const Placed<FrameId> kFrames[] = {
 
 const Placed<ButtonId> kButtons[] = {
     {kSetCoordinates, "Задать координаты", kOnWindow, 120, 2880, 2055, 255,
-     "Рассчитать недостающие величины положения приемника: R и Alfa или X1 и Y1"},
+     "Рассчитать недостающие величины положения приемника: R и Alfa или X1 и Y1", "Alt+P"},
     {kComputeFrequency, "Рассчитать частоту приема", kOnWindow, 2280, 2880, 2535, 255,
-     "Рассчитать частоту приема v1 по выбранной формуле"},
+     "Рассчитать частоту приема v1 по выбранной формуле", "Alt+H"},
 };
 
 const Placed<OptionId> kOptions[] = {

@@ -1,6 +1,7 @@
 #include "ui/windows/FormBuilder.h"
 
 #include <QAbstractButton>
+#include <QKeySequence>
 #include <QLineEdit>
 
 #include "ui/windows/Twips.h"
@@ -14,10 +15,16 @@ void Place(QWidget* widget, const char* prefix, const Placed<Id>& placed) {
   widget->setGeometry(TwipsRect(placed.left, placed.top, placed.width, placed.height));
 }
 
-// The hint as the tooltip and as what a screen reader describes it with.
+// The hint as the tooltip, naming the shortcut, and as what a screen reader describes it with.
 template <class Id>
 void Explain(QAbstractButton* button, const Placed<Id>& placed) {
-  button->setToolTip(placed.hint);
+  QString tip = placed.hint;
+  if (*placed.keys != '\0') {
+    const QKeySequence keys(placed.keys);
+    button->setShortcut(keys);
+    tip += QString(" (%1)").arg(keys.toString(QKeySequence::NativeText));
+  }
+  button->setToolTip(tip);
   button->setAccessibleDescription(placed.hint);
 }
 

@@ -11,7 +11,8 @@ namespace fazmer::ui {
 inline constexpr FrameId kOnWindow{0};
 
 // `hint` says what the control is or does, with the unit: its tooltip and what a screen reader
-// describes it with; a frame has none.
+// describes it with. `keys` is a button's shortcut in QKeySequence's portable form ("Alt+Y"),
+// which its tooltip names; a frame has neither.
 template <class Id>
 struct Placed {
   Id id;
@@ -19,6 +20,7 @@ struct Placed {
   FrameId frame;
   int left, top, width, height;
   const char* hint = "";
+  const char* keys = "";
 };
 
 // A field on the window and the label on its left, from labelLeft up to the field and as high
