@@ -84,13 +84,15 @@ void ComputeFrequency(State& s, CalculatorPorts& w) {
 }  // namespace
 
 void SetCoordinates(State& state, CalculatorPorts& window) {
-  if (!RunIntake(window.messages, kCalculatorMessageTitle, [&] { ReadCoordinates(state, window.form3); })) return;
+  if (!RunIntake(window.messages, window.form3, kCalculatorMessageTitle, [&] { ReadCoordinates(state, window.form3); }))
+    return;
   RunComputation(window.messages, kCalculatorMessageTitle, kSolveFailureText,
                  [&] { DeriveCoordinates(state, window); });
 }
 
 void ComputeReceivedFrequency(State& state, CalculatorPorts& window) {
-  if (!RunIntake(window.messages, kCalculatorMessageTitle, [&] { ReadMotion(state, window.form3); })) return;
+  if (!RunIntake(window.messages, window.form3, kCalculatorMessageTitle, [&] { ReadMotion(state, window.form3); }))
+    return;
   RunComputation(window.messages, kCalculatorMessageTitle, kSolveFailureText, [&] { ComputeFrequency(state, window); });
 }
 

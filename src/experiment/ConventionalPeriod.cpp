@@ -87,7 +87,7 @@ void Compute(State& s, MainWindowPorts& w) {
 }  // namespace
 
 void SetConventionalPeriod(State& state, MainWindowPorts& window) {
-  if (!RunIntake(window.messages, kMainTitle, [&] {
+  if (!RunIntake(window.messages, window.form1, kMainTitle, [&] {
         ReadBodiesAnd(state, window.form1,
                       {Reading::kPictureScale, Reading::kSignalSpeed, Reading::kConventionalPeriod});
       }))

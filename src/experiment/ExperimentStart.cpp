@@ -79,7 +79,7 @@ void Prepare(State& s, MainWindowPorts& w) {
 
 void StartExperiment(State& state, MainWindowPorts& window) {
   if (state.Run == RunState::kRunning) return;
-  if (!RunIntake(window.messages, kMainTitle, [&] {
+  if (!RunIntake(window.messages, window.form1, kMainTitle, [&] {
         ReadBodiesAnd(state, window.form1,
                       {Reading::kSignalSpeed, Reading::kPictureScale, Reading::kTimeStep, Reading::kStepsPerRefresh});
       }))

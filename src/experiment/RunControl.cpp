@@ -25,7 +25,7 @@ void Resume(State& s, MainWindowPorts& w, std::int32_t stopFlag) {
   // would start a second loop inside the first one's yield.
   if (s.Run != RunState::kStopped) return;
   std::int32_t nc0 = 0;
-  if (!RunIntake(w.messages, kMainTitle, [&] { nc0 = ReadStepsPerRefresh(w.form1); })) return;
+  if (!RunIntake(w.messages, w.form1, kMainTitle, [&] { nc0 = ReadStepsPerRefresh(w.form1); })) return;
   s.NC0 = nc0;
   s.StopFlag = stopFlag;
   FollowNextPeriodAfterArrival(s, w);

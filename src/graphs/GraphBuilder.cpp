@@ -56,11 +56,11 @@ void ReadFields(State& s, const Controls& form1) {
   s.SweepLimit = Finite(s.Vs - std::fabs(s.VXsys));
   s.X(1) = ReadStartX(form1, 1, s.UnitFactor);
   s.Y(1) = ReadStartY(form1, 1, s.UnitFactor);
-  s.VX(1) = Finite(ReadVX(form1, 1, s.UnitFactor) + s.VXsys);
+  s.VX(1) = ReadMediumVX(form1, 1, s.UnitFactor, s.VXsys);
   s.VY(1) = 0;
   s.X(2) = ReadStartX(form1, 2, s.UnitFactor);
   s.Y(2) = ReadStartY(form1, 2, s.UnitFactor);
-  s.VX(2) = Finite(ReadVX(form1, 2, s.UnitFactor) + s.VXsys);
+  s.VX(2) = ReadMediumVX(form1, 2, s.UnitFactor, s.VXsys);
   s.VY(2) = 0;
 }
 
@@ -166,7 +166,7 @@ void Compute(State& s, MainWindowPorts& w) {
 }  // namespace
 
 void BuildGraph(State& state, MainWindowPorts& window) {
-  if (!RunIntake(window.messages, kMainTitle, [&] { ReadFields(state, window.form1); })) return;
+  if (!RunIntake(window.messages, window.form1, kMainTitle, [&] { ReadFields(state, window.form1); })) return;
   if (state.VX(2) >= state.Vs) {
     window.messages.Show(MessageKind::Warning, kMainTitle, kGraphSpeedText);
     return;

@@ -33,7 +33,7 @@ void ClearGraph(MainWindowPorts& w) {
 
 void PutPoint(MainWindowPorts& w) {
   double x = 0, y = 0;
-  bool placed = RunIntake(w.messages, kMainTitle, [&] {
+  bool placed = RunIntake(w.messages, w.form1, kMainTitle, [&] {
     double typedX = ReadNumber(w.form1, form1::kPointX);
     double typedY = ReadNumber(w.form1, form1::kPointY);
     x = w.form1.Option(form1::kSweepAngle) ? AngleToX(typedX) : VelocityRatioToX(typedX);

@@ -10,20 +10,30 @@
 namespace fazmer {
 namespace {
 
-double FiniteInput(double value) {
-  if (!std::isfinite(value)) throw InputFailure("out of range");
+// What `read` makes of the field's text; its failure names the field.
+template <class Read>
+auto FromField(const Controls& controls, FieldId field, Read read) {
+  try {
+    return read(controls.Text(field));
+  } catch (const InputFailure& failure) {
+    throw InputFailure(field, failure.what());
+  }
+}
+
+double FiniteInput(double value, FieldId field) {
+  if (!std::isfinite(value)) throw InputFailure(field, "out of range");
   return value;
 }
 
 double ReadScaled(const Controls& form1, FieldId field, double unitFactor) {
-  return FiniteInput(ReadNumber(form1, field) * unitFactor);
+  return FiniteInput(ReadNumber(form1, field) * unitFactor, field);
 }
 
 FieldId OfBody(int body, FieldId receiver, FieldId source) { return body == 1 ? receiver : source; }
 
 }  // namespace
 
-double ReadNumber(const Controls& controls, FieldId field) { return TextToNumber(controls.Text(field)); }
+double ReadNumber(const Controls& controls, FieldId field) { return FromField(controls, field, TextToNumber); }
 
 double ReadUnitFactor(const Controls& form1) { return form1.Option(form1::kKilometres) ? 1000.0 : 1.0; }
 
@@ -41,7 +51,9 @@ double ReadSystemVY(const Controls& form1, double unitFactor) {
 }
 double ReadTimeStep(const Controls& form1) { return ReadNumber(form1, form1::kTimeStep); }
 double ReadConventionalPeriod(const Controls& form1) { return ReadNumber(form1, form1::kConventionalPeriod); }
-std::int32_t ReadStepsPerRefresh(const Controls& form1) { return TextToInt32(form1.Text(form1::kStepsPerRefresh)); }
+std::int32_t ReadStepsPerRefresh(const Controls& form1) {
+  return FromField(form1, form1::kStepsPerRefresh, TextToInt32);
+}
 
 double ReadStartX(const Controls& form1, int body, double unitFactor) {
   return ReadScaled(form1, OfBody(body, form1::kReceiverX, form1::kSourceX), unitFactor);
@@ -49,11 +61,13 @@ double ReadStartX(const Controls& form1, int body, double unitFactor) {
 double ReadStartY(const Controls& form1, int body, double unitFactor) {
   return ReadScaled(form1, OfBody(body, form1::kReceiverY, form1::kSourceY), unitFactor);
 }
-double ReadVX(const Controls& form1, int body, double unitFactor) {
-  return ReadScaled(form1, OfBody(body, form1::kReceiverVX, form1::kSourceVX), unitFactor);
+double ReadMediumVX(const Controls& form1, int body, double unitFactor, double systemVX) {
+  const FieldId field = OfBody(body, form1::kReceiverVX, form1::kSourceVX);
+  return FiniteInput(ReadScaled(form1, field, unitFactor) + systemVX, field);
 }
-double ReadVY(const Controls& form1, int body, double unitFactor) {
-  return ReadScaled(form1, OfBody(body, form1::kReceiverVY, form1::kSourceVY), unitFactor);
+double ReadMediumVY(const Controls& form1, int body, double unitFactor, double systemVY) {
+  const FieldId field = OfBody(body, form1::kReceiverVY, form1::kSourceVY);
+  return FiniteInput(ReadScaled(form1, field, unitFactor) + systemVY, field);
 }
 
 void ReadBodies(State& s, const Controls& form1) {
@@ -63,8 +77,8 @@ void ReadBodies(State& s, const Controls& form1) {
   for (int body : {1, 2}) {
     s.X(body) = ReadStartX(form1, body, s.UnitFactor);
     s.Y(body) = ReadStartY(form1, body, s.UnitFactor);
-    s.VX(body) = FiniteInput(ReadVX(form1, body, s.UnitFactor) + s.VXsys);
-    s.VY(body) = FiniteInput(ReadVY(form1, body, s.UnitFactor) + s.VYsys);
+    s.VX(body) = ReadMediumVX(form1, body, s.UnitFactor, s.VXsys);
+    s.VY(body) = ReadMediumVY(form1, body, s.UnitFactor, s.VYsys);
   }
 }
 

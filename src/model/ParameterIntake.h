@@ -3,7 +3,7 @@
 #pragma once
 // Reading the main window's parameter fields into the shared state, one reader per quantity,
 // each value stored at once by its caller: a field that is not a number stops the intake there
-// with an InputFailure. Each operation calls the readers in its own order.
+// with an InputFailure that names the field. Each operation calls the readers in its own order.
 #include <cstdint>
 #include <initializer_list>
 
@@ -28,12 +28,13 @@ double ReadConventionalPeriod(const Controls& form1);               // T00, seco
 // NC0, rounded half to even, as a 32-bit integer.
 std::int32_t ReadStepsPerRefresh(const Controls& form1);
 
-// A body's starting position and its velocity in the system (without the system's own);
-// body 1 is the receiver, 2 the source.
+// A body's starting position, and its velocity in the medium: the one typed, in the system, plus
+// the system's (a sum beyond the double range is bad input in the body's velocity field); body 1
+// is the receiver, 2 the source.
 double ReadStartX(const Controls& form1, int body, double unitFactor);
 double ReadStartY(const Controls& form1, int body, double unitFactor);
-double ReadVX(const Controls& form1, int body, double unitFactor);
-double ReadVY(const Controls& form1, int body, double unitFactor);
+double ReadMediumVX(const Controls& form1, int body, double unitFactor, double systemVX);
+double ReadMediumVY(const Controls& form1, int body, double unitFactor, double systemVY);
 
 // UnitFactor, VXsys, VYsys, then the receiver's and the source's position and absolute velocity.
 void ReadBodies(State& state, const Controls& form1);

@@ -21,6 +21,8 @@ class Controls {
   virtual void SetCheck(CheckId box, bool ticked) = 0;
   virtual bool Option(OptionId option) const = 0;
   virtual void SelectOption(OptionId option) = 0;
+  // The field takes the keyboard focus with its whole text selected, for the user to retype it.
+  virtual void FocusField(FieldId field) = 0;
 };
 
 }  // namespace fazmer

@@ -12,13 +12,6 @@
 namespace fazmer::test {
 namespace {
 
-// The calculator window as it is created, with its default fields and options.
-FakeControls CalculatorControls() {
-  std::map<FieldId, std::string> texts;
-  for (auto& d : CalculatorTextDefaults()) texts[d.field] = d.text;
-  return FakeControls(texts, {}, CalculatorOptionGroups());
-}
-
 class CalculatorTest : public testing::Test {
  protected:
   CalculatorTest() { InitialiseState(state); }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "calculator/CalculatorControls.h"
 #include "experiment/PrintedLines.h"
 #include "experiment/ReceivedPeriods.h"
 #include "experiment/RunFrame.h"
@@ -60,9 +61,14 @@ class FakeControls : public Controls {
   void SetCheck(CheckId box, bool ticked) override { checks_.at(box) = ticked; }
   bool Option(OptionId option) const override { return selected_.at(GroupOf(option)) == option; }
   void SelectOption(OptionId option) override { selected_[GroupOf(option)] = option; }
+  void FocusField(FieldId field) override {
+    At(field);  // a field that does not exist is a fault of the caller
+    focused.push_back(field);
+  }
 
   NumberFormat numbers;  // the user's number format; shown numbers are written with it
   int shownNumbers = 0;
+  std::vector<FieldId> focused;  // the fields given the focus, in order
 
  private:
   long GroupOf(OptionId option) const {
@@ -96,6 +102,13 @@ inline FakeControls MainWindowControls() {
   std::map<CheckId, bool> checks;
   for (auto& [box, ticked] : MainWindowCheckDefaults()) checks[box] = ticked;
   return FakeControls(texts, checks, MainWindowOptionGroups());
+}
+
+// The calculator window as it is created, with its default fields and options.
+inline FakeControls CalculatorControls() {
+  std::map<FieldId, std::string> texts;
+  for (auto& d : CalculatorTextDefaults()) texts[d.field] = d.text;
+  return FakeControls(texts, {}, CalculatorOptionGroups());
 }
 
 // A text for a field, for the tables of cases.

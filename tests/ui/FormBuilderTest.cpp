@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -16,6 +17,7 @@
 
 #include "Printers.h"
 #include "QtPrinters.h"
+#include "TabStops.h"
 #include "ui/windows/FormBuilder.h"
 
 namespace fazmer::test {
@@ -29,15 +31,15 @@ constexpr FrameId kFrame{2}, kOtherFrame{4};
 // Places in twips, multiples of 15 so that each is a whole number of pixels.
 const Placed<FrameId> kFrames[] = {{kFrame, "frame", kOnWindow, 150, 300, 1500, 600},
                                    {kOtherFrame, "other", kOnWindow, 1800, 300, 1500, 600}};
-const Placed<ButtonId> kButtons[] = {{ButtonId{3}, "press", kFrame, 30, 45, 450, 255},
-                                     {ButtonId{1}, "go", kOnWindow, 150, 1500, 600, 255}};
-const Placed<CheckId> kChecks[] = {{CheckId{5}, "ticked", kOnWindow, 150, 1200, 900, 195},
-                                   {CheckId{6}, "clear", kOtherFrame, 30, 300, 900, 195}};
-const Placed<OptionId> kOptions[] = {{OptionId{1}, "one", kFrame, 30, 300, 600, 195},
-                                     {OptionId{2}, "two", kFrame, 660, 300, 600, 195},
-                                     {OptionId{3}, "three", kOtherFrame, 30, 45, 600, 195}};
-const ui::PlacedField kFields[] = {{FieldId{7}, 900, 2100, 750, 285, "label", 150, 2130},
-                                   {FieldId{9}, 900, 2550, 750, 285, "", 0, 0}};
+const Placed<ButtonId> kButtons[] = {{ButtonId{3}, "press", kFrame, 30, 45, 450, 255, "presses it", "Alt+P"},
+                                     {ButtonId{1}, "go", kOnWindow, 150, 1500, 600, 255, "goes"}};
+const Placed<CheckId> kChecks[] = {{CheckId{5}, "ticked", kOnWindow, 150, 1200, 900, 195, "ticks"},
+                                   {CheckId{6}, "clear", kOtherFrame, 30, 300, 900, 195, "clears"}};
+const Placed<OptionId> kOptions[] = {{OptionId{1}, "one", kFrame, 30, 300, 600, 195, "the first"},
+                                     {OptionId{2}, "two", kFrame, 660, 300, 600, 195, "the second"},
+                                     {OptionId{3}, "three", kOtherFrame, 30, 45, 600, 195, "the third"}};
+const ui::PlacedField kFields[] = {{FieldId{7}, 900, 2100, 750, 285, "label", 150, 2130, "seven, m"},
+                                   {FieldId{9}, 900, 2550, 750, 285, "", 0, 0, "nine, s", "Nine"}};
 const ui::PlacedLabel kLabels[] = {{"Note", "a note", 150, 3000, 1500, 600}};
 
 const std::vector<TextDefault> kTexts = {{FieldId{9}, "a default too long for its field"}, {FieldId{7}, "7,5"}};
@@ -138,6 +140,8 @@ TEST_F(FormBuilderTest, Labels) {
   EXPECT_EQ(label->text(), "label");
   EXPECT_EQ(label->geometry(), QRect(10, 142, 50, 19));
   EXPECT_FALSE(label->wordWrap());
+  EXPECT_EQ(label->buddy(), Find("Text7"));
+  EXPECT_EQ(label->toolTip(), "seven, m");
   EXPECT_TRUE(Find<QLabel>("Note")->wordWrap());
 }
 
@@ -176,6 +180,108 @@ INSTANTIATE_TEST_SUITE_P(Orders, FormBuilderOrderTest,
                                                    },
                                                    {"Frame2", "Option1", "Option2", "Frame4", "Option3"}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class FormBuilderTabOrderTest : public FormBuilderTest, public testing::WithParamInterface<OrderCase> {};
+
+// Set by their places, the stops read the window's rows from the top, each from the left, and
+// take a frame's controls, read the same way inside it, where the frame stands: the frames side by
+// side in the first row, then the check box, the button and the fields below. So they do also
+// when controls that read last were made first.
+TEST_P(FormBuilderTabOrderTest, ByPlaces) {
+  GetParam().build(form);
+  form.SetTabOrderByPlaces();
+  EXPECT_EQ(TabStops(window), GetParam().focusChain);
+}
+
+const std::vector<QString> kReadingOrder = {"Command3", "Option1",  "Option2", "Option3", "Check6",
+                                            "Check5",   "Command1", "Text7",   "Text9"};
+
+INSTANTIATE_TEST_SUITE_P(Orders, FormBuilderTabOrderTest,
+                         testing::Values(OrderCase{"FramesFirst",
+                                                   [](ui::FormBuilder& form) {
+                                                     form.AddFrames(kFrames);
+                                                     form.AddButtons(kButtons);
+                                                     form.AddChecks(kChecks, kTicked);
+                                                     form.AddOptions(kOptions, kGroups);
+                                                     form.AddFields(kFields, kTexts);
+                                                   },
+                                                   kReadingOrder},
+                                         OrderCase{"FieldsFirst",
+                                                   [](ui::FormBuilder& form) {
+                                                     form.AddFields(kFields, kTexts);
+                                                     form.AddFrames(kFrames);
+                                                     form.AddButtons(kButtons);
+                                                     form.AddChecks(kChecks, kTicked);
+                                                     form.AddOptions(kOptions, kGroups);
+                                                   },
+                                                   kReadingOrder}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ExplainCase {
+  const char* name;
+  const char* toolTip;
+  const char* description;  // what a screen reader describes the control with
+  const char* accessibleName;
+  const char* shortcut;  // a button's, in QKeySequence's portable form
+};
+
+void PrintTo(const ExplainCase& c, std::ostream* os) {
+  RowPrinter(os, c.name)("toolTip", c.toolTip)("description", c.description)("accessibleName", c.accessibleName)(
+      "shortcut", c.shortcut);
+}
+
+class FormBuilderExplainTest : public FormBuilderTest, public testing::WithParamInterface<ExplainCase> {};
+
+// Each control shows its hint as its tooltip, a button's naming its shortcut, and gives it to a
+// screen reader as its description; a field is named by its label or by its own name.
+TEST_P(FormBuilderExplainTest, HintNameAndShortcut) {
+  AddAll();
+  QWidget* widget = Find(GetParam().name);
+  ASSERT_NE(widget, nullptr);
+  EXPECT_EQ(widget->toolTip(), QString(GetParam().toolTip));
+  EXPECT_EQ(widget->accessibleDescription(), QString(GetParam().description));
+  EXPECT_EQ(widget->accessibleName(), QString(GetParam().accessibleName));
+  auto* button = qobject_cast<QAbstractButton*>(widget);
+  EXPECT_EQ(button ? button->shortcut() : QKeySequence(), QKeySequence(GetParam().shortcut));
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, FormBuilderExplainTest,
+                         testing::Values(ExplainCase{"Command3", "presses it (Alt+P)", "presses it", "", "Alt+P"},
+                                         ExplainCase{"Command1", "goes", "goes", "", ""},
+                                         ExplainCase{"Check6", "clears", "clears", "", ""},
+                                         ExplainCase{"Option2", "the second", "the second", "", ""},
+                                         ExplainCase{"Text7", "seven, m", "seven, m", "label", ""},
+                                         ExplainCase{"Text9", "nine, s", "nine, s", "Nine", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct NameCase {
+  const char* name;
+  const char* label;
+  const char* ownName;
+  const char* accessibleName;
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) {
+  RowPrinter(os, c.name)("label", c.label)("ownName", c.ownName)("accessibleName", c.accessibleName);
+}
+
+class FormBuilderNameTest : public FormBuilderTest, public testing::WithParamInterface<NameCase> {};
+
+// A field is called by its label without the blanks and the "=" around it.
+TEST_P(FormBuilderNameTest, FieldName) {
+  const ui::PlacedField fields[] = {
+      {FieldId{1}, 900, 0, 750, 285, GetParam().label, 150, 0, "hint", GetParam().ownName}};
+  form.AddFields(fields, {{FieldId{1}, "1"}});
+  EXPECT_EQ(Find("Text1")->accessibleName(), QString(GetParam().accessibleName));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, FormBuilderNameTest,
+    testing::Values(NameCase{"Plain", "X1n", "", "X1n"}, NameCase{"LeadingBlank", " шаг, с", "", "шаг, с"},
+                    NameCase{"Equals", "R, м=", "", "R, м"}, NameCase{"BlankAndEquals", "T, с =", "", "T, с"},
+                    NameCase{"OwnNameOverLabel", " R, м", "Путь сигнала R, м", "Путь сигнала R, м"},
+                    NameCase{"OwnNameWithoutLabel", "", "T00", "T00"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace fazmer::test

@@ -179,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Калькулятор", "Координаты приемника", "декартовы", "полярные", "«X2, м»", "«Y2, м»", "«X1, м»",
                    "«Y1, м»", "«R, м»", "«Alfa, град»", "Задать координаты"}},
         TopicCase{"CalculatorUse", 31, {"Формула для расчета", "Рассчитать частоту приема", "v1, Гц"}},
-        TopicCase{"CalculatorOutputsAndExit", 32, {"Alfa", "About", "Выход"}}),
+        TopicCase{"CalculatorOutputsAndExit", 32, {"Alfa", "About", "Выход"}},
+        TopicCase{"Keyboard", 32, {"Tab", "Alt", "подсказк"}}),
     [](const testing::TestParamInfo<TopicCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

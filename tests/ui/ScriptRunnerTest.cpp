@@ -98,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"UnknownControl", "click Form1.Command99"}, BadLine{"NotAButton", "click Form1.Text1"},
                     BadLine{"NotAField", "set Form1.Command1 5"}, BadLine{"BadAnswer", "answer maybe"},
                     BadLine{"BadAfter", "after x click Form1.Command2"}, BadLine{"UnknownName", "dump Nothing"},
-                    BadLine{"IndexOutOfRange", "dump Tk1(101)"}, BadLine{"BadTrace", "trace Picture1 maybe"}),
+                    BadLine{"IndexOutOfRange", "dump Tk1(101)"}, BadLine{"BadTrace", "trace Picture1 maybe"},
+                    BadLine{"BadShow", "show Form1.Text1 colour"}),
     [](const auto& info) { return info.param.name; });
 
 // An action on a window that is not open is reported and the scenario goes on.
@@ -107,6 +108,22 @@ TEST(ScriptRunnerTest, WindowNotOpenGoesOn) {
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.lines, (std::vector<std::string>{"error Form3.Command1: window not open",
                                                     "error Form1.Text1: window not open", "value T00 = 0"}));
+}
+
+// "show W.C tooltip" gives what the control says when the mouse rests on it: a field its quantity
+// and unit, a button its action and shortcut, a frame nothing.
+TEST(ScriptRunnerTest, ShowsToolTips) {
+  auto result = RunScript(
+      "show Form1.Text18 tooltip\nshow Form1.Command1 tooltip\nshow Form1.Frame1 tooltip\nclick Form1.Command9\n"
+      "show Form3.Text12 tooltip\nclose Form3\nshow Form3.Text12 tooltip\n");
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  EXPECT_EQ(result.lines,
+            (std::vector<std::string>{
+                "tooltip Form1.Text18 = Условный период: за него сигнал из начальной точки источника доходит до "
+                "приемника, с",
+                "tooltip Form1.Command1 = Запустить вычислительный эксперимент с введенными данными (Alt+Y)",
+                "tooltip Form1.Frame1 = ", "tooltip Form3.Text12 = Частота передатчика, Гц",
+                "error Form3.Text12: window not open"}));
 }
 
 // Escapes keep every transcript entry on one line.

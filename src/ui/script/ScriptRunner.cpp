@@ -123,7 +123,10 @@ void ScriptRunner::Play(const std::string& line) {
       throw ScriptError{"after takes N click W.C"};
     queued_.push_back({step, ParseTarget(Trimmed(target))});
   } else if (verb == "show") {
-    Show(ParseTarget(Trimmed(rest)));
+    auto [target, what] = SplitWord(Trimmed(rest));
+    if (what.empty()) return Show(ParseTarget(target));
+    if (Trimmed(what) != "tooltip") throw ScriptError{"show takes W.C or W.C tooltip"};
+    ShowToolTip(ParseTarget(target));
   } else if (verb == "dump") {
     Dump(Trimmed(rest));
   } else if (verb == "trace") {
@@ -212,6 +215,14 @@ void ScriptRunner::Show(const Target& target) {
     transcript_.Write("check " + name + " = " + (check->isChecked() ? "1" : "0"));
   else
     throw ScriptError{"nothing to show"};
+}
+
+void ScriptRunner::ShowToolTip(const Target& target) {
+  bool open = false;
+  QWidget* control = Find(target, open);
+  if (!open) return NotOpen(target);
+  transcript_.Write("tooltip " + target.window.toStdString() + "." + target.control.toStdString() + " = " +
+                    Transcript::Escape(control->toolTip().toStdString()));
 }
 
 void ScriptRunner::Dump(const std::string& name) {

@@ -4,8 +4,8 @@
 // Plays a scenario of user actions on the real windows and writes a transcript: the end-to-end
 // test harness, and a way to prepare lesson tables without the screen. One action a line:
 //   locale NAME | set W.C TEXT (a field's text, or a list's choice) | click W.C | answer yes|no | after N click W.C |
-//   show W.C | dump NAME | trace CANVAS on|off | save CANVAS FILE | save W FILE | close W | copy report | save report
-//   FILE.txt|FILE.csv
+//   show W.C | show W.C tooltip | dump NAME | trace CANVAS on|off | save CANVAS FILE | save W FILE | close W |
+//   copy report | save report FILE.txt|FILE.csv
 #include <QString>
 #include <istream>
 #include <string>
@@ -42,6 +42,8 @@ class ScriptRunner {
   void Click(const Target& target);
   void Set(const Target& target, const std::string& text);
   void Show(const Target& target);
+  // "tooltip W.C = TEXT": what the control says when the mouse rests on it.
+  void ShowToolTip(const Target& target);
   void Dump(const std::string& name);
   void Trace(const std::string& canvas, bool on);
   void Save(const std::string& canvas, const std::string& file);

@@ -30,6 +30,7 @@ CalculatorForm::CalculatorForm(State& state, WindowMessages& boxes, const Number
   form.AddFields(table.fields, CalculatorTextDefaults());
   form.AddLabels(table.labels);
   form.AddButtons(table.buttons);
+  form.SetTabOrderByPlaces();
   connect(form.Button(kSetCoordinates), &QPushButton::clicked, this, [this, &state] { SetCoordinates(state, ports_); });
   connect(form.Button(kComputeFrequency), &QPushButton::clicked, this,
           [this, &state] { ComputeReceivedFrequency(state, ports_); });

@@ -2,6 +2,8 @@
 // Copyright 2026 the Fazmer3 maintainers
 #include "ui/windows/FormBuilder.h"
 
+#include <QAbstractButton>
+#include <QKeySequence>
 #include <QLineEdit>
 
 #include "ui/windows/Twips.h"
@@ -15,7 +17,31 @@ void Place(QWidget* widget, const char* prefix, const Placed<Id>& placed) {
   widget->setGeometry(TwipsRect(placed.left, placed.top, placed.width, placed.height));
 }
 
+// The hint as the tooltip, naming the shortcut, and as what a screen reader describes it with.
+template <class Id>
+void Explain(QAbstractButton* button, const Placed<Id>& placed) {
+  QString tip = placed.hint;
+  if (*placed.keys != '\0') {
+    const QKeySequence keys(placed.keys);
+    button->setShortcut(keys);
+    tip += QString(" (%1)").arg(keys.toString(QKeySequence::NativeText));
+  }
+  button->setToolTip(tip);
+  button->setAccessibleDescription(placed.hint);
+}
+
+// A label as a screen reader says it: "T, с =" is "T, с".
+QString NameOfLabel(const char* label) {
+  QString name = QString(label).trimmed();
+  if (name.endsWith('=')) name.chop(1);
+  return name.trimmed();
+}
+
 }  // namespace
+
+void FormBuilder::AddTabStop(QWidget* widget, FrameId container, ReadPlace place, std::optional<FrameId> frame) {
+  tabStops_.push_back({widget, container, place, frame});
+}
 
 QWidget* FormBuilder::Container(FrameId frame) const { return frame == kOnWindow ? &window_ : frames_.at(frame); }
 
@@ -24,6 +50,7 @@ void FormBuilder::AddFrame(const Placed<FrameId>& placed) {
   frame->setFlat(true);
   Place(frame, "Frame", placed);
   frames_[placed.id] = frame;
+  AddTabStop(frame, placed.frame, {placed.left, placed.top, placed.height}, placed.id);
 }
 
 void FormBuilder::AddFrames(std::span<const Placed<FrameId>> frames) {
@@ -34,7 +61,9 @@ void FormBuilder::AddButtons(std::span<const Placed<ButtonId>> buttons) {
   for (const Placed<ButtonId>& b : buttons) {
     auto* button = new QPushButton(b.caption, Container(b.frame));
     Place(button, "Command", b);
+    Explain(button, b);
     buttons_[b.id] = button;
+    AddTabStop(button, b.frame, {b.left, b.top, b.height});
   }
 }
 
@@ -45,7 +74,9 @@ void FormBuilder::AddChecks(std::span<const Placed<CheckId>> checks,
     auto* box = new QCheckBox(c.caption, Container(c.frame));
     box->setChecked(starts.at(c.id));
     Place(box, "Check", c);
+    Explain(box, c);
     checks_[c.id] = box;
+    AddTabStop(box, c.frame, {c.left, c.top, c.height});
     controls_.AddCheck(c.id, box);
   }
 }
@@ -53,7 +84,9 @@ void FormBuilder::AddChecks(std::span<const Placed<CheckId>> checks,
 void FormBuilder::AddOption(const Placed<OptionId>& placed) {
   auto* option = new QRadioButton(placed.caption, Container(placed.frame));
   Place(option, "Option", placed);
+  Explain(option, placed);
   options_[placed.id] = option;
+  AddTabStop(option, placed.frame, {placed.left, placed.top, placed.height});
   controls_.AddOption(placed.id, option);
 }
 
@@ -86,10 +119,16 @@ void FormBuilder::AddFields(std::span<const PlacedField> fields, const std::vect
     edit->setCursorPosition(0);  // a default shows from its first character, as every write does
     edit->setObjectName(QString("Text%1").arg(f.id.number));
     edit->setGeometry(TwipsRect(f.left, f.top, f.width, f.height));
+    edit->setAccessibleName(*f.name != '\0' ? QString(f.name) : NameOfLabel(f.label));
+    edit->setAccessibleDescription(f.hint);
+    edit->setToolTip(f.hint);
     controls_.AddText(f.id, edit);
+    AddTabStop(edit, kOnWindow, {f.left, f.top, f.height});
     if (*f.label == '\0') continue;
     auto* label = new QLabel(f.label, &window_);
     label->setGeometry(TwipsRect(f.labelLeft, f.labelTop, f.left - f.labelLeft, f.height));
+    label->setBuddy(edit);
+    label->setToolTip(f.hint);
     fieldLabels_[f.id] = label;
   }
 }
@@ -101,6 +140,35 @@ void FormBuilder::AddLabels(std::span<const PlacedLabel> labels) {
     label->setWordWrap(true);
     label->setGeometry(TwipsRect(l.left, l.top, l.width, l.height));
   }
+}
+
+void FormBuilder::AppendInReadingOrder(FrameId container, std::vector<QWidget*>& order) const {
+  std::vector<const TabStop*> stops;
+  std::vector<ReadPlace> places;
+  for (const TabStop& stop : tabStops_) {
+    if (stop.container != container) continue;
+    stops.push_back(&stop);
+    places.push_back(stop.place);
+  }
+  for (std::size_t k : ReadingOrder(places)) {
+    if (stops[k]->frame)
+      AppendInReadingOrder(*stops[k]->frame, order);
+    else
+      order.push_back(stops[k]->widget);
+  }
+}
+
+void FormBuilder::SetTabOrderByPlaces() {
+  std::vector<QWidget*> order;
+  AppendInReadingOrder(kOnWindow, order);
+  // Qt leaves a pair alone when the second already comes next of the widgets that take the
+  // focus, counting round the window's ring: a control still in front of the first would come
+  // "next" after the last and stay in front. While the window itself takes the focus it stands
+  // between them, and the ring starts with the first control.
+  const Qt::FocusPolicy windowPolicy = window_.focusPolicy();
+  window_.setFocusPolicy(Qt::TabFocus);
+  for (std::size_t k = 1; k < order.size(); ++k) QWidget::setTabOrder(order[k - 1], order[k]);
+  window_.setFocusPolicy(windowPolicy);
 }
 
 }  // namespace fazmer::ui

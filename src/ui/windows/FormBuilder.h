@@ -3,7 +3,7 @@
 #pragma once
 // Makes a window's frames, buttons, check boxes, options, fields and labels from its tables
 // (ui/windows/FormTable.h) with the defaults its core declares, and keeps them by their ids. The
-// Tab key goes through the controls in the order they are made.
+// Tab key goes through the controls in the order they are made until SetTabOrderByPlaces.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,12 +11,14 @@
 #include <QRadioButton>
 #include <QWidget>
 #include <map>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
 
 #include "model/TextDefault.h"
 #include "ui/windows/FormTable.h"
+#include "ui/windows/ReadingOrder.h"
 #include "ui/windows/WidgetControls.h"
 
 namespace fazmer::ui {
@@ -37,6 +39,9 @@ class FormBuilder {
   // The fields with their default texts, each with its label.
   void AddFields(std::span<const PlacedField> fields, const std::vector<TextDefault>& defaults);
   void AddLabels(std::span<const PlacedLabel> labels);
+  // The Tab key then goes through the controls made so far in reading order by their places
+  // (ui/windows/ReadingOrder.h), each frame's controls where the frame stands.
+  void SetTabOrderByPlaces();
 
   QPushButton* Button(ButtonId button) const { return buttons_.at(button); }
   const std::map<ButtonId, QPushButton*>& Buttons() const { return buttons_; }
@@ -50,6 +55,15 @@ class FormBuilder {
   void AddFrame(const Placed<FrameId>& placed);
   void AddOption(const Placed<OptionId>& placed);
   void SelectFirstOptions(const std::vector<std::vector<OptionId>>& groups);
+  // A control, or a frame with the controls in it, as the tab order meets it.
+  struct TabStop {
+    QWidget* widget;
+    FrameId container;
+    ReadPlace place;
+    std::optional<FrameId> frame;  // the frame's own id when the stop is a frame
+  };
+  void AddTabStop(QWidget* widget, FrameId container, ReadPlace place, std::optional<FrameId> frame = std::nullopt);
+  void AppendInReadingOrder(FrameId container, std::vector<QWidget*>& order) const;
 
   QWidget& window_;
   WidgetControls& controls_;
@@ -58,6 +72,7 @@ class FormBuilder {
   std::map<CheckId, QCheckBox*> checks_;
   std::map<OptionId, QRadioButton*> options_;
   std::map<FieldId, QLabel*> fieldLabels_;
+  std::vector<TabStop> tabStops_;
 };
 
 }  // namespace fazmer::ui

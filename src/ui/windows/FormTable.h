@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 the Fazmer3 maintainers
 #pragma once
-// A window's controls as tables: each with its id, caption, the frame it stands in and its place
-// in twips. FormBuilder makes the widgets from them.
+// A window's controls as tables: each with its id, caption, the frame it stands in, its place
+// in twips and what it tells a user who asks. FormBuilder makes the widgets from them.
 #include <span>
 
 #include "ports/ControlIds.h"
@@ -12,21 +12,29 @@ namespace fazmer::ui {
 // The frame of a control that stands on the window itself.
 inline constexpr FrameId kOnWindow{0};
 
+// `hint` says what the control is or does, with the unit: its tooltip and what a screen reader
+// describes it with. `keys` is a button's shortcut in QKeySequence's portable form ("Alt+Y"),
+// which its tooltip names; a frame has neither.
 template <class Id>
 struct Placed {
   Id id;
   const char* caption;
   FrameId frame;
   int left, top, width, height;
+  const char* hint = "";
+  const char* keys = "";
 };
 
 // A field on the window and the label on its left, from labelLeft up to the field and as high
-// as the field; a field with an empty label has none.
+// as the field; a field with an empty label has none. A screen reader calls the field by its
+// label without the blanks and the "=" around it, or by `name` when one is given.
 struct PlacedField {
   FieldId id;
   int left, top, width, height;
   const char* label;
   int labelLeft, labelTop;
+  const char* hint;
+  const char* name = "";
 };
 
 // A label of its own on the window, by its object name; its text wraps.

@@ -41,6 +41,7 @@ MainWindowForm::MainWindowForm(const NumberFormat& numbers, const QIcon& icon)
   AddCheck8Caption();
   form_.AddOptions(table.options, MainWindowOptionGroups());
   form_.AddFields(table.fields, MainWindowTextDefaults());
+  form_.SetTabOrderByPlaces();
   NameFieldLabels();
   status_ = new StatusLine(this);
   status_->setGeometry(0, Px(8385), Px(11880), StatusLine::kHeight);
@@ -57,6 +58,7 @@ void MainWindowForm::AddCheck8Caption() {
   check8Caption_->setFont(smaller);
   check8Caption_->setGeometry(check8->geometry().adjusted(18, 0, 0, 0));
   check8Caption_->installEventFilter(this);
+  check8Caption_->setToolTip(check8->toolTip());
   check8->setAccessibleName(check8->text());
   check8->setText("");
   check8->resize(18, check8->height());

@@ -72,4 +72,12 @@ void WidgetControls::SetCheck(CheckId box, bool ticked) { At(checks_, box.number
 bool WidgetControls::Option(OptionId option) const { return At(options_, option.number)->isChecked(); }
 void WidgetControls::SelectOption(OptionId option) { At(options_, option.number)->setChecked(true); }
 
+// A window that is not active keeps the field as its focus widget and gives it the focus when it
+// is active again, as it is when the message box over it closes; the selection stays meanwhile.
+void WidgetControls::FocusField(FieldId field) {
+  QLineEdit* edit = Field(field);
+  edit->setFocus(Qt::OtherFocusReason);
+  edit->selectAll();
+}
+
 }  // namespace fazmer::ui

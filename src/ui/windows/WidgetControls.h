@@ -29,6 +29,7 @@ class WidgetControls : public Controls {
   void SetCheck(CheckId box, bool ticked) override;
   bool Option(OptionId option) const override;
   void SelectOption(OptionId option) override;
+  void FocusField(FieldId field) override;
 
   // Puts the numbers waiting for display fields into them.
   void Flush() const;
