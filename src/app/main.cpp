@@ -26,8 +26,8 @@ struct Options {
                                    "Забыть сохраненные настройки: места и размеры окон, темп, масштаб отчета, "
                                    "папку сохранения."};
   QCommandLineOption script{"script", "Сыграть сценарий из FILE (- для стандартного ввода) без экрана.", "FILE"};
-  // The options after which the program shows no window.
-  QList<QCommandLineOption> Windowless() const { return {help, version, resetSettings, script}; }
+  // Every option of the program; after each of them it shows no window.
+  QList<QCommandLineOption> All() const { return {help, version, resetSettings, script}; }
 };
 
 // Whether an argument as typed is one of the option's names ("-h", "--help", "--script=FILE").
@@ -45,7 +45,7 @@ bool Names(const QCommandLineOption& option, std::string_view argument) {
 // line where there is no display, so that its errors are told.
 bool ShowsNoWindow(const Options& options, int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
-    for (const QCommandLineOption& option : options.Windowless())
+    for (const QCommandLineOption& option : options.All())
       if (Names(option, argv[i])) return true;
   return false;
 }
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
 
   QCommandLineParser parser;
   parser.setApplicationDescription("Эффект Доплера на плоскости: эксперимент, графики, калькулятор.");
-  parser.addOptions(options.Windowless());
+  parser.addOptions(options.All());
   if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
     const QString error = parser.errorText().isEmpty()
                               ? "Лишний аргумент «" + parser.positionalArguments().first() + "»."

@@ -2,7 +2,8 @@
 // Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // Form4 "Отчет Fazmer3": the scrolling report surface picMain in picBox with vsbScroll. It can be
-// resized and zoomed, and its context menu copies the report and saves it as text or CSV.
+// resized and zoomed (opening at the zoom last chosen when the settings keep one), and its
+// context menu copies the report and saves it as text or CSV.
 #include <QScrollBar>
 #include <QWidget>
 #include <string>

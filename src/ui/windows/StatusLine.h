@@ -3,7 +3,7 @@
 #pragma once
 // The main window's status line, below the laid-out controls: how the run stands, the outcome
 // of the user's last save (where the file went, or why it was not written), and the pace of the
-// run at the right end.
+// run at the right end, which starts at the pace last chosen when the settings keep one.
 #include <QComboBox>
 #include <QString>
 #include <QWidget>
