@@ -3,6 +3,7 @@
 #pragma once
 // The controls of the calculator window Form3 by name, each with its control and label, and how
 // they stand each time the window is created: it has no start-up code.
+#include <array>
 #include <vector>
 
 #include "model/TextDefault.h"
@@ -26,6 +27,8 @@ inline constexpr FieldId kReceivedFrequency{13};  // Text13 "v1, Гц"
 inline constexpr FieldId kDistanceShown{14};      // Text14 " R, м"
 inline constexpr FieldId kAngleShown{15};         // Text15 "Alfa, град", lower
 inline constexpr FieldId kTravelTimeShown{16};  // Text16 " при времени движения сигнала до приемника,  с"
+// The fields the calculator's operations write; the user types in the others.
+inline constexpr std::array kDisplayFields{kReceivedFrequency, kDistanceShown, kAngleShown, kTravelTimeShown};
 
 inline constexpr OptionId kCartesian{1};  // Option1 "декартовы"
 inline constexpr OptionId kPolar{2};      // Option2 "полярные"

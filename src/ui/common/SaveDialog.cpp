@@ -25,15 +25,32 @@ QString StartFolder() {
   return LastFolder().isEmpty() ? QDir::currentPath() : LastFolder();
 }
 
-}  // namespace
-
-QString AskSavePath(QWidget* parent, const QString& caption, const QString& suggested, const QString& filters) {
-  QString path = QFileDialog::getSaveFileName(parent, caption, QDir(StartFolder()).filePath(suggested), filters);
+// The folder of a chosen file is where the next dialog opens.
+QString Chosen(const QString& path) {
   if (!path.isEmpty()) {
     LastFolder() = QFileInfo(path).absolutePath();
     WriteSetting(kSaveFolderSetting, LastFolder());
   }
   return path;
+}
+
+}  // namespace
+
+QString AskSavePath(QWidget* parent, const QString& caption, const QString& suggested, const QString& filters) {
+  return Chosen(QFileDialog::getSaveFileName(parent, caption, QDir(StartFolder()).filePath(suggested), filters));
+}
+
+QString AskSavePathWithSuffix(QWidget* parent, const QString& caption, const QString& suggested,
+                              const QString& filter, const QString& suffix) {
+  // Qt's own dialog adds the suffix to a name typed without one, as a system dialog does.
+  QFileDialog dialog(parent, caption, QDir(StartFolder()).filePath(suggested), filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(suffix);
+  return Chosen(dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString());
+}
+
+QString AskOpenPath(QWidget* parent, const QString& caption, const QString& filters) {
+  return Chosen(QFileDialog::getOpenFileName(parent, caption, StartFolder(), filters));
 }
 
 }  // namespace fazmer::ui

@@ -19,6 +19,8 @@ struct SaveWords {
 
 inline constexpr SaveWords kPictureSaveWords{kPictureSaved, kSaveFailureTitle, kPictureSaveFailure};
 inline constexpr SaveWords kReportSaveWords{kReportSaved, kReportSaveFailureTitle, kReportSaveFailure};
+inline constexpr SaveWords kLessonSaveWords{kLessonSaved, kLessonSaveFailureTitle, kLessonSaveFailure};
+inline constexpr SaveWords kWorksheetSaveWords{kWorksheetSaved, kWorksheetSaveFailureTitle, kWorksheetSaveFailure};
 // The CSV of a page that holds no run's report: its header alone.
 inline constexpr SaveWords kNoPeriodsSaveWords{kNoPeriodsSaved, kReportSaveFailureTitle, kReportSaveFailure};
 

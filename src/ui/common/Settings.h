@@ -2,7 +2,7 @@
 // Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // What the program remembers between its runs, in one file under the user's config folder: the
-// windows' places and sizes, the pace, the report's zoom and the save dialogs' folder, never the
+// windows' places and sizes, the pace, the report's zoom, the file dialogs' folder and the lessons opened last, never the
 // fields. The settings are off until the program's own start turns them on, so that the scripted
 // runner, the tests, the fuzzer and the benchmarks, which make the same windows, read and write
 // none, and a scenario plays alike on every machine. A file may hold anything: each reader checks
@@ -16,6 +16,7 @@ namespace fazmer::ui {
 inline constexpr const char* kPaceSetting = "pace";
 inline constexpr const char* kReportZoomSetting = "report/zoom";
 inline constexpr const char* kSaveFolderSetting = "saveDialog/folder";
+inline constexpr const char* kRecentLessonsSetting = "lessons/recent";
 // A window's frame and inner size, by the window's name: "Form4/frame", "Form4/size".
 QString WindowFrameSetting(const QString& window);
 QString WindowSizeSetting(const QString& window);

@@ -44,6 +44,31 @@ inline constexpr const char* kReportSaveFailure = "Ошибка сохранен
 inline constexpr const char* kReportSaved = "Отчет сохранен: ";
 inline constexpr const char* kNoPeriodsSaved = "Принятых периодов нет: ";
 
+// Lessons: saving, opening, the recent ones.
+inline constexpr const char* kLessonSaveFailureTitle = "Fazmer3";
+inline constexpr const char* kLessonSaveFailure = "Ошибка сохранения урока";
+inline constexpr const char* kLessonSaved = "Урок сохранен: ";
+inline constexpr const char* kLessonOpened = "Урок открыт: ";
+inline constexpr const char* kLessonNotOpened = "Урок не открыт";
+inline constexpr const char* kLessonFilter = "Уроки Fazmer3 (*.fazmer)";
+inline constexpr const char* kLessonSuffix = "fazmer";
+inline constexpr const char* kSaveLesson = "Сохранить урок…";
+inline constexpr const char* kSaveLessonDialog = "Сохранить урок";
+inline constexpr const char* kOpenLesson = "Открыть урок…";
+inline constexpr const char* kOpenLessonDialog = "Открыть урок";
+inline constexpr const char* kRecentLessons = "Недавние уроки";
+
+// The worksheet: printed, or saved as PDF.
+inline constexpr const char* kPrintWorksheet = "Печать…";
+inline constexpr const char* kExportPdf = "Экспорт в PDF…";
+inline constexpr const char* kExportPdfDialog = "Экспорт в PDF";
+inline constexpr const char* kPdfFilter = "PDF (*.pdf)";
+inline constexpr const char* kWorksheetSaveFailureTitle = "Fazmer3";
+inline constexpr const char* kWorksheetSaveFailure = "Ошибка сохранения PDF";
+inline constexpr const char* kWorksheetSaved = "Рабочий лист сохранен: ";
+inline constexpr const char* kWorksheetPrinted = "Рабочий лист отправлен на печать: ";
+inline constexpr const char* kWorksheetTitle = "Fazmer3: рабочий лист";
+
 // The status line's pace selector; the fastest pace steps as fast as the machine goes.
 inline constexpr const char* kFastestPace = "максимально";
 inline constexpr const char* kPaceLabel = "Темп:";

@@ -12,6 +12,11 @@
 
 namespace fazmer::ui {
 
+bool UsableFrame(double left, double top, double right, double bottom) {
+  return UsablePixel(left) && UsablePixel(top) && UsablePixel(right) && UsablePixel(bottom) && left != right &&
+         top != bottom;
+}
+
 PictureGeometry::PictureGeometry(QSize size, QFont font) : size_(size), font_(std::move(font)) {
   font_.setStyleStrategy(QFont::NoAntialias);  // so that a text painted twice sets the same pixels
   QFontMetrics metrics(font_);
@@ -57,12 +62,16 @@ QRect PictureGeometry::TextBounds(double x, double y, const std::string& text) c
 }
 
 void PictureGeometry::PaintText(QImage& target, const QRect& clip, double x, double y, const std::string& text) const {
+  QPainter painter(&target);
+  painter.setClipRect(clip);
+  PaintText(painter, x, y, text);
+}
+
+void PictureGeometry::PaintText(QPainter& painter, double x, double y, const std::string& text) const {
   double px = PixelX(x), py = PixelY(y);
   if (!NearPixel(px, py)) return;
-  QPainter painter(&target);
   painter.setFont(font_);
   painter.setPen(Qt::black);
-  painter.setClipRect(clip);
   int lineNo = 0;
   for (const std::string& line : SplitPrintedLines(text)) {
     int left = lineNo == 0 ? RoundPixel(px) : RoundPixel(PixelX(left_));

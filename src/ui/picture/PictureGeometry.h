@@ -10,7 +10,13 @@
 #include <QSize>
 #include <string>
 
+class QPainter;
+
 namespace fazmer::ui {
+
+// Whether a frame can be set: every corner a usable number and the frame not flat; a canvas
+// keeps its frame when given one that is not.
+bool UsableFrame(double left, double top, double right, double bottom);
 
 class PictureGeometry {
  public:
@@ -36,6 +42,8 @@ class PictureGeometry {
   QRect TextBounds(double x, double y, const std::string& text) const;
   // Paints a text with its top left at (x, y) on any image of the picture's size.
   void PaintText(QImage& target, const QRect& clip, double x, double y, const std::string& text) const;
+  // The same with a painter whose coordinates are the picture's pixels, in black.
+  void PaintText(QPainter& painter, double x, double y, const std::string& text) const;
 
  private:
   QSize size_;

@@ -47,18 +47,25 @@ QRect RasterLine(double px1, double py1, double px2, double py2, QSize size, Plo
   return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
 }
 
-// Midpoint circle outline around a pixel position; a circle that cannot touch the picture is
-// not drawn. Returns the circle's box (empty when not drawn).
-template <class Plot>
-QRect RasterCircle(double pcx, double pcy, double pr, QSize size, Plot&& plot) {
-  if (!UsablePixel(pcx) || !UsablePixel(pcy) || !UsablePixel(pr) || pr < 0) return {};
+// Whether the outline of a circle around a pixel position, its radius rounded, can touch the
+// picture: false for one that lies wholly outside it or wholly around it, or lies absurdly far.
+inline bool CircleCanTouch(double pcx, double pcy, double pr, QSize size) {
+  if (!UsablePixel(pcx) || !UsablePixel(pcy) || !UsablePixel(pr) || pr < 0) return false;
   const int r = RoundPixel(pr);
   const double w = size.width(), h = size.height();
   double nearest = std::hypot(std::clamp(pcx, 0.0, w) - pcx, std::clamp(pcy, 0.0, h) - pcy);
   double farthest =
       std::hypot(std::max(std::fabs(pcx), std::fabs(pcx - w)), std::max(std::fabs(pcy), std::fabs(pcy - h)));
-  if (nearest > r + 1 || farthest < r - 1) return {};
-  if (std::fabs(pcx) > kFarPixels || std::fabs(pcy) > kFarPixels || r > kFarPixels) return {};
+  if (nearest > r + 1 || farthest < r - 1) return false;
+  return std::fabs(pcx) <= kFarPixels && std::fabs(pcy) <= kFarPixels && r <= kFarPixels;
+}
+
+// Midpoint circle outline around a pixel position; a circle that cannot touch the picture is
+// not drawn. Returns the circle's box (empty when not drawn).
+template <class Plot>
+QRect RasterCircle(double pcx, double pcy, double pr, QSize size, Plot&& plot) {
+  if (!CircleCanTouch(pcx, pcy, pr, size)) return {};
+  const int r = RoundPixel(pr);
   const int cx = RoundPixel(pcx), cy = RoundPixel(pcy);
   // Eight octants at once.
   int x = r, y = 0, err = 1 - r;

@@ -62,9 +62,7 @@ void RasterCanvas::Clear() {
 }
 
 void RasterCanvas::SetFrame(double left, double top, double right, double bottom) {
-  if (!UsablePixel(left) || !UsablePixel(top) || !UsablePixel(right) || !UsablePixel(bottom) || left == right ||
-      top == bottom)
-    return;
+  if (!UsableFrame(left, top, right, bottom)) return;
   const float l = static_cast<float>(left), t = static_cast<float>(top);
   const float r = static_cast<float>(right), b = static_cast<float>(bottom);
   // The same frame again leaves every item where it was.

@@ -134,9 +134,10 @@ void ReportSurface::Print(const std::string& text) {
   std::vector<std::string> lines = SplitPrintedLines(text);
   float x = ToSingle(x_), y = ToSingle(y_);  // the surface takes single precision
   std::vector<PrintedLine>& printed = sections_[current_].lines;
+  ++prints_;
   for (std::size_t k = 0; k < lines.size(); ++k) {
     if (trace.onPrint) trace.onPrint(x_, y_, static_cast<int>(k), lines[k]);
-    PrintedLine line{k == 0 ? x : 0.0, y - k * LineUnits(), lines[k]};
+    PrintedLine line{k == 0 ? x : 0.0, y - k * LineUnits(), lines[k], prints_};
     if (!std::isfinite(line.y) || !std::isfinite(line.x) || std::fabs(line.y) > 1e6) continue;
     printed.push_back(line);
   }
@@ -197,14 +198,29 @@ QImage ReportSurface::Render() const {
   return image;
 }
 
-std::string ReportSurface::Text() const {
+std::vector<const ReportSurface::PrintedLine*> ReportSurface::InPageOrder() const {
   std::vector<const PrintedLine*> order;
   for (const PrintedLine& line : lines_) order.push_back(&line);
   std::stable_sort(order.begin(), order.end(),
                    [](const PrintedLine* a, const PrintedLine* b) { return a->y != b->y ? a->y > b->y : a->x < b->x; });
+  return order;
+}
+
+std::string ReportSurface::Text() const {
   std::string text;
-  for (const PrintedLine* line : order) text += line->text + "\n";
+  for (const PrintedLine* line : InPageOrder()) text += line->text + "\n";
   return text;
+}
+
+std::vector<std::vector<std::string>> ReportSurface::Blocks() const {
+  std::vector<std::vector<std::string>> blocks;
+  long block = 0;
+  for (const PrintedLine* line : InPageOrder()) {
+    if (blocks.empty() || line->block != block) blocks.emplace_back();
+    block = line->block;
+    blocks.back().push_back(line->text);
+  }
+  return blocks;
 }
 
 }  // namespace fazmer::ui

@@ -50,6 +50,7 @@ class ReportSurface : public QWidget, public ReportPage {
   struct PrintedLine {
     double x, y;  // the line's top left in the frame
     std::string text;
+    long block = 0;  // the print that put it there: the lines of one block, such as a period's, share it
     friend auto operator<=>(const PrintedLine&, const PrintedLine&) = default;
   };
   // Every printed line at its place on the page, in the order of the sections.
@@ -59,6 +60,8 @@ class ReportSurface : public QWidget, public ReportPage {
   // The report as plain text: its lines in page order from the top, each ending in "\n"; lines
   // on one height in the order they read from the left, and as printed.
   std::string Text() const;
+  // The same lines block by block, each block the lines of one print, in the same order.
+  std::vector<std::vector<std::string>> Blocks() const;
   int LineHeight() const { return lineHeight_; }
   const QFont& Font() const { return font_; }
 
@@ -77,6 +80,8 @@ class ReportSurface : public QWidget, public ReportPage {
   double LineUnits() const { return lineHeight_ / PixelsPerUnit(); }
   // Places the sections one below the other and measures the page again.
   void Layout();
+  // The lines in the order they read on the page: from the top, those on one height from the left.
+  std::vector<const PrintedLine*> InPageOrder() const;
 
   // The opening section and the run's report keep the places printed; a section below moves
   // with what stands above it, keeping its lines' places relative to its top.
@@ -98,6 +103,7 @@ class ReportSurface : public QWidget, public ReportPage {
   double x_ = 0, y_ = kPageTopY;
   std::vector<Section> sections_{Section{SectionKind::kOpening, 0, 0, {}}};
   std::size_t current_ = 0;  // the section printed into
+  long prints_ = 0;          // the prints since the page was made
   std::vector<PrintedLine> lines_;
   std::optional<ReceivedPeriods> runReport_;
 };

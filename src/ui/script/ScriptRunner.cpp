@@ -12,9 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <charconv>
 #include <iostream>
-#include <sstream>
 
 #include "model/NumberText.h"
 #include "model/StateFields.h"
@@ -22,23 +20,6 @@
 #include "ui/picture/PictureFile.h"
 
 namespace fazmer::ui {
-namespace {
-
-// The first word of a line and the rest after one blank.
-std::pair<std::string, std::string> SplitWord(const std::string& text) {
-  auto blank = text.find(' ');
-  if (blank == std::string::npos) return {text, ""};
-  return {text.substr(0, blank), text.substr(blank + 1)};
-}
-
-std::string Trimmed(const std::string& text) {
-  auto begin = text.find_first_not_of(" \t\r");
-  if (begin == std::string::npos) return "";
-  auto end = text.find_last_not_of(" \t\r");
-  return text.substr(begin, end - begin + 1);
-}
-
-}  // namespace
 
 ScriptRunner::ScriptRunner(Application& app, Transcript& transcript, TranscriptMessages& messages)
     : app_(app), transcript_(transcript), messages_(messages) {
@@ -84,10 +65,10 @@ int ScriptRunner::Run(std::istream& scenario) {
   while (std::getline(scenario, line)) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::string trimmed = Trimmed(line);
-    if (trimmed.empty() || trimmed.front() == '#') continue;
     try {
-      Play(line.substr(line.find_first_not_of(" \t")));
+      std::optional<ScriptAction> action = ReadScriptLine(line);
+      if (!action) continue;
+      Play(*action);
       // What the user's action set going (a closed window's deletion, repaints) happens
       // before the next action, as between two clicks.
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -100,62 +81,31 @@ int ScriptRunner::Run(std::istream& scenario) {
   return 0;
 }
 
-void ScriptRunner::Play(const std::string& line) {
-  auto [verb, rest] = SplitWord(line);
-  if (verb == "locale") {
-    QLocale locale(QString::fromStdString(Trimmed(rest)));
-    app_.SetLocale(Trimmed(rest) == "C" ? QLocale::c() : locale);
-  } else if (verb == "set") {
-    auto [target, text] = SplitWord(rest);
-    Set(ParseTarget(target), text);
-  } else if (verb == "click") {
-    Click(ParseTarget(Trimmed(rest)));
-  } else if (verb == "answer") {
-    std::string answer = Trimmed(rest);
-    if (answer != "yes" && answer != "no") throw ScriptError{"answer takes yes or no"};
-    messages_.QueueAnswer(answer == "yes");
-  } else if (verb == "after") {
-    auto [count, action] = SplitWord(rest);
-    auto [click, target] = SplitWord(action);
-    long step = 0;
-    auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), step);
-    if (error != std::errc{} || end != count.data() + count.size() || step < 1 || click != "click")
-      throw ScriptError{"after takes N click W.C"};
-    queued_.push_back({step, ParseTarget(Trimmed(target))});
-  } else if (verb == "show") {
-    auto [target, what] = SplitWord(Trimmed(rest));
-    if (what.empty()) return Show(ParseTarget(target));
-    if (Trimmed(what) != "tooltip") throw ScriptError{"show takes W.C or W.C tooltip"};
-    ShowToolTip(ParseTarget(target));
-  } else if (verb == "dump") {
-    Dump(Trimmed(rest));
-  } else if (verb == "trace") {
-    auto [canvas, state] = SplitWord(rest);
-    if (state != "on" && state != "off") throw ScriptError{"trace takes on or off"};
-    Trace(canvas, state == "on");
-  } else if (verb == "copy") {
-    if (Trimmed(rest) != "report") throw ScriptError{"copy takes report"};
-    CopyReport();
-  } else if (verb == "save") {
-    auto [canvas, file] = SplitWord(rest);
-    if (canvas == "report") return SaveReport(Trimmed(file));
-    Save(canvas, file);
-  } else if (verb == "close") {
-    Close(Trimmed(rest));
-  } else {
-    throw ScriptError{"unknown action"};
+void ScriptRunner::Play(const ScriptAction& action) {
+  using Verb = ScriptAction::Verb;
+  switch (action.verb) {
+    case Verb::kLocale: return app_.SetLocale(action.text == "C" ? QLocale::c() : QLocale(QString::fromStdString(action.text)));
+    case Verb::kSet: return Set(action.target, action.text);
+    case Verb::kSetV0: app_.SharedState().v0 = action.number; return;
+    case Verb::kClick: return Click(action.target);
+    case Verb::kAnswer: return messages_.QueueAnswer(action.yes);
+    case Verb::kAfterClick: queued_.push_back({action.step, action.target}); return;
+    case Verb::kShow: return Show(action.target);
+    case Verb::kShowToolTip: return ShowToolTip(action.target);
+    case Verb::kDump: return Dump(action.text);
+    case Verb::kTrace: return Trace(action.text, action.yes);
+    case Verb::kCopyReport: return CopyReport();
+    case Verb::kSaveCanvas: return Save(action.text, action.file);
+    case Verb::kSaveReport: return SaveReport(action.file);
+    case Verb::kSaveLesson: return Written(action.file, app_.Files().SaveLesson(QString::fromStdString(action.file)));
+    case Verb::kSavePdf: return Written(action.file, app_.Files().ExportPdf(QString::fromStdString(action.file)));
+    case Verb::kOpenLesson: app_.Files().OpenLesson(QString::fromStdString(action.file)); return;
+    case Verb::kOpenCalculator: app_.OpenCalculator(); return;
+    case Verb::kClose: return Close(action.text);
   }
 }
 
-ScriptRunner::Target ScriptRunner::ParseTarget(const std::string& text) const {
-  auto dot = text.find('.');
-  if (dot == std::string::npos || dot == 0 || dot + 1 == text.size()) throw ScriptError{"expected Window.Control"};
-  QString window = QString::fromStdString(text.substr(0, dot));
-  if (!IsWindowName(window)) throw ScriptError{"unknown window"};
-  return {window, QString::fromStdString(text.substr(dot + 1))};
-}
-
-QWidget* ScriptRunner::Find(const Target& target, bool& windowOpen) const {
+QWidget* ScriptRunner::Find(const ScriptTarget& target, bool& windowOpen) const {
   QWidget* window = app_.OpenWindow(target.window);
   windowOpen = window != nullptr;
   if (!window) return nullptr;
@@ -165,11 +115,11 @@ QWidget* ScriptRunner::Find(const Target& target, bool& windowOpen) const {
   return control;
 }
 
-void ScriptRunner::NotOpen(const Target& target) {
-  transcript_.Write("error " + target.window.toStdString() + "." + target.control.toStdString() + ": window not open");
+void ScriptRunner::NotOpen(const ScriptTarget& target) {
+  transcript_.Write("error " + target.Name() + ": window not open");
 }
 
-void ScriptRunner::Click(const Target& target) {
+void ScriptRunner::Click(const ScriptTarget& target) {
   bool open = false;
   QWidget* control = Find(target, open);
   if (!open) return NotOpen(target);
@@ -177,11 +127,11 @@ void ScriptRunner::Click(const Target& target) {
   if (!button) throw ScriptError{"not a button, check box or option button"};
   // A disabled control ignores the click, as on the screen; the transcript says so.
   if (!button->isEnabled())
-    return transcript_.Write("disabled " + target.window.toStdString() + "." + target.control.toStdString());
+    return transcript_.Write("disabled " + target.Name());
   button->click();
 }
 
-void ScriptRunner::Set(const Target& target, const std::string& text) {
+void ScriptRunner::Set(const ScriptTarget& target, const std::string& text) {
   bool open = false;
   QWidget* control = Find(target, open);
   if (!open) return NotOpen(target);
@@ -197,12 +147,12 @@ void ScriptRunner::Set(const Target& target, const std::string& text) {
   edit->setText(QString::fromStdString(text));
 }
 
-void ScriptRunner::Show(const Target& target) {
+void ScriptRunner::Show(const ScriptTarget& target) {
   bool open = false;
   QWidget* control = Find(target, open);
   if (!open) return NotOpen(target);
   app_.Form1().Controls().Flush();
-  std::string name = target.window.toStdString() + "." + target.control.toStdString();
+  std::string name = target.Name();
   if (auto* edit = qobject_cast<QLineEdit*>(control))
     transcript_.Write("field " + name + " = " + Transcript::Escape(edit->text().toStdString()));
   else if (auto* text = qobject_cast<QPlainTextEdit*>(control))
@@ -217,11 +167,11 @@ void ScriptRunner::Show(const Target& target) {
     throw ScriptError{"nothing to show"};
 }
 
-void ScriptRunner::ShowToolTip(const Target& target) {
+void ScriptRunner::ShowToolTip(const ScriptTarget& target) {
   bool open = false;
   QWidget* control = Find(target, open);
   if (!open) return NotOpen(target);
-  transcript_.Write("tooltip " + target.window.toStdString() + "." + target.control.toStdString() + " = " +
+  transcript_.Write("tooltip " + target.Name() + " = " +
                     Transcript::Escape(control->toolTip().toStdString()));
 }
 
@@ -240,30 +190,25 @@ void ScriptRunner::Trace(const std::string& canvas, bool on) {
   if (canvas == "Picture1") {
     tracePicture1_ = on;
     Follow(app_.Form1().Picture1().trace, canvas, on);
-  } else if (canvas == "picMain") {
+  } else {
     tracePicMain_ = on;
     if (app_.Form4()) AttachReportTrace(*app_.Form4());
-  } else {
-    throw ScriptError{"unknown canvas"};
   }
 }
 
 void ScriptRunner::Save(const std::string& canvas, const std::string& file) {
-  if (file.empty()) throw ScriptError{"save needs a file"};
   QImage image;
   if (canvas == "Picture1") {
     image = app_.Form1().Picture1().Image();
   } else if (canvas == "picMain") {
     if (!app_.Form4()) return transcript_.Write("error Form4.picMain: window not open");
     image = app_.Form4()->Surface().Render();
-  } else if (IsWindowName(QString::fromStdString(canvas))) {
+  } else {
     // A whole window as the screen would show it, for pictures of the program.
     QWidget* window = app_.OpenWindow(QString::fromStdString(canvas));
     if (!window) return transcript_.Write("error " + canvas + ": window not open");
     app_.Form1().Controls().Flush();
     image = window->grab().toImage();
-  } else {
-    throw ScriptError{"unknown canvas"};
   }
   Written(file, WritePicture(QString::fromStdString(file), image));
 }
@@ -286,14 +231,12 @@ void ScriptRunner::CopyReport() {
 void ScriptRunner::SaveReport(const std::string& file) {
   QString path = QString::fromStdString(file);
   const bool csv = path.endsWith(".csv", Qt::CaseInsensitive);
-  if (!csv && !path.endsWith(".txt", Qt::CaseInsensitive)) throw ScriptError{"save report takes FILE.txt or FILE.csv"};
   if (!app_.Form4()) return transcript_.Write("error Form4.picMain: window not open");
   Written(file, csv ? app_.Form4()->SaveCsv(path) : app_.Form4()->SaveText(path));
 }
 
 void ScriptRunner::Close(const std::string& window) {
   QWidget* form = app_.OpenWindow(QString::fromStdString(window));
-  if (!IsWindowName(QString::fromStdString(window))) throw ScriptError{"unknown window"};
   if (!form) return transcript_.Write("error " + window + ": window not open");
   form->close();
 }

@@ -5,13 +5,15 @@
 // test harness, and a way to prepare lesson tables without the screen. One action a line:
 //   locale NAME | set W.C TEXT (a field's text, or a list's choice) | click W.C | answer yes|no | after N click W.C |
 //   show W.C | show W.C tooltip | dump NAME | trace CANVAS on|off | save CANVAS FILE | save W FILE | close W |
-//   copy report | save report FILE.txt|FILE.csv
+//   copy report | save report FILE.txt|FILE.csv | save lesson FILE | open lesson FILE | save pdf FILE |
+//   open Form3 | set v0 NUMBER
 #include <QString>
 #include <istream>
 #include <string>
 #include <vector>
 
 #include "ui/Application.h"
+#include "ui/common/ScriptLine.h"
 #include "ui/script/Transcript.h"
 
 namespace fazmer::ui {
@@ -24,26 +26,19 @@ class ScriptRunner {
   int Run(std::istream& scenario);
 
  private:
-  struct Target {
-    QString window, control;
-  };
   struct QueuedClick {
     long step;
-    Target target;
-  };
-  // A fault of the scenario itself: the runner stops with it.
-  struct ScriptError {
-    std::string what;
+    ScriptTarget target;
   };
 
-  void Play(const std::string& line);
-  Target ParseTarget(const std::string& text) const;
-  QWidget* Find(const Target& target, bool& windowOpen) const;
-  void Click(const Target& target);
-  void Set(const Target& target, const std::string& text);
-  void Show(const Target& target);
+  // A fault of the scenario itself (ScriptError) stops the runner.
+  void Play(const ScriptAction& action);
+  QWidget* Find(const ScriptTarget& target, bool& windowOpen) const;
+  void Click(const ScriptTarget& target);
+  void Set(const ScriptTarget& target, const std::string& text);
+  void Show(const ScriptTarget& target);
   // "tooltip W.C = TEXT": what the control says when the mouse rests on it.
-  void ShowToolTip(const Target& target);
+  void ShowToolTip(const ScriptTarget& target);
   void Dump(const std::string& name);
   void Trace(const std::string& canvas, bool on);
   void Save(const std::string& canvas, const std::string& file);
@@ -55,7 +50,7 @@ class ScriptRunner {
   void AttachReportTrace(ReportWindowForm& form4);
   // Writes a canvas's printed lines and clearings to the transcript, or stops doing so.
   void Follow(PrintTrace& trace, const std::string& canvas, bool traced);
-  void NotOpen(const Target& target);
+  void NotOpen(const ScriptTarget& target);
 
   Application& app_;
   Transcript& transcript_;

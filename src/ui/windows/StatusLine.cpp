@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 the Fazmer3 maintainers
 #include "ui/windows/StatusLine.h"
+#include "ui/common/PaceChoices.h"
 #include "ui/common/Settings.h"
 #include "ui/common/UiTexts.h"
 
@@ -12,17 +13,6 @@
 namespace fazmer::ui {
 namespace {
 
-struct PaceChoice {
-  const char* text;
-  double pace;
-};
-
-// A lesson is watched at ×1, where one second of the experiment's time takes one second.
-const PaceChoice kPaces[] = {
-    {"×0,1", 0.1}, {"×0,2", 0.2}, {"×0,5", 0.5}, {"×1", 1},     {"×2", 2},         {"×5", 5},
-    {"×10", 10},   {"×20", 20},   {"×50", 50},   {"×100", 100}, {kFastestPace, 0},
-};
-constexpr const char* kDefaultPace = "×1";
 constexpr int kGap = 12;
 
 }  // namespace
@@ -40,7 +30,7 @@ StatusLine::StatusLine(QWidget* parent)
   // However long the texts, the pace keeps its place at the right end.
   texts_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   texts_->installEventFilter(this);
-  for (const PaceChoice& choice : kPaces) pace_->addItem(QString::fromUtf8(choice.text), choice.pace);
+  for (const PaceChoice& choice : kPaceChoices) pace_->addItem(QString::fromUtf8(choice.text), choice.pace);
   // The pace the user last chose, when it is one of the choices.
   bool number = false;
   const double saved = ReadSetting(kPaceSetting).toDouble(&number);
@@ -92,6 +82,8 @@ void StatusLine::ShareTheRoom() {
   run_->setGeometry(0, 0, runWidth, height);
   outcome_->setGeometry(room - outcomeWidth, 0, outcomeWidth, height);
 }
+
+QString StatusLine::PaceText() const { return pace_->currentText(); }
 
 bool StatusLine::SelectPace(const QString& choice) {
   int index = pace_->findText(choice);

@@ -29,6 +29,8 @@ class StatusLine : public QWidget {
   // Selects a pace by its text as shown ("×1", "максимально"); false when there is none such.
   bool SelectPace(const QString& choice);
   double Pace() const { return pace_->currentData().toDouble(); }
+  // The pace chosen, as shown.
+  QString PaceText() const;
 
  signals:
   // Experiment seconds per wall-clock second; 0 for as fast as the machine goes.

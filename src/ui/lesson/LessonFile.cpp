@@ -1,0 +1,258 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
+#include "ui/lesson/LessonFile.h"
+
+#include <QByteArrayView>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+#include "calculator/CalculatorControls.h"
+#include "model/FormulaChoice.h"
+#include "model/MainWindowControls.h"
+#include "ui/common/PaceChoices.h"
+#include "ui/common/UiTexts.h"
+#include "ui/common/WindowNames.h"
+
+namespace fazmer::ui {
+namespace {
+
+// The windows a lesson sets, with their groups of options.
+struct LessonForm {
+  const char* name;
+  const std::vector<std::vector<OptionId>>& groups;
+};
+const LessonForm kForm1{kMainWindowName, MainWindowOptionGroups()};
+const LessonForm kForm3{kCalculatorWindowName, CalculatorOptionGroups()};
+
+template <class Id>
+ScriptTarget Target(const LessonForm& form, const char* prefix, Id id) {
+  return {form.name, QString("%1%2").arg(prefix).arg(id.number)};
+}
+
+// The shortest text that reads back as the same number.
+std::string ExactShortest(double value) {
+  char buffer[32];
+  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return error == std::errc{} ? std::string(buffer, end) : std::string("0");
+}
+
+class Writer {
+ public:
+  explicit Writer(const LessonCaptions& captions) : captions_(captions) {}
+
+  void Comment(const std::string& text) { text_ += "# " + text + "\n"; }
+  void Blank() { text_ += "\n"; }
+  void Plain(const std::string& line) { text_ += line + "\n"; }
+  // A line, under a comment with the control's caption when it has one.
+  void Line(const ScriptTarget& target, const std::string& line, const std::string& state = "") {
+    const std::string caption = captions_(target);
+    if (!caption.empty()) Comment(state.empty() ? caption : caption + ": " + state);
+    text_ += line + "\n";
+  }
+  void Window(const LessonForm& form, const LessonWindow& window, const LessonWindow& start) {
+    for (const auto& [field, text] : window.texts) {
+      // A field cannot hold a line break; a text that had one would end its line early.
+      std::string oneLine = text;
+      std::replace(oneLine.begin(), oneLine.end(), '\n', ' ');
+      std::replace(oneLine.begin(), oneLine.end(), '\r', ' ');
+      const ScriptTarget target = Target(form, "Text", field);
+      Line(target, "set " + target.Name() + " " + oneLine);
+    }
+    if (!window.checks.empty()) {
+      Comment("Флажки, отличные от начальных: щелчок меняет флажок");
+      bool any = false;
+      for (const auto& [box, ticked] : window.checks) {
+        if (ticked == start.checks.at(box)) continue;
+        const ScriptTarget target = Target(form, "Check", box);
+        Line(target, "click " + target.Name(), ticked ? "отмечен" : "снят");
+        any = true;
+      }
+      if (!any) Comment("(все как при запуске)");
+    }
+    Comment("Переключатели: выбранный в каждой группе");
+    for (OptionId option : window.options) {
+      const ScriptTarget target = Target(form, "Option", option);
+      Line(target, "click " + target.Name());
+    }
+  }
+  std::string Text() const { return text_; }
+
+ private:
+  const LessonCaptions& captions_;
+  std::string text_;
+};
+
+std::optional<std::size_t> GroupOf(const LessonForm& form, OptionId option) {
+  for (std::size_t g = 0; g < form.groups.size(); ++g)
+    if (std::find(form.groups[g].begin(), form.groups[g].end(), option) != form.groups[g].end()) return g;
+  return std::nullopt;
+}
+
+// The number of a control named prefix + number ("Text12"), or none.
+std::optional<int> NumberAfter(const QString& name, const char* prefix) {
+  if (!name.startsWith(QLatin1String(prefix))) return std::nullopt;
+  const QString digits = name.mid(static_cast<int>(std::strlen(prefix)));
+  bool ok = false;
+  const int number = digits.toInt(&ok);
+  if (!ok || QString::number(number) != digits) return std::nullopt;
+  return number;
+}
+
+// What a lesson holds, line by line: each line changes the lesson as it would change the windows
+// of a program playing it. An empty text is a line the lesson holds; otherwise the reason it is not.
+class Reader {
+ public:
+  std::string Take(const ScriptAction& action) {
+    using Verb = ScriptAction::Verb;
+    switch (action.verb) {
+      case Verb::kSet: return Set(action.target, action.text);
+      case Verb::kSetV0: lesson_.v0 = action.number; return {};
+      case Verb::kClick: return Click(action.target);
+      case Verb::kOpenCalculator:
+        if (!lesson_.form3) lesson_.form3 = StartingCalculator();
+        return {};
+      default: return "урок только задает поля, флажки, переключатели, темп и v0, а эта строка делает другое";
+    }
+  }
+  const Lesson& Result() const { return lesson_; }
+
+ private:
+  // The window a line names, or the reason it names none that the lesson sets.
+  LessonWindow* Window(const ScriptTarget& target, std::string& reason) {
+    if (target.window == kMainWindowName) return &lesson_.form1;
+    if (target.window == kCalculatorWindowName) {
+      if (!lesson_.form3) reason = "калькулятор здесь еще не открыт: строка «open Form3» должна стоять выше";
+      return lesson_.form3 ? &*lesson_.form3 : nullptr;
+    }
+    reason = "урок задает только главное окно и калькулятор";
+    return nullptr;
+  }
+
+  std::string Set(const ScriptTarget& target, const std::string& text) {
+    if (target.window == kMainWindowName && target.control == "Pace") {
+      for (const PaceChoice& choice : kPaceChoices)
+        if (text == choice.text) {
+          lesson_.pace = text;
+          return {};
+        }
+      return "нет такого темпа: «" + text + "»";
+    }
+    std::string reason;
+    LessonWindow* window = Window(target, reason);
+    if (!window) return reason;
+    std::optional<int> number = NumberAfter(target.control, "Text");
+    auto field = number ? window->texts.find(FieldId{*number}) : window->texts.end();
+    if (field == window->texts.end()) return "в окне нет поля " + target.Name() + ", которое задает урок";
+    if (QString::fromStdString(text).size() > kLongestFieldText)
+      return "текст длиннее " + std::to_string(kLongestFieldText) + " знаков, которые вмещает поле";
+    field->second = text;
+    return {};
+  }
+
+  std::string Click(const ScriptTarget& target) {
+    if (target.control.startsWith("Command")) return "урок не нажимает кнопок (" + target.Name() + ")";
+    std::string reason;
+    LessonWindow* window = Window(target, reason);
+    if (!window) return reason;
+    const LessonForm& form = window == &lesson_.form1 ? kForm1 : kForm3;
+    if (std::optional<int> number = NumberAfter(target.control, "Check")) {
+      auto box = window->checks.find(CheckId{*number});
+      if (box == window->checks.end()) return "в окне нет флажка " + target.Name();
+      box->second = !box->second;
+      // As on the window, a click on one Einstein variant clears the other two.
+      if (window == &lesson_.form1 && std::count(kEinsteinVariantBoxes.begin(), kEinsteinVariantBoxes.end(), box->first))
+        for (CheckId other : kEinsteinVariantBoxes)
+          if (other != box->first) window->checks[other] = false;
+      return {};
+    }
+    if (std::optional<int> number = NumberAfter(target.control, "Option")) {
+      if (std::optional<std::size_t> group = GroupOf(form, OptionId{*number})) {
+        window->options[*group] = OptionId{*number};
+        return {};
+      }
+    }
+    return "в окне нет флажка или переключателя " + target.Name();
+  }
+
+  Lesson lesson_ = StartingLesson();
+};
+
+LessonReading Refused(int line, std::string reason) { return {std::nullopt, {line, std::move(reason)}}; }
+
+}  // namespace
+
+std::string LessonText(const Lesson& lesson, const LessonCaptions& captions, const std::string& version,
+                       const QDateTime& saved) {
+  Writer writer(captions);
+  writer.Comment("Урок Fazmer3 " + version + ", сохранен " +
+                 saved.toString("yyyy-MM-dd HH:mm").toStdString() + ".");
+  writer.Comment("«Файл → Открыть урок…» и команда «fazmer3 ФАЙЛ» ставят поля, флажки, переключатели и");
+  writer.Comment("темп, как они здесь записаны, и ничего не считают; «fazmer3 --script ФАЙЛ» делает то же");
+  writer.Comment("в новой программе. Строки можно править; щелчков по кнопкам урок не содержит.");
+  writer.Blank();
+  writer.Comment("Главное окно");
+  writer.Window(kForm1, lesson.form1, StartingMainWindow());
+  if (lesson.pace) {
+    writer.Comment("Темп опыта");
+    writer.Plain("set Form1.Pace " + *lesson.pace);
+  }
+  writer.Comment("Частота передатчика v0, Гц: ее задают кнопки «для звука» и «для света» и калькулятор");
+  writer.Plain("set v0 " + ExactShortest(lesson.v0));
+  if (lesson.form3) {
+    writer.Blank();
+    writer.Comment("Калькулятор");
+    writer.Plain("open Form3");
+    writer.Window(kForm3, *lesson.form3, StartingCalculator());
+  }
+  return writer.Text();
+}
+
+LessonReading ReadLessonText(const QByteArray& bytes) {
+  if (bytes.size() > kLessonSizeLimit) {
+    const int line = static_cast<int>(bytes.left(kLessonSizeLimit).count('\n')) + 1;
+    return Refused(line, "файл больше " + std::to_string(kLessonSizeLimit / (1 << 20)) + " МБ: это не урок");
+  }
+  Reader reader;
+  qsizetype begin = 0;
+  // A byte order mark, which some editors write first, is no part of the first line.
+  if (bytes.startsWith("\xEF\xBB\xBF")) begin = 3;
+  for (int number = 1; begin < bytes.size(); ++number) {
+    qsizetype end = bytes.indexOf('\n', begin);
+    if (end < 0) end = bytes.size();
+    QByteArray line = bytes.mid(begin, end - begin);
+    begin = end + 1;
+    if (line.endsWith('\r')) line.chop(1);
+    if (line.contains('\0') || !QByteArrayView(line).isValidUtf8()) return Refused(number, "это не текст в UTF-8");
+    try {
+      std::optional<ScriptAction> action = ReadScriptLine(line.toStdString());
+      if (!action) continue;
+      std::string reason = reader.Take(*action);
+      if (!reason.empty()) return Refused(number, reason);
+    } catch (const ScriptError&) {
+      return Refused(number, "строка непонятна: «" + QString::fromUtf8(line).left(60).toStdString() + "»");
+    }
+  }
+  return {reader.Result(), {}};
+}
+
+LessonReading ReadLessonFile(const QString& path) {
+  const QFileInfo info(path);
+  // A folder, a pipe or a device is not read: a pipe would wait for a writer.
+  if (info.exists() && !info.isFile()) return Refused(0, "это не файл");
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return Refused(0, file.errorString().toStdString());
+  const QByteArray bytes = file.read(kLessonSizeLimit + 1);
+  if (file.error() != QFileDevice::NoError) return Refused(0, file.errorString().toStdString());
+  return ReadLessonText(bytes);
+}
+
+std::string LessonRefusalText(const QString& path, const LessonRefusal& refusal) {
+  std::string text = std::string(kLessonNotOpened) + ": " + path.toStdString();
+  if (refusal.line > 0) text += ", строка " + std::to_string(refusal.line);
+  return text + ": " + refusal.reason;
+}
+
+}  // namespace fazmer::ui
