@@ -25,6 +25,7 @@
 #include "ui/picture/PictureFile.h"
 #include "ui/picture/SavePicture.h"
 #include "ui/windows/AppIcon.h"
+#include "ui/windows/MainMenus.h"
 #include "ui/windows/RememberedPlaces.h"
 #include "ui/windows/WindowPlacement.h"
 
@@ -54,8 +55,9 @@ void PlaceOnScreen(QWidget& window, const MainWindowForm& main, const std::vecto
   const QMargins margins = FrameMargins(main);
   const QRect own(window.pos(), window.size().grownBy(margins));
   const bool mainShown = main.isVisible();
-  const Surroundings around{mainShown ? main.frameGeometry() : QRect(), mainShown ? main.ControlArea() : QRect(),
-                            others, main.screen()->availableGeometry()};
+  const Surroundings around{mainShown ? main.frameGeometry() : QRect(),
+                            mainShown ? main.ControlAreas() : std::vector<QRect>{}, others,
+                            main.screen()->availableGeometry()};
   const QRect frame = PlaceWindow(own, window.minimumSize().grownBy(margins), around);
   const QSize inner = frame.size().shrunkBy(margins);
   if (inner != window.size()) {
@@ -85,7 +87,9 @@ Application::Application(WindowMessages& boxes)
       boxes_(boxes),
       form1_(std::make_unique<MainWindowForm>(numbers_, icon_)),
       form1Messages_(boxes_, *form1_),
-      ports_{form1_->Controls(), form1_->Picture1(), *this, form1Messages_, loop_, numbers_, frameCache_} {
+      ports_{form1_->Controls(), form1_->Picture1(), *this, form1Messages_, loop_, numbers_, frameCache_},
+      reportCommands_(this, [this] { return form4_.data(); }),
+      aboutProgram_(kAboutProgram, this) {
   SetLocale(QLocale::system());
   InitialiseState(state_);
   PrepareCanvas(form1_->Picture1(), numbers_);
@@ -94,6 +98,7 @@ Application::Application(WindowMessages& boxes)
   loop_.runChanged = [this] { FollowRun(); };
   ConnectMainWindow();
   ConnectStatusLine();
+  AddMainMenus(*form1_, {reportCommands_, aboutProgram_, {}});
   KeepWindowsInFront();
   FollowRun();
   RememberPlaceOnClose(*form1_);
@@ -129,7 +134,8 @@ bool Application::AnyWindowOpen() const { return form1Open_ || form2_ || form3_ 
 
 ReportWindowForm& Application::EnsureReportWindow() {
   if (!form4_) {
-    form4_ = new ReportWindowForm(icon_);
+    form4_ = new ReportWindowForm(icon_, reportCommands_.All());
+    reportCommands_.SetAvailable(true);
     RememberPlaceOnClose(*form4_);
     QObject::connect(form4_.data(), &ReportWindowForm::Saved, this,
                      [this](const SaveWords& words, const QString& path, const WriteResult& result) {
@@ -138,6 +144,7 @@ ReportWindowForm& Application::EnsureReportWindow() {
     QObject::connect(form4_.data(), &QObject::destroyed, form1_.get(), [this] {
       // A report window closed by its title bar no longer shows: the switch follows it.
       if (form1Open_) form1_->CheckBox(form1::kReport)->setChecked(false);
+      reportCommands_.SetAvailable(false);
     });
     emit ReportWindowCreated(*form4_);
   }
@@ -219,7 +226,7 @@ void Application::ShowOutcome(const QString& text, const QString& path) { form1_
 void Application::ShowRunStatus() { form1_->Status().ShowRun(QString::fromStdString(RunStatusText(state_, numbers_))); }
 
 void Application::FollowRun() {
-  for (auto [button, widget] : form1_->Commands()) widget->setEnabled(MainButtonEnabled(state_.Run, button));
+  for (auto [button, command] : form1_->CommandActions()) command->setEnabled(MainButtonEnabled(state_.Run, button));
   if (form3_) form3_->SetOperationsEnabled(CalculatorOperationsEnabled(state_.Run));
   ShowRunStatus();
 }
@@ -249,7 +256,7 @@ void Application::Exit() { form1_->close(); }
 void Application::ConnectMainWindow() {
   MainWindowForm& f = *form1_;
   auto on = [&f](ButtonId button, auto handler) {
-    QObject::connect(f.Command(button), &QPushButton::clicked, &f, handler);
+    QObject::connect(f.CommandAction(button), &QAction::triggered, &f, handler);
   };
   // A click on a unit option sets the caption of Label14, also when the option was selected
   // already; a preset that selects a unit does as that click would.
@@ -291,6 +298,10 @@ void Application::ConnectMainWindow() {
                      [this, box] { ExcludeOtherEinsteinVariants(form1_->Controls(), box); });
   QObject::connect(f.CheckBox(form1::kReport), &QCheckBox::clicked, &f, [this] { SwitchReport(); });
   QObject::connect(&f, &MainWindowForm::Closing, this, [this] { MainWindowClosing(); });
+  QObject::connect(&aboutProgram_, &QAction::triggered, this, [this] {
+    form1Messages_.Show(MessageKind::Information, kAboutProgram,
+                        QString(kAboutProgramText).arg(FAZMER3_VERSION).toStdString());
+  });
 }
 
 }  // namespace fazmer::ui

@@ -3,6 +3,7 @@
 #pragma once
 // The running program: the one shared state, its windows and the ports through which the
 // operations reach them. Form1 lives as long as the program; the other windows exist while open.
+#include <QAction>
 #include <QIcon>
 #include <QLocale>
 #include <QPointer>
@@ -18,6 +19,7 @@
 #include "ui/windows/AboutForm.h"
 #include "ui/windows/CalculatorForm.h"
 #include "ui/windows/MainWindowForm.h"
+#include "ui/windows/ReportCommands.h"
 #include "ui/windows/ReportWindowForm.h"
 
 namespace fazmer::ui {
@@ -98,6 +100,8 @@ class Application : public QObject, public ReportWindow {
   bool form1Open_ = false;
   RunFrameCache frameCache_;
   MainWindowPorts ports_;
+  ReportCommands reportCommands_;
+  QAction aboutProgram_;
 };
 
 }  // namespace fazmer::ui

@@ -15,7 +15,13 @@
 
 namespace fazmer::ui {
 
-PictureBox::PictureBox(RasterCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
+PictureBox::PictureBox(RasterCanvas& canvas, QWidget* parent)
+    : QWidget(parent),
+      canvas_(canvas),
+      copy_(new QAction(kCopyPicture, this)),
+      saveAs_(new QAction(kSavePictureAs, this)) {
+  connect(copy_, &QAction::triggered, this, &PictureBox::CopyPicture);
+  connect(saveAs_, &QAction::triggered, this, &PictureBox::AskAndSave);
   setAttribute(Qt::WA_StaticContents);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFixedSize(canvas.Image().size());
@@ -40,13 +46,14 @@ WriteResult PictureBox::SavePictureAs(const QString& path) {
   return result;
 }
 
+void PictureBox::AskAndSave() {
+  QString path = AskSavePath(this, kSavePictureDialog, "Fazmer.png", "PNG (*.png);;BMP (*.bmp)");
+  if (!path.isEmpty()) SavePictureAs(path);
+}
+
 void PictureBox::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
-  menu.addAction(kCopyPicture, this, &PictureBox::CopyPicture);
-  menu.addAction(kSavePictureAs, this, [this] {
-    QString path = AskSavePath(this, kSavePictureDialog, "Fazmer.png", "PNG (*.png);;BMP (*.bmp)");
-    if (!path.isEmpty()) SavePictureAs(path);
-  });
+  menu.addActions({copy_, saveAs_});
   menu.exec(event->globalPos());
 }
 

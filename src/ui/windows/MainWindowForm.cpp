@@ -22,15 +22,17 @@ QString ScaleLabelCaption(bool kilometres) { return kilometres ? kScaleCaptionKi
 
 MainWindowForm::MainWindowForm(const NumberFormat& numbers, const QIcon& icon)
     : picture1_(TwipsRect(45, 0, 11805, 5130).size(), QPalette().color(QPalette::HighlightedText), PictureFont()),
-      controls_(numbers) {
+      controls_(numbers),
+      central_(new QWidget(this)) {
   setObjectName("Form1");
   setWindowTitle(kMainWindowTitle);
   setWindowIcon(icon);
-  // The status line stands below the laid-out controls, and the window grows by its height.
-  setFixedSize(Px(11880), Px(8385) + StatusLine::kHeight);
+  central_->setObjectName("Form1Controls");
+  central_->setFixedSize(Px(11880), Px(8385));
+  setCentralWidget(central_);
   move(Px(60), Px(450));
 
-  picture1Box_ = new PictureBox(picture1_, this);
+  picture1Box_ = new PictureBox(picture1_, central_);
   picture1Box_->setObjectName("Picture1");
   picture1Box_->move(TwipsRect(45, 0, 11805, 5130).topLeft());
 
@@ -44,14 +46,16 @@ MainWindowForm::MainWindowForm(const NumberFormat& numbers, const QIcon& icon)
   form_.SetTabOrderByPlaces();
   NameFieldLabels();
   status_ = new StatusLine(this);
-  status_->setGeometry(0, Px(8385), Px(11880), StatusLine::kHeight);
+  setStatusBar(status_);
 }
+
+void MainWindowForm::KeepSize() { setFixedSize(sizeHint()); }
 
 void MainWindowForm::AddCheck8Caption() {
   // Check8's caption takes two lines, which a check box cannot wrap: a label beside the box
   // shows it and passes its clicks on.
   QCheckBox* check8 = form_.Check(kTimeDilation);
-  check8Caption_ = new QLabel(check8->text(), this);
+  check8Caption_ = new QLabel(check8->text(), central_);
   check8Caption_->setWordWrap(true);
   QFont smaller = check8Caption_->font();
   smaller.setPixelSize(10);
@@ -79,11 +83,15 @@ void MainWindowForm::KeepOnScreen() {
   if (overflow > 0) move(x(), std::max(available.top(), y() - overflow));
 }
 
-QRect MainWindowForm::ControlArea() const {
-  QRect area;
-  for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (child != picture1Box_) area |= child->geometry();
-  return area.translated(mapToGlobal(QPoint(0, 0)));
+std::vector<QRect> MainWindowForm::ControlAreas() const {
+  QRect below;
+  for (const QWidget* child : central_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (child != picture1Box_) below |= child->geometry();
+  below =
+      below.translated(central_->mapToGlobal(QPoint(0, 0))) | status_->geometry().translated(mapToGlobal(QPoint(0, 0)));
+  std::vector<QRect> areas{below};
+  if (menuWidget()) areas.push_back(menuWidget()->geometry().translated(mapToGlobal(QPoint(0, 0))));
+  return areas;
 }
 
 bool MainWindowForm::eventFilter(QObject* watched, QEvent* event) {
@@ -91,7 +99,7 @@ bool MainWindowForm::eventFilter(QObject* watched, QEvent* event) {
     form_.Check(kTimeDilation)->click();
     return true;
   }
-  return QWidget::eventFilter(watched, event);
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindowForm::closeEvent(QCloseEvent* event) {

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 the Fazmer3 maintainers
 #pragma once
-// Form1 "Fazmer3": Picture1 and every control of the main window at its place.
+// Form1 "Fazmer3": Picture1 and every control of the main window at its place in the central widget, the
+// menu bar above them and the status line below.
 #include <QCheckBox>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QWidget>
 #include <map>
+#include <vector>
 
 #include "model/MainWindowControls.h"
 #include "ui/picture/PictureBox.h"
@@ -18,7 +20,7 @@
 
 namespace fazmer::ui {
 
-class MainWindowForm : public QWidget {
+class MainWindowForm : public QMainWindow {
   Q_OBJECT
 
  public:
@@ -29,17 +31,21 @@ class MainWindowForm : public QWidget {
   PictureBox& Picture1Box() { return *picture1Box_; }
   WidgetControls& Controls() { return controls_; }
   QPushButton* Command(ButtonId button) const { return form_.Button(button); }
-  const std::map<ButtonId, QPushButton*>& Commands() const { return form_.Buttons(); }
+  // The command a button gives, shared by the menus and the keyboard.
+  QAction* CommandAction(ButtonId button) const { return form_.Command(button); }
+  const std::map<ButtonId, QAction*>& CommandActions() const { return form_.Commands(); }
   QCheckBox* CheckBox(CheckId box) const { return form_.Check(box); }
   QRadioButton* OptionButton(OptionId option) const { return form_.Option(option); }
   QLabel* Label14() const { return label14_; }
   StatusLine& Status() const { return *status_; }
+  // The window keeps the size of its menu bar, its controls and its status line.
+  void KeepSize();
   // Moves the shown window up just as far as needed for its bottom, the status line, to stay on
   // a screen too short for its first place.
   void KeepOnScreen();
-  // The part of the window, in the screen's coordinates, that holds every control and the status line: all of it
-  // below Picture1, which another window may cover.
-  QRect ControlArea() const;
+  // The parts of the window, in the screen's coordinates, that hold the menu bar and every control and the status
+  // line: all of it but Picture1, which another window may cover.
+  std::vector<QRect> ControlAreas() const;
 
  signals:
   // The window is being closed, by its title bar or by Exit, and has not gone yet.
@@ -55,7 +61,8 @@ class MainWindowForm : public QWidget {
 
   RasterCanvas picture1_;
   WidgetControls controls_;
-  FormBuilder form_{*this, controls_};
+  QWidget* central_;
+  FormBuilder form_{*central_, controls_};
   PictureBox* picture1Box_ = nullptr;
   QLabel* label14_ = nullptr;
   QLabel* check8Caption_ = nullptr;

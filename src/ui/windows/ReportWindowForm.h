@@ -4,6 +4,8 @@
 // Form4 "Отчет Fazmer3": the scrolling report surface picMain in picBox with vsbScroll. It can be
 // resized and zoomed (opening at the zoom last chosen when the settings keep one), and its
 // context menu copies the report and saves it as text or CSV.
+#include <QAction>
+#include <QList>
 #include <QScrollBar>
 #include <QWidget>
 #include <string>
@@ -18,7 +20,8 @@ class ReportWindowForm : public QWidget {
   Q_OBJECT
 
  public:
-  explicit ReportWindowForm(const QIcon& icon);
+  // `pageCommands` stand first in its context menu: the program's commands on the report's page.
+  ReportWindowForm(const QIcon& icon, QList<QAction*> pageCommands);
 
   ReportSurface& Surface() { return *picMain_; }
   QScrollBar& ScrollBar() { return *vsbScroll_; }
@@ -30,6 +33,9 @@ class ReportWindowForm : public QWidget {
   // CSV, as the context menu saves them.
   WriteResult SaveText(const QString& path);
   WriteResult SaveCsv(const QString& path);
+  // The same, under a name the user chooses in a dialog.
+  void AskAndSaveText();
+  void AskAndSaveCsv();
 
   // The zoom steps, 1 being the page's own size: one step up or down, or back to 1.
   void ZoomIn();
@@ -54,6 +60,10 @@ class ReportWindowForm : public QWidget {
                   WriteResult (ReportWindowForm::*save)(const QString&));
   WriteResult Save(const SaveWords& words, const QString& path, const std::string& content);
 
+  QList<QAction*> pageCommands_;
+  QAction* zoomIn_;
+  QAction* zoomOut_;
+  QAction* zoomReset_;
   QWidget* picBox_;
   ReportSurface* picMain_;
   QScrollBar* vsbScroll_;

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 the Fazmer3 maintainers
 #include "ui/windows/StatusLine.h"
-#include "ui/common/PaceChoices.h"
-#include "ui/common/Settings.h"
-#include "ui/common/UiTexts.h"
 
 #include <QEvent>
 #include <QFileInfo>
-#include <QHBoxLayout>
+#include <QLabel>
 #include <algorithm>
+
+#include "ui/common/PaceChoices.h"
+#include "ui/common/Settings.h"
+#include "ui/common/UiTexts.h"
 
 namespace fazmer::ui {
 namespace {
@@ -18,11 +19,12 @@ constexpr int kGap = 12;
 }  // namespace
 
 StatusLine::StatusLine(QWidget* parent)
-    : QWidget(parent),
+    : QStatusBar(parent),
       texts_(new QWidget(this)),
       run_(new ElidedLabel(Qt::ElideRight, texts_)),
       outcome_(new ElidedLabel(Qt::ElideMiddle, texts_)),
-      pace_(new QComboBox(this)) {
+      pace_(new QComboBox(this)),
+      paceChoices_(new QActionGroup(this)) {
   setObjectName("StatusLine");
   run_->setObjectName("Status");
   outcome_->setObjectName("Outcome");
@@ -38,14 +40,20 @@ StatusLine::StatusLine(QWidget* parent)
   pace_->setCurrentIndex(savedIndex >= 0 ? savedIndex : pace_->findText(kDefaultPace));
   pace_->setToolTip(kPaceToolTip);
 
-  auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(8, 1, 4, 1);
-  row->setSpacing(kGap);
-  row->addWidget(texts_, 1);
-  row->addWidget(new QLabel(kPaceLabel, this));
-  row->addWidget(pace_);
+  setSizeGripEnabled(false);
+  setFixedHeight(kHeight);
+  addWidget(texts_, 1);
+  addPermanentWidget(new QLabel(kPaceLabel, this));
+  addPermanentWidget(pace_);
 
-  connect(pace_, &QComboBox::currentIndexChanged, this, [this](int) {
+  for (int index = 0; index < pace_->count(); ++index) {
+    QAction* choice = paceChoices_->addAction(pace_->itemText(index));
+    choice->setCheckable(true);
+    choice->setChecked(index == pace_->currentIndex());
+    connect(choice, &QAction::triggered, pace_, [this, index] { pace_->setCurrentIndex(index); });
+  }
+  connect(pace_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    paceChoices_->actions().at(index)->setChecked(true);
     WriteSetting(kPaceSetting, Pace());
     emit PaceChosen(Pace());
   });
@@ -67,7 +75,7 @@ void StatusLine::ShowOutcome(const QString& text, const QString& path) {
 
 bool StatusLine::eventFilter(QObject* watched, QEvent* event) {
   if (watched == texts_ && event->type() == QEvent::Resize) ShareTheRoom();
-  return QWidget::eventFilter(watched, event);
+  return QStatusBar::eventFilter(watched, event);
 }
 
 void StatusLine::ShareTheRoom() {
@@ -84,6 +92,7 @@ void StatusLine::ShareTheRoom() {
 }
 
 QString StatusLine::PaceText() const { return pace_->currentText(); }
+void StatusLine::AddPaceChoices(QMenu& menu) { menu.addActions(paceChoices_->actions()); }
 
 bool StatusLine::SelectPace(const QString& choice) {
   int index = pace_->findText(choice);

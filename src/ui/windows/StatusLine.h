@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 the Fazmer3 maintainers
 #pragma once
-// The main window's status line, below the laid-out controls: how the run stands, the outcome
+// The main window's status bar, below the laid-out controls: how the run stands, the outcome
 // of the user's last save (where the file went, or why it was not written), and the pace of the
 // run at the right end, which starts at the pace last chosen when the settings keep one.
+#include <QActionGroup>
 #include <QComboBox>
+#include <QMenu>
+#include <QStatusBar>
 #include <QString>
-#include <QWidget>
 
 #include "ui/windows/ElidedLabel.h"
 
 namespace fazmer::ui {
 
-class StatusLine : public QWidget {
+class StatusLine : public QStatusBar {
   Q_OBJECT
 
  public:
@@ -31,6 +33,8 @@ class StatusLine : public QWidget {
   double Pace() const { return pace_->currentData().toDouble(); }
   // The pace chosen, as shown.
   QString PaceText() const;
+  // The pace's choices as a menu's items, which follow the choice in the status bar and set it.
+  void AddPaceChoices(QMenu& menu);
 
  signals:
   // Experiment seconds per wall-clock second; 0 for as fast as the machine goes.
@@ -47,6 +51,7 @@ class StatusLine : public QWidget {
   ElidedLabel* run_;
   ElidedLabel* outcome_;
   QComboBox* pace_;
+  QActionGroup* paceChoices_;
 };
 
 }  // namespace fazmer::ui
