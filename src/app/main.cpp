@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string_view>
 
 #include "ui/Application.h"
@@ -24,7 +25,7 @@ struct Options {
   QCommandLineOption version{{"v", "version"}, "Показать версию программы."};
   QCommandLineOption resetSettings{"reset-settings",
                                    "Забыть сохраненные настройки: места и размеры окон, темп, масштаб отчета, "
-                                   "папку сохранения."};
+                                   "папку сохранения, недавние уроки."};
   QCommandLineOption script{"script", "Сыграть сценарий из FILE (- для стандартного ввода) без экрана.", "FILE"};
   // Every option of the program; after each of them it shows no window.
   QList<QCommandLineOption> All() const { return {help, version, resetSettings, script}; }
@@ -69,6 +70,16 @@ bool HasAScreen(int argc, char** argv) {
   return NamesQtOption("platform", argc, argv);
 }
 
+// The first argument that is not a lesson file the windows can open: one lesson, named with its
+// suffix, and none beside a scenario.
+std::optional<QString> StrayArgument(const QStringList& arguments, bool script) {
+  for (int k = 0; k < arguments.size(); ++k) {
+    const bool lesson = arguments[k].endsWith(".fazmer", Qt::CaseInsensitive);
+    if (!lesson || k > 0 || script) return arguments[k];
+  }
+  return std::nullopt;
+}
+
 int RunScript(const QString& file) {
   std::ifstream stream;
   std::istream* scenario = &std::cin;
@@ -100,10 +111,12 @@ int main(int argc, char** argv) {
   QCommandLineParser parser;
   parser.setApplicationDescription("Эффект Доплера на плоскости: эксперимент, графики, калькулятор.");
   parser.addOptions(options.All());
-  if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
-    const QString error = parser.errorText().isEmpty()
-                              ? "Лишний аргумент «" + parser.positionalArguments().first() + "»."
-                              : parser.errorText();
+  parser.addPositionalArgument("УРОК.fazmer", "Открыть урок: поля, флажки, переключатели и темп, как он их задает.",
+                               "[УРОК.fazmer]");
+  const bool parsed = parser.parse(QCoreApplication::arguments());
+  const std::optional<QString> stray = StrayArgument(parser.positionalArguments(), parser.isSet(options.script));
+  if (!parsed || stray) {
+    const QString error = parser.errorText().isEmpty() ? "Лишний аргумент «" + *stray + "»." : parser.errorText();
     std::cerr << "fazmer3: " << error.toStdString() << "\n" << parser.helpText().toStdString();
     return 2;
   }
@@ -143,5 +156,7 @@ int main(int argc, char** argv) {
   fazmer::ui::Application app(messages);
   messages.beforeShowing = [&app] { app.ShowCurrentValues(); };
   app.Start();
+  // A lesson named on the command line, as a double click in the file manager names it, opens in the shown window.
+  if (!parser.positionalArguments().isEmpty()) app.Files().OpenLesson(parser.positionalArguments().first());
   return application.exec();
 }

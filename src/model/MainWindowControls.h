@@ -41,8 +41,8 @@ inline constexpr FieldId kSourceYShown{16};    // Text16 "Y2="
 inline constexpr FieldId kTimeShown{17};       // Text17 "T, с ="
 inline constexpr FieldId kPeriodNoShown{20};   // Text20 "№ условного периода="
 inline constexpr FieldId kNv0Shown{24};        // Text24 "Nv0, шт="
-inline constexpr std::array kDisplayFields{kDistanceShown,  kReceiverXShown, kSourceXShown, kReceiverYShown,
-                                           kSourceYShown,   kTimeShown,      kPeriodNoShown, kNv0Shown};
+inline constexpr std::array kDisplayFields{kDistanceShown, kReceiverXShown, kSourceXShown,  kReceiverYShown,
+                                           kSourceYShown,  kTimeShown,      kPeriodNoShown, kNv0Shown};
 
 // Check boxes (there is no Check7).
 inline constexpr CheckId kAutoAnswer{1};    // Check1 "Auto"

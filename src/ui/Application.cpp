@@ -89,7 +89,8 @@ Application::Application(WindowMessages& boxes)
       form1Messages_(boxes_, *form1_),
       ports_{form1_->Controls(), form1_->Picture1(), *this, form1Messages_, loop_, numbers_, frameCache_},
       reportCommands_(this, [this] { return form4_.data(); }),
-      aboutProgram_(kAboutProgram, this) {
+      aboutProgram_(kAboutProgram, this),
+      files_(new FileCommands(*this)) {
   SetLocale(QLocale::system());
   InitialiseState(state_);
   PrepareCanvas(form1_->Picture1(), numbers_);
@@ -98,7 +99,11 @@ Application::Application(WindowMessages& boxes)
   loop_.runChanged = [this] { FollowRun(); };
   ConnectMainWindow();
   ConnectStatusLine();
-  AddMainMenus(*form1_, {reportCommands_, aboutProgram_, {}});
+  AddMainMenus(*form1_, {reportCommands_,
+                         aboutProgram_,
+                         {},
+                         {files_->OpenLessonCommand(), files_->RecentLessonsMenu(), files_->SaveLessonCommand(),
+                          files_->PrintCommand(), files_->ExportPdfCommand()}});
   KeepWindowsInFront();
   FollowRun();
   RememberPlaceOnClose(*form1_);

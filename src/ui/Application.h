@@ -13,6 +13,7 @@
 #include "experiment/RunFrame.h"
 #include "model/State.h"
 #include "ports/MainWindowPorts.h"
+#include "ui/FileCommands.h"
 #include "ui/UiEventLoop.h"
 #include "ui/common/SaveOutcome.h"
 #include "ui/common/WindowMessages.h"
@@ -37,7 +38,13 @@ class Application : public QObject, public ReportWindow {
   UiEventLoop& Loop() { return loop_; }
 
   MainWindowForm& Form1() { return *form1_; }
+  CalculatorForm* Form3() const { return form3_; }
   ReportWindowForm* Form4() const { return form4_; }
+  // The message boxes of the main window's operations, over it.
+  Messages& MainWindowMessages() { return form1Messages_; }
+  const NumberFormat& Numbers() const { return numbers_; }
+  // «Файл»'s lessons and worksheet.
+  FileCommands& Files() { return *files_; }
 
   // picMain, creating the report window without showing it when it does not exist.
   ReportPage& Surface() override;
@@ -55,6 +62,11 @@ class Application : public QObject, public ReportWindow {
   // (empty when it names none), whose folder gives way first where the line is short.
   void ShowOutcome(const QString& text, const QString& path);
 
+  // How a save went, on the status line; a failure in a message as well, over the window that saved.
+  void ShowSave(const SaveWords& words, const QString& path, const WriteResult& result, QWidget& window);
+  // The calculator shown as its button shows it.
+  void OpenCalculator();
+
   // Shows the main window, as at start-up.
   void Start();
   // "Выход": the main window closes, and with it the program (see MainWindowClosing).
@@ -71,8 +83,6 @@ class Application : public QObject, public ReportWindow {
   void FollowRun();
   void ShowRunStatus();
   void SaveTheDrawing();
-  // How a save went, on the status line; a failure in a message as well, over the window that saved.
-  void ShowSave(const SaveWords& words, const QString& path, const WriteResult& result, QWidget& window);
   // A modeless window shown, placed first when it is not showing (where the user left it, or
   // else beside the main window), and brought forward.
   void ShowPlaced(QWidget& window);
@@ -85,7 +95,6 @@ class Application : public QObject, public ReportWindow {
   // then Form2, Form3 and Form4 close in this order, leaving no window to keep it alive.
   void MainWindowClosing();
   void OpenAbout();
-  void OpenCalculator();
 
   fazmer::State state_;
   NumberFormat numbers_;
@@ -102,6 +111,7 @@ class Application : public QObject, public ReportWindow {
   MainWindowPorts ports_;
   ReportCommands reportCommands_;
   QAction aboutProgram_;
+  FileCommands* files_;
 };
 
 }  // namespace fazmer::ui

@@ -35,14 +35,21 @@ TEST_F(MainMenusTest, FileViewHelpInThisOrder) {
   EXPECT_EQ(titles, (QStringList{"Файл", "Вид", "Справка"}));
 }
 
-// «Файл» and «Справка» hold the buttons' own commands and the context menus' own actions.
+// «Файл» and «Справка» hold the buttons' own commands and the context menus' own actions, «Файл» the
+// lessons first and the worksheet before «Выход».
 TEST_F(MainMenusTest, ItemsAreTheCommandsThemselves) {
   ui::MainWindowForm& form1 = app.Form1();
+  const ui::FileCommands& files = app.Files();
   const QList<QAction*> file = Items("FileMenu");
-  ASSERT_EQ(file.size(), 5);
-  EXPECT_EQ(file[0], form1.CommandAction(form1::kSavePicture));
-  EXPECT_EQ(file[1], &form1.Picture1Box().SaveAsCommand());
-  EXPECT_EQ(file[4], form1.CommandAction(form1::kExit));
+  ASSERT_EQ(file.size(), 10);
+  EXPECT_EQ(file[0], &files.OpenLessonCommand());
+  EXPECT_EQ(file[1], files.RecentLessonsMenu().menuAction());
+  EXPECT_EQ(file[2], &files.SaveLessonCommand());
+  EXPECT_EQ(file[3], form1.CommandAction(form1::kSavePicture));
+  EXPECT_EQ(file[4], &form1.Picture1Box().SaveAsCommand());
+  EXPECT_EQ(file[7], &files.PrintCommand());
+  EXPECT_EQ(file[8], &files.ExportPdfCommand());
+  EXPECT_EQ(file[9], form1.CommandAction(form1::kExit));
   const QList<QAction*> help = Items("HelpMenu");
   ASSERT_EQ(help.size(), 2);
   EXPECT_EQ(help[0], form1.CommandAction(form1::kAbout));
@@ -53,22 +60,22 @@ TEST_F(MainMenusTest, ItemsAreTheCommandsThemselves) {
 TEST_F(MainMenusTest, AnItemDoesWhatItsButtonDoes) {
   Items("HelpMenu")[0]->trigger();
   EXPECT_NE(app.OpenWindow("Form2"), nullptr);
-  Items("FileMenu")[4]->trigger();
+  Items("FileMenu").back()->trigger();
   EXPECT_FALSE(app.AnyWindowOpen());
 }
 
 // The report's saves wait for a report window and then act on it, the same actions as its context menu's.
 TEST_F(MainMenusTest, ReportSavesFollowTheReportWindow) {
   const QList<QAction*> file = Items("FileMenu");
-  EXPECT_FALSE(file[2]->isEnabled());
-  EXPECT_FALSE(file[3]->isEnabled());
+  EXPECT_FALSE(file[5]->isEnabled());
+  EXPECT_FALSE(file[6]->isEnabled());
   app.Form1().CheckBox(form1::kReport)->click();
   ASSERT_NE(app.Form4(), nullptr);
-  EXPECT_TRUE(file[2]->isEnabled());
-  EXPECT_TRUE(file[3]->isEnabled());
+  EXPECT_TRUE(file[5]->isEnabled());
+  EXPECT_TRUE(file[6]->isEnabled());
   app.Form1().CheckBox(form1::kReport)->click();
   EXPECT_EQ(app.Form4(), nullptr);
-  EXPECT_FALSE(file[2]->isEnabled());
+  EXPECT_FALSE(file[5]->isEnabled());
 }
 
 // A command and its button are enabled together, as the run's state decides: «Продолжить» only while a run is

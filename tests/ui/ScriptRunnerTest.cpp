@@ -99,7 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"NotAField", "set Form1.Command1 5"}, BadLine{"BadAnswer", "answer maybe"},
                     BadLine{"BadAfter", "after x click Form1.Command2"}, BadLine{"UnknownName", "dump Nothing"},
                     BadLine{"IndexOutOfRange", "dump Tk1(101)"}, BadLine{"BadTrace", "trace Picture1 maybe"},
-                    BadLine{"BadShow", "show Form1.Text1 colour"}),
+                    BadLine{"BadShow", "show Form1.Text1 colour"}, BadLine{"BadOpen", "open Form2"},
+                    BadLine{"LessonWithoutFile", "save lesson"}, BadLine{"OpenLessonWithoutFile", "open lesson"},
+                    BadLine{"PdfWithoutFile", "save pdf "}, BadLine{"V0NotANumber", "set v0 fast"}),
     [](const auto& info) { return info.param.name; });
 
 // An action on a window that is not open is reported and the scenario goes on.
@@ -124,6 +126,16 @@ TEST(ScriptRunnerTest, ShowsToolTips) {
                 "tooltip Form1.Command1 = Запустить вычислительный эксперимент с введенными данными (Alt+Y)",
                 "tooltip Form1.Frame1 = ", "tooltip Form3.Text12 = Частота передатчика, Гц",
                 "error Form3.Text12: window not open"}));
+}
+
+// "open Form3" opens the calculator as its button does, "set v0" sets the frequency no field holds, and
+// "show Form1.Pace" gives the pace as chosen.
+TEST(ScriptRunnerTest, OpensCalculatorSetsV0ShowsPace) {
+  auto result = RunScript(
+      "open Form3\nshow Form3.Text12\nset v0 1,5E3\ndump v0\nshow Form1.Pace\nset Form1.Pace ×20\nshow Form1.Pace\n");
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  EXPECT_EQ(result.lines, (std::vector<std::string>{"field Form3.Text12 = 0,2", "value v0 = 1500",
+                                                    "field Form1.Pace = максимально", "field Form1.Pace = ×20"}));
 }
 
 // Escapes keep every transcript entry on one line.

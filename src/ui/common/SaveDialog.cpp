@@ -40,8 +40,8 @@ QString AskSavePath(QWidget* parent, const QString& caption, const QString& sugg
   return Chosen(QFileDialog::getSaveFileName(parent, caption, QDir(StartFolder()).filePath(suggested), filters));
 }
 
-QString AskSavePathWithSuffix(QWidget* parent, const QString& caption, const QString& suggested,
-                              const QString& filter, const QString& suffix) {
+QString AskSavePathWithSuffix(QWidget* parent, const QString& caption, const QString& suggested, const QString& filter,
+                              const QString& suffix) {
   // Qt's own dialog adds the suffix to a name typed without one, as a system dialog does.
   QFileDialog dialog(parent, caption, QDir(StartFolder()).filePath(suggested), filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -13,8 +13,8 @@ namespace fazmer::ui {
 // `filters` the dialog's list of types, the first one chosen.
 QString AskSavePath(QWidget* parent, const QString& caption, const QString& suggested, const QString& filters);
 // The same with one filter, adding `suffix` ("fazmer") to a name typed without one.
-QString AskSavePathWithSuffix(QWidget* parent, const QString& caption, const QString& suggested,
-                              const QString& filter, const QString& suffix);
+QString AskSavePathWithSuffix(QWidget* parent, const QString& caption, const QString& suggested, const QString& filter,
+                              const QString& suffix);
 // The file to open, or an empty text when the user cancels.
 QString AskOpenPath(QWidget* parent, const QString& caption, const QString& filters);
 

@@ -36,18 +36,18 @@ struct ScriptAction {
     kDump,         // text: the name
     kTrace,        // text: the canvas; yes: on
     kCopyReport,
-    kSaveCanvas,   // text: the canvas or window; file
-    kSaveReport,   // file: FILE.txt or FILE.csv
-    kSaveLesson,   // file
-    kSavePdf,      // file
-    kOpenLesson,   // file
+    kSaveCanvas,  // text: the canvas or window; file
+    kSaveReport,  // file: FILE.txt or FILE.csv
+    kSaveLesson,  // file
+    kSavePdf,     // file
+    kOpenLesson,  // file
     kOpenCalculator,
-    kClose,        // text: the window
+    kClose,  // text: the window
   };
   Verb verb;
-  ScriptTarget target;
-  std::string text;
-  std::string file;
+  ScriptTarget target = {};
+  std::string text = {};
+  std::string file = {};
   double number = 0;
   long step = 0;
   bool yes = false;

@@ -163,7 +163,8 @@ class Reader {
       if (box == window->checks.end()) return "в окне нет флажка " + target.Name();
       box->second = !box->second;
       // As on the window, a click on one Einstein variant clears the other two.
-      if (window == &lesson_.form1 && std::count(kEinsteinVariantBoxes.begin(), kEinsteinVariantBoxes.end(), box->first))
+      if (window == &lesson_.form1 &&
+          std::count(kEinsteinVariantBoxes.begin(), kEinsteinVariantBoxes.end(), box->first))
         for (CheckId other : kEinsteinVariantBoxes)
           if (other != box->first) window->checks[other] = false;
       return {};
@@ -187,8 +188,7 @@ LessonReading Refused(int line, std::string reason) { return {std::nullopt, {lin
 std::string LessonText(const Lesson& lesson, const LessonCaptions& captions, const std::string& version,
                        const QDateTime& saved) {
   Writer writer(captions);
-  writer.Comment("Урок Fazmer3 " + version + ", сохранен " +
-                 saved.toString("yyyy-MM-dd HH:mm").toStdString() + ".");
+  writer.Comment("Урок Fazmer3 " + version + ", сохранен " + saved.toString("yyyy-MM-dd HH:mm").toStdString() + ".");
   writer.Comment("«Файл → Открыть урок…» и команда «fazmer3 ФАЙЛ» ставят поля, флажки, переключатели и");
   writer.Comment("темп, как они здесь записаны, и ничего не считают; «fazmer3 --script ФАЙЛ» делает то же");
   writer.Comment("в новой программе. Строки можно править; щелчков по кнопкам урок не содержит.");

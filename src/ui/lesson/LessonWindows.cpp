@@ -48,7 +48,7 @@ std::string CaptionIn(const QWidget* window, const QString& control) {
   const auto* button = qobject_cast<const QAbstractButton*>(widget);
   if (!button) return {};
   const auto* frame = qobject_cast<const QGroupBox*>(button->parentWidget());
-  if (frame && !frame->title().isEmpty()) return (frame->title() + ": " + button->text()).toStdString();
+  if (frame && !frame->title().isEmpty()) return (frame->title().trimmed() + ": " + button->text()).toStdString();
   return button->text().toStdString();
 }
 

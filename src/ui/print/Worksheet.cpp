@@ -47,7 +47,9 @@ class PageUnits {
         origin_(device.pageLayout().paintRect(QPageLayout::Millimeter).topLeft()) {}
   double Length(double mm) const { return mm * perMm_; }
   QPointF Point(double x, double y) const { return {Length(x - origin_.x()), Length(y - origin_.y())}; }
-  QRectF Rect(const QRectF& mm) const { return {Point(mm.left(), mm.top()), QSizeF(Length(mm.width()), Length(mm.height()))}; }
+  QRectF Rect(const QRectF& mm) const {
+    return {Point(mm.left(), mm.top()), QSizeF(Length(mm.width()), Length(mm.height()))};
+  }
 
  private:
   double perMm_;

@@ -35,8 +35,8 @@ struct WorksheetContent {
 // Where the parts stand, in millimetres from the top left corner of a page of `pageSize` mm.
 struct WorksheetPlaces {
   QRectF title, parameters, drawing;
-  double reportTop = 0;    // on the first page
-  double contentTop = 0;   // on every later page
+  double reportTop = 0;   // on the first page
+  double contentTop = 0;  // on every later page
   double contentBottom = 0;
   double left = 0, width = 0;
 };

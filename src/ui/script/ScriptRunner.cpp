@@ -84,7 +84,8 @@ int ScriptRunner::Run(std::istream& scenario) {
 void ScriptRunner::Play(const ScriptAction& action) {
   using Verb = ScriptAction::Verb;
   switch (action.verb) {
-    case Verb::kLocale: return app_.SetLocale(action.text == "C" ? QLocale::c() : QLocale(QString::fromStdString(action.text)));
+    case Verb::kLocale:
+      return app_.SetLocale(action.text == "C" ? QLocale::c() : QLocale(QString::fromStdString(action.text)));
     case Verb::kSet: return Set(action.target, action.text);
     case Verb::kSetV0: app_.SharedState().v0 = action.number; return;
     case Verb::kClick: return Click(action.target);
@@ -97,8 +98,8 @@ void ScriptRunner::Play(const ScriptAction& action) {
     case Verb::kCopyReport: return CopyReport();
     case Verb::kSaveCanvas: return Save(action.text, action.file);
     case Verb::kSaveReport: return SaveReport(action.file);
-    case Verb::kSaveLesson: return Written(action.file, app_.Files().SaveLesson(QString::fromStdString(action.file)));
-    case Verb::kSavePdf: return Written(action.file, app_.Files().ExportPdf(QString::fromStdString(action.file)));
+    case Verb::kSaveLesson: return Written(action.file, app_.Files().WriteLesson(QString::fromStdString(action.file)));
+    case Verb::kSavePdf: return Written(action.file, app_.Files().WritePdf(QString::fromStdString(action.file)));
     case Verb::kOpenLesson: app_.Files().OpenLesson(QString::fromStdString(action.file)); return;
     case Verb::kOpenCalculator: app_.OpenCalculator(); return;
     case Verb::kClose: return Close(action.text);
@@ -126,8 +127,7 @@ void ScriptRunner::Click(const ScriptTarget& target) {
   auto* button = qobject_cast<QAbstractButton*>(control);
   if (!button) throw ScriptError{"not a button, check box or option button"};
   // A disabled control ignores the click, as on the screen; the transcript says so.
-  if (!button->isEnabled())
-    return transcript_.Write("disabled " + target.Name());
+  if (!button->isEnabled()) return transcript_.Write("disabled " + target.Name());
   button->click();
 }
 
@@ -157,6 +157,8 @@ void ScriptRunner::Show(const ScriptTarget& target) {
     transcript_.Write("field " + name + " = " + Transcript::Escape(edit->text().toStdString()));
   else if (auto* text = qobject_cast<QPlainTextEdit*>(control))
     transcript_.Write("field " + name + " = " + Transcript::Escape(text->toPlainText().toStdString()));
+  else if (auto* choice = qobject_cast<QComboBox*>(control))
+    transcript_.Write("field " + name + " = " + Transcript::Escape(choice->currentText().toStdString()));
   else if (auto* label = qobject_cast<QLabel*>(control))
     transcript_.Write("field " + name + " = " + Transcript::Escape(label->text().toStdString()));
   else if (auto* radio = qobject_cast<QRadioButton*>(control))
@@ -171,8 +173,7 @@ void ScriptRunner::ShowToolTip(const ScriptTarget& target) {
   bool open = false;
   QWidget* control = Find(target, open);
   if (!open) return NotOpen(target);
-  transcript_.Write("tooltip " + target.Name() + " = " +
-                    Transcript::Escape(control->toolTip().toStdString()));
+  transcript_.Write("tooltip " + target.Name() + " = " + Transcript::Escape(control->toolTip().toStdString()));
 }
 
 void ScriptRunner::Dump(const std::string& name) {

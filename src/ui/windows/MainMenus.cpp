@@ -19,11 +19,18 @@ void AddMainMenus(MainWindowForm& form1, const MainMenuCommands& commands) {
 
   QMenu* file = bar.addMenu(kFileMenu);
   file->setObjectName("FileMenu");
+  file->addAction(&commands.file.openLesson);
+  file->addMenu(&commands.file.recentLessons);
+  file->addAction(&commands.file.saveLesson);
+  file->addSeparator();
   file->addAction(form1.CommandAction(form1::kSavePicture));
   file->addAction(&form1.Picture1Box().SaveAsCommand());
   file->addSeparator();
   file->addAction(&commands.report.SaveText());
   file->addAction(&commands.report.SaveCsv());
+  file->addSeparator();
+  file->addAction(&commands.file.print);
+  file->addAction(&commands.file.exportPdf);
   file->addSeparator();
   file->addAction(form1.CommandAction(form1::kExit));
 

@@ -5,16 +5,27 @@
 // shared with a button, a context menu or the keyboard.
 #include <QAction>
 #include <QList>
+#include <QMenu>
 
 #include "ui/windows/MainWindowForm.h"
 #include "ui/windows/ReportCommands.h"
 
 namespace fazmer::ui {
 
+// The lessons and the worksheet in «Файл».
+struct FileMenuCommands {
+  QAction& openLesson;
+  QMenu& recentLessons;
+  QAction& saveLesson;
+  QAction& print;
+  QAction& exportPdf;
+};
+
 struct MainMenuCommands {
   const ReportCommands& report;
-  QAction& aboutProgram;       // «О программе»: the version in a few lines
-  QList<QAction*> viewZoom;    // the main window's zoom, above the pace in «Вид»
+  QAction& aboutProgram;     // «О программе»: the version in a few lines
+  QList<QAction*> viewZoom;  // the main window's zoom, above the pace in «Вид»
+  FileMenuCommands file;
 };
 
 void AddMainMenus(MainWindowForm& form1, const MainMenuCommands& commands);

@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
+#include "ui/FileCommands.h"
+
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "model/MainWindowControls.h"
+#include "model/NumberText.h"
+#include "ui/Application.h"
+#include "ui/common/SaveDialog.h"
+#include "ui/common/SaveOutcome.h"
+#include "ui/common/UiTexts.h"
+#include "ui/lesson/LessonWindows.h"
+#include "ui/lesson/RecentLessons.h"
+#include "ui/picture/PictureFont.h"
+
+namespace fazmer::ui {
+namespace {
+
+QAction* Command(QObject* parent, const char* text, QKeySequence keys = {}) {
+  auto* command = new QAction(text, parent);
+  command->setShortcut(keys);
+  return command;
+}
+
+// A group's caption and the caption of the option chosen in it, as the window shows them.
+std::pair<QString, QString> Chosen(const MainWindowForm& form1, const std::vector<OptionId>& group) {
+  for (OptionId option : group) {
+    const QRadioButton* radio = form1.OptionButton(option);
+    if (!radio->isChecked()) continue;
+    const auto* frame = qobject_cast<const QGroupBox*>(radio->parentWidget());
+    return {frame ? frame->title() : QString(), radio->text()};
+  }
+  return {};
+}
+
+}  // namespace
+
+FileCommands::FileCommands(Application& app)
+    : QObject(&app),
+      app_(app),
+      openLesson_(Command(this, kOpenLesson, QKeySequence::Open)),
+      saveLesson_(Command(this, kSaveLesson, QKeySequence::Save)),
+      recentLessons_(new QMenu(kRecentLessons, &app.Form1())),
+      print_(Command(this, kPrintWorksheet, QKeySequence::Print)),
+      exportPdf_(Command(this, kExportPdf)) {
+  recentLessons_->setObjectName("RecentLessonsMenu");
+  connect(openLesson_, &QAction::triggered, this, [this] { AskAndOpenLesson(); });
+  connect(saveLesson_, &QAction::triggered, this, [this] { AskAndSaveLesson(); });
+  connect(print_, &QAction::triggered, this, [this] { AskAndPrint(); });
+  connect(exportPdf_, &QAction::triggered, this, [this] { AskAndExportPdf(); });
+  connect(recentLessons_, &QMenu::aboutToShow, this, [this] { ListRecentLessons(); });
+  ListRecentLessons();
+}
+
+WriteResult FileCommands::WriteLesson(const QString& path) {
+  MainWindowForm& form1 = app_.Form1();
+  const Lesson lesson = LessonOf(form1, app_.Form3(), app_.SharedState().v0);
+  const std::string text =
+      LessonText(lesson, CaptionsOf(form1, app_.Form3()), FAZMER3_VERSION, QDateTime::currentDateTime());
+  WriteResult result = WriteWholeFile(path, QByteArray::fromStdString(text));
+  if (result) {
+    RememberLesson(path);
+    ListRecentLessons();
+  }
+  return result;
+}
+
+bool FileCommands::OpenLesson(const QString& path) {
+  const QString file = QFileInfo(path).absoluteFilePath();
+  const LessonReading reading = ReadLessonFile(path);
+  if (!reading.lesson) {
+    const std::string text = LessonRefusalText(file, reading.refusal);
+    app_.ShowOutcome(QString::fromStdString(text), file);
+    app_.MainWindowMessages().Show(MessageKind::Warning, kMainWindowTitle, text);
+    return false;
+  }
+  if (reading.lesson->form3) app_.OpenCalculator();
+  ApplyLesson(*reading.lesson, app_.Form1(), app_.Form3(), app_.SharedState().v0);
+  RememberLesson(path);
+  ListRecentLessons();
+  app_.ShowOutcome(kLessonOpened + file, file);
+  return true;
+}
+
+WorksheetContent FileCommands::Worksheet() const {
+  MainWindowForm& form1 = app_.Form1();
+  WorksheetContent content;
+  content.made = QDateTime::currentDateTime();
+  for (const TextDefault& field : TypedFields(MainWindowTextDefaults(), form1::kDisplayFields)) {
+    const auto* edit = form1.findChild<QLineEdit*>(QString("Text%1").arg(field.field.number));
+    content.parameters.emplace_back(edit->accessibleName(), edit->text());
+  }
+  const auto& groups = MainWindowOptionGroups();
+  content.parameters.push_back(Chosen(form1, groups[0]));
+  content.parameters.push_back(Chosen(form1, groups[1]));
+  content.parameters.emplace_back("v0, Гц", QString::fromStdString(NumberToText(app_.SharedState().v0, app_.Numbers())));
+  content.pictureSize = form1.Picture1().Image().size();
+  content.pictureFont = PictureFont();
+  if (ReportWindowForm* form4 = app_.Form4()) content.report = form4->Surface().Blocks();
+  return content;
+}
+
+WriteResult FileCommands::WritePdf(const QString& path) { return WriteWholeFile(path, WorksheetPdf(Worksheet())); }
+
+void FileCommands::AskAndOpenLesson() {
+  const QString path = AskOpenPath(&app_.Form1(), kOpenLessonDialog, kLessonFilter);
+  if (!path.isEmpty()) OpenLesson(path);
+}
+
+void FileCommands::AskAndSaveLesson() {
+  const QString path =
+      AskSavePathWithSuffix(&app_.Form1(), kSaveLessonDialog, "Урок.fazmer", kLessonFilter, kLessonSuffix);
+  if (!path.isEmpty()) app_.ShowSave(kLessonSaveWords, path, WriteLesson(path), app_.Form1());
+}
+
+void FileCommands::AskAndExportPdf() {
+  const QString path = AskSavePathWithSuffix(&app_.Form1(), kExportPdfDialog, "Рабочий лист Fazmer3.pdf", kPdfFilter,
+                                             "pdf");
+  if (!path.isEmpty()) app_.ShowSave(kWorksheetSaveWords, path, WritePdf(path), app_.Form1());
+}
+
+void FileCommands::AskAndPrint() {
+  QPrinter printer(QPrinter::HighResolution);
+  UseWorksheetPage(printer);
+  QPrintDialog dialog(&printer, &app_.Form1());
+  if (dialog.exec() != QDialog::Accepted) return;
+  PaintWorksheet(printer, Worksheet());
+  const QString file = printer.outputFileName();
+  app_.ShowOutcome(kWorksheetPrinted + (file.isEmpty() ? printer.printerName() : file), file);
+}
+
+void FileCommands::ListRecentLessons() {
+  recentLessons_->clear();
+  const QStringList lessons = RecentLessons();
+  recentLessons_->setEnabled(!lessons.isEmpty());
+  for (const QString& path : lessons) {
+    QAction* item = recentLessons_->addAction(QFileInfo(path).fileName());
+    item->setToolTip(path);
+    connect(item, &QAction::triggered, this, [this, path] { OpenLesson(path); });
+  }
+}
+
+}  // namespace fazmer::ui

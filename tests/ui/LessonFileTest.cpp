@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
+// A lesson file: what is written reads back as the same lesson, a hand-edited file reads as the
+// windows would take its lines, and a file that is not a lesson is refused at its first line that
+// is not one, with the reason.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "Printers.h"
+#include "calculator/CalculatorControls.h"
+#include "model/MainWindowControls.h"
+#include "ui/lesson/LessonFile.h"
+
+namespace fazmer::test {
+namespace {
+
+using ui::Lesson;
+using ui::ReadLessonText;
+
+// Captions as the windows would give them, so that every line has its comment above it.
+std::string NamedCaption(const ui::ScriptTarget& target) { return "caption of " + target.Name(); }
+
+// A lesson unlike the start in every part: fields with blanks, commas, a hash and Cyrillic,
+// boxes both ways, an option in every group changed, a pace, v0 after a preset, the calculator.
+Lesson UnusualLesson() {
+  Lesson lesson = ui::StartingLesson();
+  lesson.form1.texts[form1::kReceiverX] = " 1,5E3 ";
+  lesson.form1.texts[form1::kPictureNumber] = "#2а";
+  lesson.form1.texts[form1::kPointY] = "";
+  lesson.form1.checks[form1::kAutoAnswer] = false;
+  lesson.form1.checks[form1::kOverG] = true;
+  lesson.form1.checks[form1::kReport] = true;
+  lesson.form1.options = {form1::kLorentz, form1::kKilometres, form1::kSweepAngle};
+  lesson.pace = "×10";
+  lesson.v0 = 5e14;
+  lesson.form3 = ui::StartingCalculator();
+  lesson.form3->texts[form3::kSignalSpeed] = "331";
+  lesson.form3->options = {form3::kPolar, form3::kLorentz};
+  return lesson;
+}
+
+std::string Written(const Lesson& lesson) {
+  return ui::LessonText(lesson, NamedCaption, "3.1", QDateTime(QDate(2026, 5, 12), QTime(14, 3)));
+}
+
+// Everything a lesson keeps comes back from its file as it was.
+TEST(LessonFileTest, ReadsBackWhatItWrote) {
+  for (const Lesson& lesson : {ui::StartingLesson(), UnusualLesson()}) {
+    const ui::LessonReading reading = ReadLessonText(QByteArray::fromStdString(Written(lesson)));
+    ASSERT_TRUE(reading.lesson) << reading.refusal.line << ": " << reading.refusal.reason;
+    EXPECT_EQ(*reading.lesson, lesson);
+  }
+}
+
+// The file names the program's version and the date, comments every line with its caption, and
+// clicks only the boxes that differ from the start.
+TEST(LessonFileTest, IsReadable) {
+  const std::string text = Written(UnusualLesson());
+  EXPECT_EQ(text.rfind("# Урок Fazmer3 3.1, сохранен 2026-05-12 14:03.\n", 0), 0u) << text;
+  EXPECT_NE(text.find("# caption of Form1.Text1\nset Form1.Text1  1,5E3 \n"), std::string::npos);
+  EXPECT_NE(text.find("# caption of Form1.Check1: снят\nclick Form1.Check1\n"), std::string::npos);
+  EXPECT_NE(text.find("# caption of Form1.Check3: отмечен\nclick Form1.Check3\n"), std::string::npos);
+  EXPECT_EQ(text.find("click Form1.Check4"), std::string::npos);
+  EXPECT_NE(text.find("set Form1.Pace ×10\n"), std::string::npos);
+  EXPECT_NE(text.find("set v0 5e+14\n"), std::string::npos);
+  EXPECT_NE(text.find("open Form3\n"), std::string::npos);
+  EXPECT_EQ(text.find("Command"), std::string::npos);
+}
+
+// Lines as a teacher may write them by hand: Windows line ends, a byte order mark, indentation,
+// clicks that a window undoes (an Einstein variant clears the other two; an option replaces its
+// group's), a box clicked twice, a line without its end.
+TEST(LessonFileTest, ReadsHandWrittenLines) {
+  const QByteArray text =
+      "\xEF\xBB\xBF# мой урок\r\n"
+      "  set Form1.Text12 331\r\n"
+      "click Form1.Check2\nclick Form1.Check6\n"
+      "click Form1.Check4\nclick Form1.Check4\n"
+      "click Form1.Option1\nclick Form1.Option3\n"
+      "set v0 10000";
+  const ui::LessonReading reading = ReadLessonText(text);
+  ASSERT_TRUE(reading.lesson) << reading.refusal.line << ": " << reading.refusal.reason;
+  Lesson expected = ui::StartingLesson();
+  expected.form1.texts[form1::kSignalSpeed] = "331";
+  expected.form1.checks[form1::kGOverOnePlus] = true;
+  expected.form1.options[0] = form1::kLorentz;
+  expected.v0 = 10000;
+  EXPECT_EQ(*reading.lesson, expected);
+}
+
+struct RefusedCase {
+  const char* name;
+  std::string text;
+  int line;
+  const char* reason;  // a part of the reason
+  friend void PrintTo(const RefusedCase& c, std::ostream* os) { RowPrinter(os, c.name)("line", c.line); }
+};
+
+class LessonRefusalTest : public testing::TestWithParam<RefusedCase> {};
+
+// A file that is not a lesson is refused at its first line that is not one.
+TEST_P(LessonRefusalTest, NamesTheLine) {
+  const RefusedCase& c = GetParam();
+  const ui::LessonReading reading = ReadLessonText(QByteArray::fromStdString(c.text));
+  EXPECT_FALSE(reading.lesson);
+  EXPECT_EQ(reading.refusal.line, c.line);
+  EXPECT_NE(reading.refusal.reason.find(c.reason), std::string::npos) << reading.refusal.reason;
+}
+
+const std::string kGood = "# урок\nset Form1.Text1 5\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LessonRefusalTest,
+    testing::Values(RefusedCase{"StartButton", kGood + "click Form1.Command1\n", 3, "урок не нажимает кнопок"},
+                    RefusedCase{"CalculatorButton", kGood + "open Form3\nclick Form3.Command2\n", 4, "кнопок"},
+                    RefusedCase{"TruncatedLine", kGood + "set Form1.Pace ×1\nclick Form1.Opt", 4, "Form1.Opt"},
+                    RefusedCase{"TruncatedLetter", kGood + "set Form1.Pace \xC3", 3, "UTF-8"},
+                    RefusedCase{"Binary", std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10), 1, "UTF-8"},
+                    RefusedCase{"NulByte", kGood + std::string("set Form1.Text2 1\0", 18), 3, "UTF-8"},
+                    RefusedCase{"TooLarge", kGood + std::string(ui::kLessonSizeLimit, '#'), 3, "1 МБ"},
+                    RefusedCase{"UnknownVerb", kGood + "press Form1.Check1\n", 3, "непонятна"},
+                    RefusedCase{"NotALessonAction", kGood + "dump v0\n", 3, "делает другое"},
+                    RefusedCase{"DisplayField", kGood + "set Form1.Text17 4\n", 3, "нет поля Form1.Text17"},
+                    RefusedCase{"NoSuchBox", "click Form1.Check7\n", 1, "нет флажка Form1.Check7"},
+                    RefusedCase{"AboutWindow", "set Form2.Text1 x\n", 1, "только главное окно и калькулятор"},
+                    RefusedCase{"CalculatorNotOpen", "set Form3.Text7 331\n", 1, "open Form3"},
+                    RefusedCase{"UnknownPace", "set Form1.Pace ×3\n", 1, "нет такого темпа"},
+                    RefusedCase{"FieldTooLong", "set Form1.Text1 " + std::string(ui::kLongestFieldText + 1, '1'), 1,
+                                "вмещает поле"},
+                    RefusedCase{"BadV0", "set v0 fast\n", 1, "непонятна"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A refusal names the file, and the line when one is at fault.
+TEST(LessonFileTest, RefusalTextNamesFileAndLine) {
+  EXPECT_EQ(ui::LessonRefusalText("/tmp/a.fazmer", {3, "урок не нажимает кнопок (Form1.Command1)"}),
+            "Урок не открыт: /tmp/a.fazmer, строка 3: урок не нажимает кнопок (Form1.Command1)");
+  EXPECT_EQ(ui::LessonRefusalText("/tmp/a.fazmer", {0, "это не файл"}), "Урок не открыт: /tmp/a.fazmer: это не файл");
+}
+
+// A folder and a missing file are refused as wholes, without waiting or reading.
+TEST(LessonFileTest, RefusesWhatIsNoFile) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  EXPECT_EQ(ui::ReadLessonFile(folder.path()).refusal.reason, "это не файл");
+  const ui::LessonReading missing = ui::ReadLessonFile(folder.filePath("none.fazmer"));
+  EXPECT_FALSE(missing.lesson);
+  EXPECT_EQ(missing.refusal.line, 0);
+  EXPECT_FALSE(missing.refusal.reason.empty());
+}
+
+}  // namespace
+}  // namespace fazmer::test
