@@ -20,6 +20,7 @@
 #include "model/MainWindowControls.h"
 #include "model/Presets.h"
 #include "ui/common/SaveOutcome.h"
+#include "ui/common/Settings.h"
 #include "ui/common/UiTexts.h"
 #include "ui/common/WindowNames.h"
 #include "ui/picture/PictureFile.h"
@@ -27,7 +28,10 @@
 #include "ui/windows/AppIcon.h"
 #include "ui/windows/MainMenus.h"
 #include "ui/windows/RememberedPlaces.h"
+#include "ui/windows/StartZoom.h"
+#include "ui/windows/Twips.h"
 #include "ui/windows/WindowPlacement.h"
+#include "ui/windows/ZoomSteps.h"
 
 namespace fazmer::ui {
 namespace {
@@ -98,7 +102,7 @@ Application::Application(WindowMessages& boxes)
   loop_.runChanged = [this] { FollowRun(); };
   ConnectMainWindow();
   ConnectStatusLine();
-  AddMainMenus(*form1_, {reportCommands_, aboutProgram_, {}});
+  AddMainMenus(*form1_, {reportCommands_, aboutProgram_});
   KeepWindowsInFront();
   FollowRun();
   RememberPlaceOnClose(*form1_);
@@ -118,8 +122,33 @@ void Application::SetLocale(const QLocale& locale) {
 void Application::Start() {
   form1Open_ = true;
   RestorePlace(*form1_);
+  form1_->SetZoom(StartingZoom());
   form1_->show();
   form1_->KeepOnScreen();
+}
+
+double Application::StartingZoom() const {
+  // The scripted runner and the tests keep to 100 %, whatever the screen.
+  if (!SettingsInUse()) return 1;
+  bool number = false;
+  const double saved = ReadSetting(kZoomSetting).toDouble(&number);
+  if (number && BoundedZoom(saved)) return *BoundedZoom(saved);
+  // Before the first show the window system has given no frame: one such as most give.
+  const QSize margins(2, 22);
+  const QSize report = QSize(Px(5595), Px(8385)) + margins;
+  return StartZoom(form1_->screen()->availableGeometry(), form1_->size() + margins, report);
+}
+
+void Application::ZoomWith(QWidget& window, std::unique_ptr<ZoomedWidgets>& zoomed) {
+  window.addActions(form1_->ZoomCommands());
+  zoomed = std::make_unique<ZoomedWidgets>(window);
+  zoomed->Apply(form1_->Zoom());
+}
+
+void Application::FollowZoom(double zoom) {
+  WriteSetting(kZoomSetting, zoom);
+  for (auto* zoomed : {&aboutZoom_, &calculatorZoom_})
+    if (*zoomed) (*zoomed)->Apply(zoom);
 }
 
 QWidget* Application::OpenWindow(const QString& name) const {
@@ -202,6 +231,7 @@ void Application::MainWindowClosing() {
 void Application::OpenAbout() {
   if (!form2_) {
     form2_ = new AboutForm(icon_);
+    ZoomWith(*form2_, aboutZoom_);
     RememberPlaceOnClose(*form2_);
   }
   ShowPlaced(*form2_);
@@ -210,6 +240,7 @@ void Application::OpenAbout() {
 void Application::OpenCalculator() {
   if (!form3_) {
     form3_ = new CalculatorForm(state_, boxes_, numbers_, icon_);
+    ZoomWith(*form3_, calculatorZoom_);
     RememberPlaceOnClose(*form3_);
     form3_->SetOperationsEnabled(CalculatorOperationsEnabled(state_.Run));
   }
@@ -298,6 +329,7 @@ void Application::ConnectMainWindow() {
                      [this, box] { ExcludeOtherEinsteinVariants(form1_->Controls(), box); });
   QObject::connect(f.CheckBox(form1::kReport), &QCheckBox::clicked, &f, [this] { SwitchReport(); });
   QObject::connect(&f, &MainWindowForm::Closing, this, [this] { MainWindowClosing(); });
+  QObject::connect(&f, &MainWindowForm::ZoomChanged, this, [this](double zoom) { FollowZoom(zoom); });
   QObject::connect(&aboutProgram_, &QAction::triggered, this, [this] {
     form1Messages_.Show(MessageKind::Information, kAboutProgram,
                         QString(kAboutProgramText).arg(FAZMER3_VERSION).toStdString());

@@ -21,6 +21,7 @@
 #include "ui/windows/MainWindowForm.h"
 #include "ui/windows/ReportCommands.h"
 #include "ui/windows/ReportWindowForm.h"
+#include "ui/windows/ZoomedWidgets.h"
 
 namespace fazmer::ui {
 
@@ -86,6 +87,11 @@ class Application : public QObject, public ReportWindow {
   void MainWindowClosing();
   void OpenAbout();
   void OpenCalculator();
+  // The main window's zoom at start: the one last chosen, or on a first start what the screen holds.
+  double StartingZoom() const;
+  // A window that zooms with the main window: by its keys too.
+  void ZoomWith(QWidget& window, std::unique_ptr<ZoomedWidgets>& zoomed);
+  void FollowZoom(double zoom);
 
   fazmer::State state_;
   NumberFormat numbers_;
@@ -97,6 +103,7 @@ class Application : public QObject, public ReportWindow {
   QPointer<AboutForm> form2_;
   QPointer<CalculatorForm> form3_;
   QPointer<ReportWindowForm> form4_;
+  std::unique_ptr<ZoomedWidgets> aboutZoom_, calculatorZoom_;
   bool form1Open_ = false;
   RunFrameCache frameCache_;
   MainWindowPorts ports_;

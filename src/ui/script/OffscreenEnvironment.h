@@ -10,7 +10,8 @@
 namespace fazmer::ui {
 
 inline void UseOffscreenPlatform() {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The platform's own options stay, such as the screens of a "configfile".
+  if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // Without a display session there is often no runtime folder; give Qt a private one.
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
     std::string folder = "/tmp/fazmer3-runtime-" + std::to_string(getuid());

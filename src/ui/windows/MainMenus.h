@@ -13,8 +13,7 @@ namespace fazmer::ui {
 
 struct MainMenuCommands {
   const ReportCommands& report;
-  QAction& aboutProgram;       // «О программе»: the version in a few lines
-  QList<QAction*> viewZoom;    // the main window's zoom, above the pace in «Вид»
+  QAction& aboutProgram;  // «О программе»: the version in a few lines
 };
 
 void AddMainMenus(MainWindowForm& form1, const MainMenuCommands& commands);
