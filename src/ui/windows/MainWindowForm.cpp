@@ -79,8 +79,8 @@ void MainWindowForm::FinishLayout() {
       picture1Box_->move(place.topLeft());
       return true;
     }
-    // The status line lays out its own texts.
-    return widget.parentWidget() && widget.parentWidget()->parentWidget() == status_;
+    // The status line takes its height from its pace box's font (see ApplyZoom) and lays out its own texts.
+    return &widget == status_ || (widget.parentWidget() && widget.parentWidget()->parentWidget() == status_);
   });
   setMinimumSize((QSizeF(usualSize_) * kLeastZoom).toSize());
   setMaximumSize((QSizeF(usualSize_) * kGreatestZoom).toSize());
@@ -106,6 +106,7 @@ void MainWindowForm::SetZoom(double zoom) {
 void MainWindowForm::ApplyZoom(double zoom) {
   if (zoom == Zoom()) return;
   zoomed_->Apply(zoom);
+  status_->FitHeight(zoom);
   emit ZoomChanged(zoom);
 }
 

@@ -29,7 +29,8 @@ QSize Scaled(QSize size, double zoom) {
 QFont ZoomedFont(const QFont& font, double zoom) {
   QFont zoomed = font;
   if (font.pixelSize() > 0)
-    zoomed.setPixelSize(std::max(1, Scaled(font.pixelSize(), zoom)));
+    // Whole pixels, rounded down, so that a caption that fits its control at 100 % fits it at every zoom.
+    zoomed.setPixelSize(std::max(1, static_cast<int>(std::floor(font.pixelSize() * zoom + 1e-9))));
   else
     zoomed.setPointSizeF(font.pointSizeF() * zoom);
   return zoomed;
