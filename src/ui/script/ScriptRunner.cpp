@@ -142,6 +142,13 @@ void ScriptRunner::Play(const std::string& line) {
     Save(canvas, file);
   } else if (verb == "close") {
     Close(Trimmed(rest));
+  } else if (verb == "zoom") {
+    const std::string percent = Trimmed(rest);
+    int value = 0;
+    auto [end, error] = std::from_chars(percent.data(), percent.data() + percent.size(), value);
+    if (error != std::errc{} || end != percent.data() + percent.size() || value < 50 || value > 300)
+      throw ScriptError{"zoom takes a percent from 50 to 300"};
+    app_.Form1().SetZoom(value / 100.0);
   } else {
     throw ScriptError{"unknown action"};
   }
