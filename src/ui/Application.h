@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 the Fazmer3 maintainers
 #pragma once
-// The running program: the one shared state, its windows and the ports through which the
-// operations reach them. Form1 lives as long as the program; the other windows exist while open.
+// The running program: the one shared state, its window set, the commands and the ports through
+// which the operations reach the windows.
 #include <QAction>
-#include <QIcon>
 #include <QLocale>
-#include <QPointer>
-#include <memory>
-#include <vector>
 
 #include "experiment/RunFrame.h"
 #include "model/State.h"
@@ -17,11 +13,10 @@
 #include "ui/UiEventLoop.h"
 #include "ui/common/SaveOutcome.h"
 #include "ui/common/WindowMessages.h"
-#include "ui/windows/AboutForm.h"
-#include "ui/windows/CalculatorForm.h"
 #include "ui/windows/MainWindowForm.h"
 #include "ui/windows/ReportCommands.h"
 #include "ui/windows/ReportWindowForm.h"
+#include "ui/windows/WindowSet.h"
 
 namespace fazmer::ui {
 
@@ -31,15 +26,15 @@ class Application : public QObject, public ReportWindow {
  public:
   // Each message box stands over the window whose operation raised it.
   explicit Application(WindowMessages& boxes);
-  ~Application() override;
 
   // The one shared state that every operation reads and writes.
   fazmer::State& SharedState() { return state_; }
   UiEventLoop& Loop() { return loop_; }
 
   MainWindowForm& Form1() { return *form1_; }
-  CalculatorForm* Form3() const { return form3_; }
-  ReportWindowForm* Form4() const { return form4_; }
+  CalculatorForm* Form3() const { return windows_.Form3(); }
+  ReportWindowForm* Form4() const { return windows_.Form4(); }
+  WindowSet& Windows() { return windows_; }
   // The message boxes of the main window's operations, over it.
   Messages& MainWindowMessages() { return form1Messages_; }
   const NumberFormat& Numbers() const { return numbers_; }
@@ -64,17 +59,11 @@ class Application : public QObject, public ReportWindow {
 
   // How a save went, on the status line; a failure in a message as well, over the window that saved.
   void ShowSave(const SaveWords& words, const QString& path, const WriteResult& result, QWidget& window);
-  // The calculator shown as its button shows it.
-  void OpenCalculator();
 
   // Shows the main window, as at start-up.
   void Start();
   // "Выход": the main window closes, and with it the program (see MainWindowClosing).
   void Exit();
-
- signals:
-  // The report window has been created, so that a transcript can follow its prints.
-  void ReportWindowCreated(ReportWindowForm& form4);
 
  private:
   void ConnectMainWindow();
@@ -83,30 +72,20 @@ class Application : public QObject, public ReportWindow {
   void FollowRun();
   void ShowRunStatus();
   void SaveTheDrawing();
-  // A modeless window shown, placed first when it is not showing (where the user left it, or
-  // else beside the main window), and brought forward.
-  void ShowPlaced(QWidget& window);
-  // The report, the calculator and About as far as they are shown, in this order.
-  std::vector<QWidget*> OtherWindows() const;
-  void KeepWindowsInFront();
+  // The report's commands follow its window; the calculator's operations the run.
+  void ConnectOtherWindows();
   void SwitchReport();
-  ReportWindowForm& EnsureReportWindow();
   // The main window closing, by its title bar or by Exit, ends the program: a run ends first,
   // then Form2, Form3 and Form4 close in this order, leaving no window to keep it alive.
   void MainWindowClosing();
-  void OpenAbout();
 
   fazmer::State state_;
   NumberFormat numbers_;
   UiEventLoop loop_;
-  QIcon icon_;
   WindowMessages& boxes_;
-  std::unique_ptr<MainWindowForm> form1_;
+  WindowSet windows_;
+  MainWindowForm* form1_;
   MessagesOver form1Messages_;
-  QPointer<AboutForm> form2_;
-  QPointer<CalculatorForm> form3_;
-  QPointer<ReportWindowForm> form4_;
-  bool form1Open_ = false;
   RunFrameCache frameCache_;
   MainWindowPorts ports_;
   ReportCommands reportCommands_;

@@ -79,7 +79,7 @@ bool FileCommands::OpenLesson(const QString& path) {
     app_.MainWindowMessages().Show(MessageKind::Warning, kMainWindowTitle, text);
     return false;
   }
-  if (reading.lesson->form3) app_.OpenCalculator();
+  if (reading.lesson->form3) app_.Windows().ShowCalculator();
   ApplyLesson(*reading.lesson, app_.Form1(), app_.Form3(), app_.SharedState().v0);
   RememberLesson(path);
   ListRecentLessons();
@@ -98,7 +98,8 @@ WorksheetContent FileCommands::Worksheet() const {
   const auto& groups = MainWindowOptionGroups();
   content.parameters.push_back(Chosen(form1, groups[0]));
   content.parameters.push_back(Chosen(form1, groups[1]));
-  content.parameters.emplace_back("v0, Гц", QString::fromStdString(NumberToText(app_.SharedState().v0, app_.Numbers())));
+  content.parameters.emplace_back("v0, Гц",
+                                  QString::fromStdString(NumberToText(app_.SharedState().v0, app_.Numbers())));
   content.pictureSize = form1.Picture1().Image().size();
   content.pictureFont = PictureFont();
   if (ReportWindowForm* form4 = app_.Form4()) content.report = form4->Surface().Blocks();
@@ -119,8 +120,8 @@ void FileCommands::AskAndSaveLesson() {
 }
 
 void FileCommands::AskAndExportPdf() {
-  const QString path = AskSavePathWithSuffix(&app_.Form1(), kExportPdfDialog, "Рабочий лист Fazmer3.pdf", kPdfFilter,
-                                             "pdf");
+  const QString path =
+      AskSavePathWithSuffix(&app_.Form1(), kExportPdfDialog, "Рабочий лист Fazmer3.pdf", kPdfFilter, "pdf");
   if (!path.isEmpty()) app_.ShowSave(kWorksheetSaveWords, path, WritePdf(path), app_.Form1());
 }
 

@@ -116,7 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"CalculatorButton", kGood + "open Form3\nclick Form3.Command2\n", 4, "кнопок"},
                     RefusedCase{"TruncatedLine", kGood + "set Form1.Pace ×1\nclick Form1.Opt", 4, "Form1.Opt"},
                     RefusedCase{"TruncatedLetter", kGood + "set Form1.Pace \xC3", 3, "UTF-8"},
-                    RefusedCase{"Binary", std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10), 1, "UTF-8"},
+                    RefusedCase{"Binary",
+                                std::string("\x7F"
+                                            "ELF\x02\x01\x01\0\0\0",
+                                            10),
+                                1, "UTF-8"},
                     RefusedCase{"NulByte", kGood + std::string("set Form1.Text2 1\0", 18), 3, "UTF-8"},
                     RefusedCase{"TooLarge", kGood + std::string(ui::kLessonSizeLimit, '#'), 3, "1 МБ"},
                     RefusedCase{"UnknownVerb", kGood + "press Form1.Check1\n", 3, "непонятна"},

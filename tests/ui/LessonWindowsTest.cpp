@@ -125,7 +125,8 @@ TEST_P(LessonRefusedTest, NamesTheLineAndChangesNothing) {
   ASSERT_EQ(after.exitCode, 0) << after.errors;
   const std::vector<std::string> messages = after.Starting("message");
   ASSERT_EQ(messages.size(), 1u);
-  const std::string named = "message Fazmer3 | Урок не открыт: " + file + ", строка " + std::to_string(GetParam().line) + ": ";
+  const std::string named =
+      "message Fazmer3 | Урок не открыт: " + file + ", строка " + std::to_string(GetParam().line) + ": ";
   EXPECT_EQ(messages[0].rfind(named, 0), 0u) << messages[0];
   EXPECT_EQ(Shown(after), Shown(before));
 }
@@ -147,8 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, LessonRefusedTest,
     testing::Values(BadFile{"StartButton", "set Form1.Text1 1\nset Form1.Text2 2\nclick Form1.Command1\n", 3},
                     BadFile{"TruncatedLine", "set Form1.Text1 1\nset Form1.Pace ×1\nclick Form1.Opti", 3},
-                    BadFile{"Binary", Binary(), 1},
-                    BadFile{"TenMegabytes", TenMegabytes(), (1 << 20) / 18 + 1}),
+                    BadFile{"Binary", Binary(), 1}, BadFile{"TenMegabytes", TenMegabytes(), (1 << 20) / 18 + 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class LessonStateTest : public WindowsFixture<> {};

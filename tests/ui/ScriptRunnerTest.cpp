@@ -101,7 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"IndexOutOfRange", "dump Tk1(101)"}, BadLine{"BadTrace", "trace Picture1 maybe"},
                     BadLine{"BadShow", "show Form1.Text1 colour"}, BadLine{"BadOpen", "open Form2"},
                     BadLine{"LessonWithoutFile", "save lesson"}, BadLine{"OpenLessonWithoutFile", "open lesson"},
-                    BadLine{"PdfWithoutFile", "save pdf "}, BadLine{"V0NotANumber", "set v0 fast"}),
+                    BadLine{"PdfWithoutFile", "save pdf "}, BadLine{"V0NotANumber", "set v0 fast"},
+                    BadLine{"ZoomTooSmall", "zoom 40"}, BadLine{"ZoomTooLarge", "zoom 301"},
+                    BadLine{"ZoomNotAPercent", "zoom 1,5"}),
     [](const auto& info) { return info.param.name; });
 
 // An action on a window that is not open is reported and the scenario goes on.

@@ -133,6 +133,16 @@ ScriptAction ReadAction(const std::string& line) {
     if (!IsWindowName(QString::fromStdString(window))) throw ScriptError{"unknown window"};
     return {Verb::kClose, {}, window};
   }
+  if (verb == "zoom") {
+    const std::string percent = Trimmed(rest);
+    int value = 0;
+    auto [end, error] = std::from_chars(percent.data(), percent.data() + percent.size(), value);
+    if (error != std::errc{} || end != percent.data() + percent.size() || value < 50 || value > 300)
+      throw ScriptError{"zoom takes a percent from 50 to 300"};
+    ScriptAction action{Verb::kZoom};
+    action.number = value;
+    return action;
+  }
   throw ScriptError{"unknown action"};
 }
 

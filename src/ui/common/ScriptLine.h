@@ -43,6 +43,7 @@ struct ScriptAction {
     kOpenLesson,  // file
     kOpenCalculator,
     kClose,  // text: the window
+    kZoom,   // number: the view's zoom in percent, a whole number from 50 to 300
   };
   Verb verb;
   ScriptTarget target = {};

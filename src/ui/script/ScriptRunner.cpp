@@ -24,9 +24,9 @@ namespace fazmer::ui {
 ScriptRunner::ScriptRunner(Application& app, Transcript& transcript, TranscriptMessages& messages)
     : app_(app), transcript_(transcript), messages_(messages) {
   Follow(app_.Form1().Picture1().trace, "Picture1", tracePicture1_);
-  QObject::connect(&app_, &Application::ReportWindowCreated, &app_,
+  QObject::connect(&app_.Windows(), &WindowSet::ReportWindowCreated, &app_,
                    [this](ReportWindowForm& form4) { AttachReportTrace(form4); });
-  if (app_.Form4()) AttachReportTrace(*app_.Form4());
+  if (app_.Windows().Form4()) AttachReportTrace(*app_.Windows().Form4());
   app_.Loop().afterStep = [this](long step) {
     // Clicks queued for this step run here, inside the engine's yield, in the order queued.
     std::vector<QueuedClick> due;
@@ -101,13 +101,14 @@ void ScriptRunner::Play(const ScriptAction& action) {
     case Verb::kSaveLesson: return Written(action.file, app_.Files().WriteLesson(QString::fromStdString(action.file)));
     case Verb::kSavePdf: return Written(action.file, app_.Files().WritePdf(QString::fromStdString(action.file)));
     case Verb::kOpenLesson: app_.Files().OpenLesson(QString::fromStdString(action.file)); return;
-    case Verb::kOpenCalculator: app_.OpenCalculator(); return;
+    case Verb::kOpenCalculator: app_.Windows().ShowCalculator(); return;
     case Verb::kClose: return Close(action.text);
+    case Verb::kZoom: app_.Form1().SetZoom(action.number / 100.0); return;
   }
 }
 
 QWidget* ScriptRunner::Find(const ScriptTarget& target, bool& windowOpen) const {
-  QWidget* window = app_.OpenWindow(target.window);
+  QWidget* window = app_.Windows().OpenWindow(target.window);
   windowOpen = window != nullptr;
   if (!window) return nullptr;
   if (target.control == target.window) return window;
@@ -193,7 +194,7 @@ void ScriptRunner::Trace(const std::string& canvas, bool on) {
     Follow(app_.Form1().Picture1().trace, canvas, on);
   } else {
     tracePicMain_ = on;
-    if (app_.Form4()) AttachReportTrace(*app_.Form4());
+    if (app_.Windows().Form4()) AttachReportTrace(*app_.Windows().Form4());
   }
 }
 
@@ -202,11 +203,11 @@ void ScriptRunner::Save(const std::string& canvas, const std::string& file) {
   if (canvas == "Picture1") {
     image = app_.Form1().Picture1().Image();
   } else if (canvas == "picMain") {
-    if (!app_.Form4()) return transcript_.Write("error Form4.picMain: window not open");
-    image = app_.Form4()->Surface().Render();
+    if (!app_.Windows().Form4()) return transcript_.Write("error Form4.picMain: window not open");
+    image = app_.Windows().Form4()->Surface().Render();
   } else {
     // A whole window as the screen would show it, for pictures of the program.
-    QWidget* window = app_.OpenWindow(QString::fromStdString(canvas));
+    QWidget* window = app_.Windows().OpenWindow(QString::fromStdString(canvas));
     if (!window) return transcript_.Write("error " + canvas + ": window not open");
     app_.Form1().Controls().Flush();
     image = window->grab().toImage();
@@ -219,8 +220,8 @@ void ScriptRunner::Written(const std::string& file, const WriteResult& result) {
 }
 
 void ScriptRunner::CopyReport() {
-  if (!app_.Form4()) return transcript_.Write("error Form4.picMain: window not open");
-  app_.Form4()->CopyReport();
+  if (!app_.Windows().Form4()) return transcript_.Write("error Form4.picMain: window not open");
+  app_.Windows().Form4()->CopyReport();
   // What the clipboard now holds, line by line, as another program would paste it.
   QStringList lines = QGuiApplication::clipboard()->text().split('\n');
   if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
@@ -232,12 +233,12 @@ void ScriptRunner::CopyReport() {
 void ScriptRunner::SaveReport(const std::string& file) {
   QString path = QString::fromStdString(file);
   const bool csv = path.endsWith(".csv", Qt::CaseInsensitive);
-  if (!app_.Form4()) return transcript_.Write("error Form4.picMain: window not open");
-  Written(file, csv ? app_.Form4()->SaveCsv(path) : app_.Form4()->SaveText(path));
+  if (!app_.Windows().Form4()) return transcript_.Write("error Form4.picMain: window not open");
+  Written(file, csv ? app_.Windows().Form4()->SaveCsv(path) : app_.Windows().Form4()->SaveText(path));
 }
 
 void ScriptRunner::Close(const std::string& window) {
-  QWidget* form = app_.OpenWindow(QString::fromStdString(window));
+  QWidget* form = app_.Windows().OpenWindow(QString::fromStdString(window));
   if (!form) return transcript_.Write("error " + window + ": window not open");
   form->close();
 }

@@ -36,8 +36,8 @@ void AddMainMenus(MainWindowForm& form1, const MainMenuCommands& commands) {
 
   QMenu* view = bar.addMenu(kViewMenu);
   view->setObjectName("ViewMenu");
-  view->addActions(commands.viewZoom);
-  if (!commands.viewZoom.isEmpty()) view->addSeparator();
+  view->addActions(form1.ZoomCommands());
+  view->addSeparator();
   QMenu* pace = view->addMenu(kPaceMenu);
   pace->setObjectName("PaceMenu");
   form1.Status().AddPaceChoices(*pace);
@@ -54,7 +54,7 @@ void AddMainMenus(MainWindowForm& form1, const MainMenuCommands& commands) {
     bar.setFocus(Qt::ShortcutFocusReason);
     bar.setActiveAction(file->menuAction());
   });
-  form1.KeepSize();
+  form1.FinishLayout();
 }
 
 }  // namespace fazmer::ui

@@ -23,8 +23,7 @@ struct FileMenuCommands {
 
 struct MainMenuCommands {
   const ReportCommands& report;
-  QAction& aboutProgram;     // «О программе»: the version in a few lines
-  QList<QAction*> viewZoom;  // the main window's zoom, above the pace in «Вид»
+  QAction& aboutProgram;  // «О программе»: the version in a few lines
   FileMenuCommands file;
 };
 

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <algorithm>
+#include <cmath>
 
 #include "ui/common/PaceChoices.h"
 #include "ui/common/Settings.h"
@@ -92,6 +93,11 @@ void StatusLine::ShareTheRoom() {
 }
 
 QString StatusLine::PaceText() const { return pace_->currentText(); }
+
+void StatusLine::FitHeight(double zoom) {
+  setFixedHeight(std::max(static_cast<int>(std::lround(kHeight * zoom)), pace_->sizeHint().height()));
+}
+
 void StatusLine::AddPaceChoices(QMenu& menu) { menu.addActions(paceChoices_->actions()); }
 
 bool StatusLine::SelectPace(const QString& choice) {

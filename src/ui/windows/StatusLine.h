@@ -33,6 +33,8 @@ class StatusLine : public QStatusBar {
   double Pace() const { return pace_->currentData().toDouble(); }
   // The pace chosen, as shown.
   QString PaceText() const;
+  // Its height at a zoom of the window: the usual height zoomed, or what the pace's box needs where that is more.
+  void FitHeight(double zoom);
   // The pace's choices as a menu's items, which follow the choice in the status bar and set it.
   void AddPaceChoices(QMenu& menu);
 
