@@ -33,6 +33,7 @@ Lesson UnusualLesson() {
   lesson.form1.checks[form1::kReport] = true;
   lesson.form1.options = {form1::kLorentz, form1::kKilometres, form1::kSweepAngle};
   lesson.pace = "×10";
+  lesson.zoom = 150;
   lesson.v0 = 5e14;
   lesson.form3 = ui::StartingCalculator();
   lesson.form3->texts[form3::kSignalSpeed] = "331";
@@ -64,6 +65,7 @@ TEST(LessonFileTest, IsReadable) {
   EXPECT_EQ(text.find("click Form1.Check4"), std::string::npos);
   EXPECT_NE(text.find("set Form1.Pace ×10\n"), std::string::npos);
   EXPECT_NE(text.find("set v0 5e+14\n"), std::string::npos);
+  EXPECT_NE(text.find("zoom 150\n"), std::string::npos);
   EXPECT_NE(text.find("open Form3\n"), std::string::npos);
   EXPECT_EQ(text.find("Command"), std::string::npos);
 }
@@ -132,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"UnknownPace", "set Form1.Pace ×3\n", 1, "нет такого темпа"},
                     RefusedCase{"FieldTooLong", "set Form1.Text1 " + std::string(ui::kLongestFieldText + 1, '1'), 1,
                                 "вмещает поле"},
-                    RefusedCase{"BadV0", "set v0 fast\n", 1, "непонятна"}),
+                    RefusedCase{"BadV0", "set v0 fast\n", 1, "непонятна"},
+                    RefusedCase{"ZoomTooLarge", "zoom 400\n", 1, "непонятна"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A refusal names the file, and the line when one is at fault.

@@ -160,7 +160,8 @@ struct SettingsIn {
 };
 
 // A lesson gives its state whatever the windows showed before: boxes and options go back to the
-// start where the lesson leaves them so, the report window closes with its switch, v0 goes back.
+// start where the lesson leaves them so, the report window closes with its switch, v0 and the zoom
+// go back.
 TEST_F(LessonStateTest, GivesTheSavedStateWhateverWasBefore) {
   QTemporaryDir folder;
   const QString file = QDir(folder.path()).filePath("start.fazmer");
@@ -171,6 +172,7 @@ TEST_F(LessonStateTest, GivesTheSavedStateWhateverWasBefore) {
   form1.CheckBox(form1::kGOverOnePlus)->click();
   form1.CheckBox(form1::kReport)->click();
   form1.OptionButton(form1::kSweepAngle)->click();
+  form1.SetZoom(2);
   ASSERT_NE(app.Form4(), nullptr);
 
   ASSERT_TRUE(app.Files().OpenLesson(file));
@@ -180,6 +182,7 @@ TEST_F(LessonStateTest, GivesTheSavedStateWhateverWasBefore) {
   EXPECT_EQ(form1.Label14()->text(), "Масштаб для рисунка,м/см");
   EXPECT_EQ(app.Form4(), nullptr);
   EXPECT_EQ(app.SharedState().v0, 0.2);
+  EXPECT_EQ(form1.Zoom(), 1);
   EXPECT_EQ(out.str(), "");
 }
 

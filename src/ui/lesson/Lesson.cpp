@@ -41,7 +41,7 @@ LessonWindow StartingCalculator() {
 Lesson StartingLesson() {
   State started;
   InitialiseState(started);
-  return Lesson{StartingMainWindow(), std::nullopt, std::nullopt, started.v0};
+  return Lesson{StartingMainWindow(), std::nullopt, std::nullopt, std::nullopt, started.v0};
 }
 
 }  // namespace fazmer::ui

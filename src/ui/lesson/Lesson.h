@@ -4,7 +4,8 @@
 // What a lesson keeps of the program: in the main window the texts of the fields the user types
 // in, every check box and the option chosen in each group; the same of the calculator while it is
 // open; the pace; and the transmitter's frequency v0, which no field holds but the presets and the
-// calculator set, so that a lesson made after a preset runs as that preset's experiment does.
+// calculator set, so that a lesson made after a preset runs as that preset's experiment does; and
+// the view's zoom.
 #include <map>
 #include <optional>
 #include <span>
@@ -28,6 +29,7 @@ struct Lesson {
   LessonWindow form1;
   std::optional<LessonWindow> form3;  // the calculator, when the lesson opens it
   std::optional<std::string> pace;    // as the status line shows it; none leaves the pace as it is
+  std::optional<int> zoom;            // the view's zoom in percent; none leaves it as it is
   double v0 = 0;
   friend bool operator==(const Lesson&, const Lesson&) = default;
 };

@@ -110,11 +110,12 @@ class Reader {
     switch (action.verb) {
       case Verb::kSet: return Set(action.target, action.text);
       case Verb::kSetV0: lesson_.v0 = action.number; return {};
+      case Verb::kZoom: lesson_.zoom = static_cast<int>(action.number); return {};
       case Verb::kClick: return Click(action.target);
       case Verb::kOpenCalculator:
         if (!lesson_.form3) lesson_.form3 = StartingCalculator();
         return {};
-      default: return "урок только задает поля, флажки, переключатели, темп и v0, а эта строка делает другое";
+      default: return "урок только задает поля, флажки, переключатели, темп, масштаб и v0, а эта строка делает другое";
     }
   }
   const Lesson& Result() const { return lesson_; }
@@ -189,8 +190,8 @@ std::string LessonText(const Lesson& lesson, const LessonCaptions& captions, con
                        const QDateTime& saved) {
   Writer writer(captions);
   writer.Comment("Урок Fazmer3 " + version + ", сохранен " + saved.toString("yyyy-MM-dd HH:mm").toStdString() + ".");
-  writer.Comment("«Файл → Открыть урок…» и команда «fazmer3 ФАЙЛ» ставят поля, флажки, переключатели и");
-  writer.Comment("темп, как они здесь записаны, и ничего не считают; «fazmer3 --script ФАЙЛ» делает то же");
+  writer.Comment("«Файл → Открыть урок…» и команда «fazmer3 ФАЙЛ» ставят поля, флажки, переключатели, темп");
+  writer.Comment("и масштаб, как они здесь записаны, и ничего не считают; «fazmer3 --script ФАЙЛ» делает то же");
   writer.Comment("в новой программе. Строки можно править; щелчков по кнопкам урок не содержит.");
   writer.Blank();
   writer.Comment("Главное окно");
@@ -198,6 +199,10 @@ std::string LessonText(const Lesson& lesson, const LessonCaptions& captions, con
   if (lesson.pace) {
     writer.Comment("Темп опыта");
     writer.Plain("set Form1.Pace " + *lesson.pace);
+  }
+  if (lesson.zoom) {
+    writer.Comment("Масштаб окон, %");
+    writer.Plain("zoom " + std::to_string(*lesson.zoom));
   }
   writer.Comment("Частота передатчика v0, Гц: ее задают кнопки «для звука» и «для света» и калькулятор");
   writer.Plain("set v0 " + ExactShortest(lesson.v0));
