@@ -6,7 +6,7 @@
 set -euo pipefail
 program=(cmake g++ make qt6-base-dev qt6-translations-l10n libgl-dev fonts-liberation)
 tests=(googletest libgtest-dev libbenchmark-dev zlib1g-dev fonts-dejavu-core xvfb xauth clang libclang-rt-14-dev
-       python3 desktop-file-utils appstream appstream-util clang-format)
+       python3 desktop-file-utils appstream appstream-util clang-format poppler-utils)
 if [ "${1:-}" = --program ]; then
   shift
   packages=("${program[@]}" "$@")

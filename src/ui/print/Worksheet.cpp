@@ -23,8 +23,6 @@ constexpr double kTitleHeight = 9, kDateHeight = 6;
 constexpr double kRowHeight = 5.5;
 constexpr double kGap = 5;
 constexpr double kHeadingHeight = 7;
-constexpr double kLineHeight = 4;
-constexpr double kBlockGap = 2;
 constexpr double kFooterHeight = 6;
 // The table stands in two halves side by side; a caption takes this share of its half.
 constexpr int kTableColumns = 2;
@@ -139,7 +137,8 @@ class WorksheetPainter {
     for (const PagedLine& placed : lines_) {
       if (placed.page != page) continue;
       const QString text = QString::fromStdString(content_.report[placed.block][placed.line]);
-      const QPointF baseline = units_.Point(places_.left, placed.top) + QPointF(0, units_.Length(kLineHeight) * 0.75);
+      const QPointF baseline =
+          units_.Point(places_.left, placed.top) + QPointF(0, units_.Length(kReportLineHeight) * 0.75);
       painter.save();
       painter.translate(baseline);
       // A line wider than the page is narrowed to fit, so that none of it is lost.
@@ -188,24 +187,23 @@ std::vector<PagedLine> PageReport(const WorksheetContent& content, const Workshe
   const double pageTop = places.contentTop, bottom = places.contentBottom;
   for (std::size_t block = 0; block < content.report.size(); ++block) {
     const std::size_t count = content.report[block].size();
-    const double height = static_cast<double>(count) * kLineHeight;
-    // A block that does not fit below what the page holds goes to the next page, unless the page
-    // holds nothing of the report yet.
-    const bool pageHoldsReport = !lines.empty() && lines.back().page == page;
-    if (top + height > bottom && (pageHoldsReport || page == 0)) {
+    const double height = static_cast<double>(count) * kReportLineHeight;
+    // A block that does not fit below what the page holds goes to the next page; one longer than
+    // a whole page starts at a page's top and is cut.
+    if (top + height > bottom && top > pageTop) {
       ++page;
       top = pageTop;
     }
     for (std::size_t line = 0; line < count; ++line) {
       // Only a block longer than a page is cut.
-      if (top + kLineHeight > bottom) {
+      if (top + kReportLineHeight > bottom) {
         ++page;
         top = pageTop;
       }
       lines.push_back({page, top, block, line});
-      top += kLineHeight;
+      top += kReportLineHeight;
     }
-    top += kBlockGap;
+    top += kReportBlockGap;
   }
   return lines;
 }

@@ -42,6 +42,10 @@ struct WorksheetPlaces {
 };
 WorksheetPlaces PlaceWorksheet(const WorksheetContent& content, QSizeF pageSize = {210, 297});
 
+// The report's lines, one below the other, and the space between two blocks, in millimetres.
+inline constexpr double kReportLineHeight = 4;
+inline constexpr double kReportBlockGap = 2;
+
 // A report's line as a page holds it: its page (0 for the first), its top in millimetres from the
 // page's top, and its place in the report.
 struct PagedLine {
