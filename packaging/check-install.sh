@@ -3,7 +3,8 @@
 # Copyright 2026 the Fazmer3 maintainers
 # Installs the build into a scratch prefix and checks that the menu entry can be followed there:
 # its program and icon are installed, each icon file has the size its folder names, the metadata
-# names the installed menu entry, and the installed program plays a scenario.
+# names the installed menu entry, the lesson files' type is installed and named by the menu entry
+# and the metadata, and the installed program plays a scenario.
 #   check-install.sh BUILD_FOLDER APP_ID
 set -euo pipefail
 build=$1 id=$2
@@ -37,6 +38,13 @@ metainfo=$share/metainfo/$id.metainfo.xml
 grep -q "<launchable type=\"desktop-id\">$(basename "$entry")</launchable>" "$metainfo" ||
   fail "the metadata does not name $(basename "$entry")"
 
+mime=$share/mime/packages/fazmer3.xml
+lesson_type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$mime" 2>/dev/null)
+[ -n "$lesson_type" ] || fail "no lesson type in $mime"
+grep -q '<glob pattern="\*\.fazmer"/>' "$mime" || fail "$mime does not name *.fazmer"
+grep -q "^MimeType=$lesson_type;" "$entry" || fail "the menu entry does not open $lesson_type"
+grep -q "<mediatype>$lesson_type</mediatype>" "$metainfo" || fail "the metadata does not provide $lesson_type"
+
 transcript=$(printf 'locale C\nclick Form1.Command13\nshow Form1.Text24\n' | "$prefix/bin/$exec_name" --script -)
 [ "$transcript" = "field Form1.Text24 = 1" ] || fail "the installed program played: $transcript"
-echo "installed: $exec_name, $sizes icon sizes, $(basename "$metainfo")"
+echo "installed: $exec_name, $sizes icon sizes, $(basename "$metainfo"), $lesson_type"

@@ -51,7 +51,8 @@ inline QImage PdfPageImage(const QString& pdf, int page, int dpi) {
 
 // The number of raster images in the file.
 inline int PdfImageCount(const QString& pdf) {
-  const QStringList lines = QString::fromStdString(ToolOutput("pdfimages", {"-list", pdf})).split('\n', Qt::SkipEmptyParts);
+  const QStringList lines =
+      QString::fromStdString(ToolOutput("pdfimages", {"-list", pdf})).split('\n', Qt::SkipEmptyParts);
   return static_cast<int>(lines.size()) - 2;  // below a header of two lines
 }
 

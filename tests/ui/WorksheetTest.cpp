@@ -255,9 +255,9 @@ TEST(WorksheetPagesTest, BreaksFallBetweenBlocks) {
   }
   const auto longBlock = std::find_if(lines.begin(), lines.end(), [](const ui::PagedLine& l) { return l.block == 8; });
   EXPECT_EQ(longBlock->top, places.contentTop);
-  EXPECT_GT(std::prev(std::find_if(lines.begin(), lines.end(), [](const ui::PagedLine& l) { return l.block == 9; }))
-                ->page,
-            longBlock->page);
+  EXPECT_GT(
+      std::prev(std::find_if(lines.begin(), lines.end(), [](const ui::PagedLine& l) { return l.block == 9; }))->page,
+      longBlock->page);
 }
 
 }  // namespace
