@@ -23,7 +23,8 @@ version=$(sed -n 's/^project(fazmer3 VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 check_lesson_type() {
   root=$(mktemp -d)
   dpkg-deb -x "$1" "$root"
-  update-mime-database "$root/usr/share/mime"
+  # It notes that the unpacked tree is not where desktops look, which is the point here.
+  update-mime-database "$root/usr/share/mime" >/dev/null 2>&1 || { echo "update-mime-database failed" >&2; return 1; }
   lesson=$root/урок.fazmer
   printf 'save lesson %s\n' "$lesson" | "$root/usr/bin/fazmer3" --script - >/dev/null
   found=$(XDG_DATA_DIRS=$root/usr/share XDG_DATA_HOME=$root/none xdg-mime query filetype "$lesson")
