@@ -79,8 +79,10 @@ bool FileCommands::OpenLesson(const QString& path) {
     app_.MainWindowMessages().Show(MessageKind::Warning, kMainWindowTitle, text);
     return false;
   }
-  if (reading.lesson->form3) app_.Windows().ShowCalculator();
-  ApplyLesson(*reading.lesson, app_.Form1(), app_.Form3(), app_.SharedState().v0);
+  ApplyLesson(*reading.lesson, app_.Form1(), app_.SharedState().v0, [this]() -> CalculatorForm& {
+    app_.Windows().ShowCalculator();
+    return *app_.Form3();
+  });
   RememberLesson(path);
   ListRecentLessons();
   app_.ShowOutcome(kLessonOpened + file, file);

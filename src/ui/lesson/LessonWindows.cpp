@@ -62,12 +62,15 @@ Lesson LessonOf(MainWindowForm& form1, CalculatorForm* form3, double v0) {
   return lesson;
 }
 
-void ApplyLesson(const Lesson& lesson, MainWindowForm& form1, CalculatorForm* form3, double& v0) {
+void ApplyLesson(const Lesson& lesson, MainWindowForm& form1, double& v0,
+                 const std::function<CalculatorForm&()>& openCalculator) {
   Give(lesson.form1, form1.Controls(), form1);
   if (lesson.pace) form1.Status().SelectPace(QString::fromStdString(*lesson.pace));
   if (lesson.zoom) form1.SetZoom(*lesson.zoom / 100.0);
   v0 = lesson.v0;
-  if (lesson.form3 && form3) Give(*lesson.form3, form3->Controls(), *form3);
+  if (!lesson.form3) return;
+  CalculatorForm& form3 = openCalculator();
+  Give(*lesson.form3, form3.Controls(), form3);
 }
 
 LessonCaptions CaptionsOf(const MainWindowForm& form1, const CalculatorForm* form3) {

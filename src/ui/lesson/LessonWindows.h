@@ -2,6 +2,8 @@
 // Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // A lesson taken from the windows as they stand, and given back to them.
+#include <functional>
+
 #include "ui/lesson/LessonFile.h"
 #include "ui/windows/CalculatorForm.h"
 #include "ui/windows/MainWindowForm.h"
@@ -13,9 +15,10 @@ Lesson LessonOf(MainWindowForm& form1, CalculatorForm* form3, double v0);
 
 // Sets the windows as the lesson keeps them through the clicks a user would make: a check box or
 // an option that differs is clicked, so that the report window opens or closes with its switch and
-// the scale's caption follows the unit, and nothing else is clicked. `form3` is the open
-// calculator, which a lesson with the calculator's part needs.
-void ApplyLesson(const Lesson& lesson, MainWindowForm& form1, CalculatorForm* form3, double& v0);
+// the scale's caption follows the unit, and nothing else is clicked. A lesson with the calculator's
+// part has `openCalculator` show the calculator, after the main window's part, as a user would.
+void ApplyLesson(const Lesson& lesson, MainWindowForm& form1, double& v0,
+                 const std::function<CalculatorForm&()>& openCalculator);
 
 // What the windows show for each control: a field's name as a screen reader says it, a check box's
 // caption, an option's caption after its frame's.
