@@ -19,7 +19,9 @@
 #include "model/FormulaChoice.h"
 #include "model/MainWindowControls.h"
 #include "model/Presets.h"
+#include "ui/InterfaceLanguage.h"
 #include "ui/common/SaveOutcome.h"
+#include "ui/common/Settings.h"
 #include "ui/common/UiTexts.h"
 #include "ui/common/WindowNames.h"
 #include "ui/picture/PictureFile.h"
@@ -87,9 +89,10 @@ Application::Application(WindowMessages& boxes)
       boxes_(boxes),
       form1_(std::make_unique<MainWindowForm>(numbers_, icon_)),
       form1Messages_(boxes_, *form1_),
-      ports_{form1_->Controls(), form1_->Picture1(), *this, form1Messages_, loop_, numbers_, frameCache_},
+      ports_{form1_->Controls(), form1_->Picture1(), *this, form1Messages_, loop_, numbers_, frameCache_, wording_},
       reportCommands_(this, [this] { return form4_.data(); }),
-      aboutProgram_(kAboutProgram, this) {
+      aboutProgram_(Tr(kAboutProgram), this),
+      languageChoices_(this) {
   SetLocale(QLocale::system());
   InitialiseState(state_);
   PrepareCanvas(form1_->Picture1(), numbers_);
@@ -98,7 +101,8 @@ Application::Application(WindowMessages& boxes)
   loop_.runChanged = [this] { FollowRun(); };
   ConnectMainWindow();
   ConnectStatusLine();
-  AddMainMenus(*form1_, {reportCommands_, aboutProgram_, {}});
+  MakeLanguageChoices();
+  AddMainMenus(*form1_, {reportCommands_, aboutProgram_, {}, languageChoices_.actions()});
   KeepWindowsInFront();
   FollowRun();
   RememberPlaceOnClose(*form1_);
@@ -113,6 +117,35 @@ Application::~Application() {
 void Application::SetLocale(const QLocale& locale) {
   QLocale::setDefault(locale);
   numbers_.decimalSeparator = locale.decimalPoint() == QString(",") ? ',' : '.';
+}
+
+void Application::SetLanguage(Language language) {
+  InstallLanguage(language);
+  form1_->SayAgain();
+  reportCommands_.SayAgain();
+  aboutProgram_.setText(Tr(kAboutProgram));
+  for (QAction* choice : languageChoices_.actions())
+    choice->setChecked(choice->data().toString() == LanguageCode(InstalledLanguage()));
+  if (form2_) form2_->SayAgain();
+  if (form3_) form3_->SayAgain();
+  if (form4_) form4_->SayAgain();
+  ShowRunStatus();
+}
+
+void Application::MakeLanguageChoices() {
+  for (Language language : kLanguages) {
+    QAction* choice = languageChoices_.addAction(LanguageName(language));
+    choice->setObjectName("Language" + LanguageCode(language));
+    choice->setData(LanguageCode(language));
+    choice->setCheckable(true);
+    choice->setChecked(language == InstalledLanguage());
+    QObject::connect(choice, &QAction::triggered, this, [this, language] {
+      SetLanguage(language);
+      // The choice holds at once and is kept for the next start.
+      WriteSetting(kLanguageSetting, LanguageCode(language));
+      ShowOutcome(Tr(kLanguageChosen), {});
+    });
+  }
 }
 
 void Application::Start() {
@@ -223,7 +256,9 @@ void Application::ShowCurrentValues() {
 
 void Application::ShowOutcome(const QString& text, const QString& path) { form1_->Status().ShowOutcome(text, path); }
 
-void Application::ShowRunStatus() { form1_->Status().ShowRun(QString::fromStdString(RunStatusText(state_, numbers_))); }
+void Application::ShowRunStatus() {
+  form1_->Status().ShowRun(QString::fromStdString(RunStatusText(state_, numbers_, wording_)));
+}
 
 void Application::FollowRun() {
   for (auto [button, command] : form1_->CommandActions()) command->setEnabled(MainButtonEnabled(state_.Run, button));
@@ -241,7 +276,8 @@ void Application::ShowSave(const SaveWords& words, const QString& path, const Wr
 void Application::SaveTheDrawing() {
   QString number = QString::fromStdString(form1_->Controls().Text(form1::kPictureNumber));
   std::optional<QString> name = PictureFileName(number);
-  if (!name) return form1Messages_.Show(MessageKind::Warning, kSaveFailureTitle, kPictureSaveFailure);
+  if (!name)
+    return boxes_.Show(*form1_, MessageKind::Warning, kSaveFailureTitle, Tr(kPictureSaveFailure).toStdString());
   ShowSave(kPictureSaveWords, *name, WritePicture(*name, form1_->Picture1().Image()), *form1_);
 }
 
@@ -260,9 +296,7 @@ void Application::ConnectMainWindow() {
   };
   // A click on a unit option sets the caption of Label14, also when the option was selected
   // already; a preset that selects a unit does as that click would.
-  auto showUnit = [this] {
-    form1_->Label14()->setText(ScaleLabelCaption(form1_->OptionButton(form1::kKilometres)->isChecked()));
-  };
+  auto showUnit = [this] { form1_->ShowScaleCaption(form1_->OptionButton(form1::kKilometres)->isChecked()); };
   on(form1::kSetConventionalPeriod, [this] { SetConventionalPeriod(state_, ports_); });
   on(form1::kStartExperiment, [this] { StartExperiment(state_, ports_); });
   on(form1::kStop, [this] {
@@ -299,8 +333,8 @@ void Application::ConnectMainWindow() {
   QObject::connect(f.CheckBox(form1::kReport), &QCheckBox::clicked, &f, [this] { SwitchReport(); });
   QObject::connect(&f, &MainWindowForm::Closing, this, [this] { MainWindowClosing(); });
   QObject::connect(&aboutProgram_, &QAction::triggered, this, [this] {
-    form1Messages_.Show(MessageKind::Information, kAboutProgram,
-                        QString(kAboutProgramText).arg(FAZMER3_VERSION).toStdString());
+    boxes_.Show(*form1_, MessageKind::Information, Tr(kAboutProgram).toStdString(),
+                Tr(kAboutProgramText).arg(FAZMER3_VERSION).toStdString());
   });
 }
 

@@ -4,6 +4,7 @@
 // The running program: the one shared state, its windows and the ports through which the
 // operations reach them. Form1 lives as long as the program; the other windows exist while open.
 #include <QAction>
+#include <QActionGroup>
 #include <QIcon>
 #include <QLocale>
 #include <QPointer>
@@ -14,7 +15,9 @@
 #include "model/State.h"
 #include "ports/MainWindowPorts.h"
 #include "ui/UiEventLoop.h"
+#include "ui/common/Language.h"
 #include "ui/common/SaveOutcome.h"
+#include "ui/common/Translation.h"
 #include "ui/common/WindowMessages.h"
 #include "ui/windows/AboutForm.h"
 #include "ui/windows/CalculatorForm.h"
@@ -44,6 +47,9 @@ class Application : public QObject, public ReportWindow {
 
   // The user's locale, for the numbers shown.
   void SetLocale(const QLocale& locale);
+  // The language the windows speak: installed, and every open window's texts and the status line
+  // said in it at once. What the report's page and the drawing already hold stays as printed.
+  void SetLanguage(Language language);
   // A window of the program by its name (Form1 to Form4), or null when it is not open.
   QWidget* OpenWindow(const QString& name) const;
   bool AnyWindowOpen() const;
@@ -86,9 +92,12 @@ class Application : public QObject, public ReportWindow {
   void MainWindowClosing();
   void OpenAbout();
   void OpenCalculator();
+  // «Вид → Язык»: a choice for each language, the one installed ticked.
+  void MakeLanguageChoices();
 
   fazmer::State state_;
   NumberFormat numbers_;
+  InstalledWording wording_;
   UiEventLoop loop_;
   QIcon icon_;
   WindowMessages& boxes_;
@@ -102,6 +111,7 @@ class Application : public QObject, public ReportWindow {
   MainWindowPorts ports_;
   ReportCommands reportCommands_;
   QAction aboutProgram_;
+  QActionGroup languageChoices_;
 };
 
 }  // namespace fazmer::ui

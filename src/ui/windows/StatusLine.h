@@ -6,6 +6,7 @@
 // run at the right end, which starts at the pace last chosen when the settings keep one.
 #include <QActionGroup>
 #include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
 #include <QString>
@@ -33,6 +34,9 @@ class StatusLine : public QStatusBar {
   double Pace() const { return pace_->currentData().toDouble(); }
   // The pace's choices as a menu's items, which follow the choice in the status bar and set it.
   void AddPaceChoices(QMenu& menu);
+  // Its own words and the pace's choices in the language installed now; the texts shown stay
+  // until they are shown anew.
+  void SayAgain();
 
  signals:
   // Experiment seconds per wall-clock second; 0 for as fast as the machine goes.
@@ -48,6 +52,7 @@ class StatusLine : public QStatusBar {
   QWidget* texts_;  // the room for the two texts
   ElidedLabel* run_;
   ElidedLabel* outcome_;
+  QLabel* paceLabel_;
   QComboBox* pace_;
   QActionGroup* paceChoices_;
 };
