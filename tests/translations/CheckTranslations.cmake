@@ -27,6 +27,11 @@ endif()
 # unfinished or empty.
 function(read_texts file texts unfinished)
   file(READ ${file} content)
+  # A CMake list parts its items at ";" and keeps them whole within "[...]": these stand in words
+  # here, so that each text stays one item.
+  string(REPLACE ";" "@semicolon@" content "${content}")
+  string(REPLACE "[" "@bracket@" content "${content}")
+  string(REPLACE "]" "@closing-bracket@" content "${content}")
   string(REGEX MATCHALL
          "<name>[^<]*</name>|<source>[^<]*</source>[ \t\n]*<translation[^>]*>[^<]*</translation>|<source>[^<]*</source>[ \t\n]*<translation[^>]*/>"
          entries "${content}")
@@ -65,6 +70,9 @@ list(LENGTH current count)
 if(faults)
   list(LENGTH faults fault_count)
   list(JOIN faults "\n  " lines)
+  string(REPLACE "@semicolon@" ";" lines "${lines}")
+  string(REPLACE "@bracket@" "[" lines "${lines}")
+  string(REPLACE "@closing-bracket@" "]" lines "${lines}")
   message(FATAL_ERROR "${fault_count} fault(s) in ${name} (cmake --build build --target update_translations brings "
                       "it up to date with the sources; Qt Linguist translates):\n  ${lines}")
 endif()

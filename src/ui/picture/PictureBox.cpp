@@ -27,7 +27,15 @@ PictureBox::PictureBox(RasterCanvas& canvas, QWidget* parent)
   // One repaint request for all the drawing until the event loop next runs.
   canvas_.onChanged = [this] {
     QMetaObject::invokeMethod(
-        this, [this] { update(canvas_.TakeChanged()); }, Qt::QueuedConnection);
+        this,
+        [this] {
+          const QRect changed = canvas_.TakeChanged();
+          if (zoom_ == 1)
+            update(changed);
+          else
+            update();
+        },
+        Qt::QueuedConnection);
   };
 }
 
@@ -36,8 +44,15 @@ void PictureBox::SayAgain() {
   saveAs_->setText(Tr(kSavePictureAs));
 }
 
+void PictureBox::SetZoom(double zoom) {
+  zoom_ = zoom;
+  setFixedSize((QSizeF(canvas_.Image().size()) * zoom).toSize());
+  update();
+}
+
 void PictureBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  if (zoom_ != 1) return painter.drawImage(rect(), canvas_.Image());
   const QRect rect = event->rect();
   painter.drawImage(rect, canvas_.Image(), rect);
 }

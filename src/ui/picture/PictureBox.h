@@ -17,6 +17,9 @@ class PictureBox : public QWidget {
  public:
   PictureBox(RasterCanvas& canvas, QWidget* parent);
 
+  // Shows the picture at a zoom, the box's size following it.
+  void SetZoom(double zoom);
+
   void CopyPicture();
   // The picture saved under a name the user chooses in a dialog.
   void AskAndSave();
@@ -38,6 +41,7 @@ class PictureBox : public QWidget {
 
  private:
   RasterCanvas& canvas_;
+  double zoom_ = 1;
   QAction* copy_;
   QAction* saveAs_;
 };

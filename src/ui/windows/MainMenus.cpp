@@ -40,8 +40,8 @@ void AddMainMenus(MainWindowForm& form1, const MainMenuCommands& commands) {
   file->addAction(form1.CommandAction(form1::kExit));
 
   QMenu* view = AddMenu(form1, bar, "ViewMenu", kViewMenu);
-  view->addActions(commands.viewZoom);
-  if (!commands.viewZoom.isEmpty()) view->addSeparator();
+  view->addActions(form1.ZoomCommands());
+  view->addSeparator();
   QMenu* pace = view->addMenu(QString());
   pace->setObjectName("PaceMenu");
   form1.Texts().Add([pace] { pace->setTitle(Tr(kPaceMenu)); });
@@ -62,7 +62,7 @@ void AddMainMenus(MainWindowForm& form1, const MainMenuCommands& commands) {
     bar.setFocus(Qt::ShortcutFocusReason);
     bar.setActiveAction(file->menuAction());
   });
-  form1.KeepSize();
+  form1.FinishLayout();
 }
 
 }  // namespace fazmer::ui

@@ -14,7 +14,6 @@ namespace fazmer::ui {
 struct MainMenuCommands {
   const ReportCommands& report;
   QAction& aboutProgram;      // «О программе»: the version in a few lines
-  QList<QAction*> viewZoom;   // the main window's zoom, above the pace in «Вид»
   QList<QAction*> languages;  // «Вид → Язык»: the languages the windows can speak
 };
 

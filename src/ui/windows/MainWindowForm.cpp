@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <QScreen>
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "model/MainWindowControls.h"
 #include "ui/common/Translation.h"
@@ -13,7 +15,9 @@
 #include "ui/picture/PictureBox.h"
 #include "ui/picture/PictureFont.h"
 #include "ui/windows/MainWindowTable.h"
+#include "ui/windows/StartZoom.h"
 #include "ui/windows/Twips.h"
+#include "ui/windows/ZoomSteps.h"
 
 namespace fazmer::ui {
 
@@ -50,6 +54,7 @@ MainWindowForm::MainWindowForm(const NumberFormat& numbers, const QIcon& icon)
   });
   status_ = new StatusLine(this);
   setStatusBar(status_);
+  MakeZoomCommands();
 }
 
 void MainWindowForm::ShowScaleCaption(bool kilometres) {
@@ -64,7 +69,75 @@ void MainWindowForm::SayAgain() {
   status_->SayAgain();
 }
 
-void MainWindowForm::KeepSize() { setFixedSize(sizeHint()); }
+void MainWindowForm::MakeZoomCommands() {
+  zoomIn_ = new QAction(this);
+  zoomOut_ = new QAction(this);
+  zoomReset_ = new QAction(this);
+  texts_.Add([this] {
+    zoomIn_->setText(Tr(kZoomIn));
+    zoomOut_->setText(Tr(kZoomOut));
+    zoomReset_->setText(Tr(kZoomReset));
+  });
+  // Ctrl+plus is also Ctrl+= (the same key without Shift), as in most programs.
+  zoomIn_->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  zoomOut_->setShortcut(QKeySequence::ZoomOut);
+  zoomReset_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+  for (QAction* command : ZoomCommands()) {
+    command->setShortcutContext(Qt::WindowShortcut);
+    addAction(command);
+  }
+  connect(zoomIn_, &QAction::triggered, this, [this] { SetZoom(ZoomInFrom(Zoom())); });
+  connect(zoomOut_, &QAction::triggered, this, [this] { SetZoom(ZoomOutFrom(Zoom())); });
+  connect(zoomReset_, &QAction::triggered, this, [this] { SetZoom(1); });
+}
+
+void MainWindowForm::FinishLayout() {
+  usualSize_ = sizeHint();
+  zoomed_ = std::make_unique<ZoomedWidgets>(*this, [this](QWidget& widget, const QRect& place, double zoom) {
+    if (&widget == picture1Box_) {
+      picture1Box_->SetZoom(zoom);
+      picture1Box_->move(place.topLeft());
+      return true;
+    }
+    // The status line takes its height from its pace box's font (see ApplyZoom) and lays out its own texts.
+    return &widget == status_ || (widget.parentWidget() && widget.parentWidget()->parentWidget() == status_);
+  });
+  setMinimumSize((QSizeF(usualSize_) * kLeastZoom).toSize());
+  setMaximumSize((QSizeF(usualSize_) * kGreatestZoom).toSize());
+  fittedSize_ = usualSize_;
+  resize(usualSize_);
+}
+
+void MainWindowForm::SetZoom(double zoom) {
+  std::optional<double> bounded = BoundedZoom(zoom);
+  if (!bounded || !zoomed_) return;
+  // No larger than the screen holds.
+  if (screen()) {
+    const QSize margins = frameGeometry().size() - size();
+    const double holds = ScreenHoldsUpTo(screen()->availableGeometry(), usualSize_ + margins, margins);
+    bounded = std::max(kLeastZoom, std::min(*bounded, holds));
+  }
+  ApplyZoom(*bounded);
+  fittedSize_ = sizeHint();
+  resize(fittedSize_);
+  if (isVisible()) KeepOnScreen();
+}
+
+void MainWindowForm::ApplyZoom(double zoom) {
+  if (zoom == Zoom()) return;
+  zoomed_->Apply(zoom);
+  status_->FitHeight(zoom);
+  emit ZoomChanged(zoom);
+}
+
+void MainWindowForm::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  // A size the user gave by hand: the zoom at which the whole window fits it.
+  if (!zoomed_ || size() == fittedSize_) return;
+  const double fits = std::min(double(width()) / usualSize_.width(), double(height()) / usualSize_.height());
+  if (std::abs(fits - Zoom()) < 0.01) return;
+  if (const std::optional<double> zoom = BoundedZoom(fits)) ApplyZoom(*zoom);
+}
 
 void MainWindowForm::AddCheck8Caption() {
   // Check8's caption takes two lines, which a check box cannot wrap: a label beside the box
@@ -98,8 +171,12 @@ void MainWindowForm::NameFieldLabels() {
 void MainWindowForm::KeepOnScreen() {
   if (!screen()) return;
   const QRect available = screen()->availableGeometry();
-  const int overflow = frameGeometry().bottom() - available.bottom();
-  if (overflow > 0) move(x(), std::max(available.top(), y() - overflow));
+  // The frame as it will be at the size just given, which the window system may not have answered yet.
+  const QRect frame(frameGeometry().topLeft(), frameGeometry().size() - geometry().size() + size());
+  const int below = frame.bottom() - available.bottom(), right = frame.right() - available.right();
+  if (below > 0 || right > 0)
+    move(x() - std::clamp(right, 0, frame.left() - available.left()),
+         y() - std::clamp(below, 0, frame.top() - available.top()));
 }
 
 std::vector<QRect> MainWindowForm::ControlAreas() const {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "model/MainWindowControls.h"
@@ -19,6 +20,7 @@
 #include "ui/windows/FormBuilder.h"
 #include "ui/windows/StatusLine.h"
 #include "ui/windows/WidgetControls.h"
+#include "ui/windows/ZoomedWidgets.h"
 
 namespace fazmer::ui {
 
@@ -42,8 +44,16 @@ class MainWindowForm : public QMainWindow {
   // Label14's caption for the unit chosen, as a click on a unit option sets it.
   void ShowScaleCaption(bool kilometres);
   StatusLine& Status() const { return *status_; }
-  // The window keeps the size of its menu bar, its controls and its status line.
-  void KeepSize();
+  // Once the menus are in place: the window as it stands is its look at 100 %, and the size of its menu bar, its
+  // controls and its status line.
+  void FinishLayout();
+
+  // The view's zoom: every place, size and font of the window, 50 % to 300 %. Setting it fits the window to it;
+  // resizing the window by hand picks the zoom that fits the new size.
+  double Zoom() const { return zoomed_ ? zoomed_->Zoom() : 1; }
+  void SetZoom(double zoom);
+  // Ctrl+plus, Ctrl+minus and Ctrl+0, for «Вид» and the windows that zoom with this one.
+  QList<QAction*> ZoomCommands() const { return {zoomIn_, zoomOut_, zoomReset_}; }
   // Moves the shown window up just as far as needed for its bottom, the status line, to stay on
   // a screen too short for its first place.
   void KeepOnScreen();
@@ -59,13 +69,18 @@ class MainWindowForm : public QMainWindow {
  signals:
   // The window is being closed, by its title bar or by Exit, and has not gone yet.
   void Closing();
+  void ZoomChanged(double zoom);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void AddCheck8Caption();
+  void MakeZoomCommands();
+  // The zoom applied, the window left at its size.
+  void ApplyZoom(double zoom);
   void NameFieldLabels();
 
   RasterCanvas picture1_;
@@ -79,6 +94,12 @@ class MainWindowForm : public QMainWindow {
   // Label14's caption, once a unit option has chosen it; before, the table's.
   const UserText* scaleCaption_ = nullptr;
   StatusLine* status_ = nullptr;
+  QAction* zoomIn_ = nullptr;
+  QAction* zoomOut_ = nullptr;
+  QAction* zoomReset_ = nullptr;
+  std::unique_ptr<ZoomedWidgets> zoomed_;
+  QSize usualSize_;   // at 100 %
+  QSize fittedSize_;  // the size last given to fit a zoom
 };
 
 }  // namespace fazmer::ui

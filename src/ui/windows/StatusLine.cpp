@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <algorithm>
+#include <cmath>
 
 namespace fazmer::ui {
 namespace {
@@ -119,6 +120,10 @@ void StatusLine::ShareTheRoom() {
   const int runWidth = outcomeWidth > 0 ? std::max(room - outcomeWidth - kGap, 0) : room;
   run_->setGeometry(0, 0, runWidth, height);
   outcome_->setGeometry(room - outcomeWidth, 0, outcomeWidth, height);
+}
+
+void StatusLine::FitHeight(double zoom) {
+  setFixedHeight(std::max(static_cast<int>(std::lround(kHeight * zoom)), pace_->sizeHint().height()));
 }
 
 void StatusLine::AddPaceChoices(QMenu& menu) { menu.addActions(paceChoices_->actions()); }

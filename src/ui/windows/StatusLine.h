@@ -32,6 +32,8 @@ class StatusLine : public QStatusBar {
   // Selects a pace by its text as shown ("×1", "максимально"); false when there is none such.
   bool SelectPace(const QString& choice);
   double Pace() const { return pace_->currentData().toDouble(); }
+  // Its height at a zoom of the window: the usual height zoomed, or what the pace's box needs where that is more.
+  void FitHeight(double zoom);
   // The pace's choices as a menu's items, which follow the choice in the status bar and set it.
   void AddPaceChoices(QMenu& menu);
   // Its own words and the pace's choices in the language installed now; the texts shown stay

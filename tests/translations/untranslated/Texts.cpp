@@ -5,7 +5,8 @@
 
 namespace fazmer {
 
-constexpr UserText kTranslated = FAZMER_TEXT("Fixture", "Переведено");
-constexpr UserText kNew = FAZMER_TEXT("Fixture", "Новый текст");
+// A semicolon and brackets, which CMake's lists treat as their own, stand in a text of each kind.
+constexpr UserText kTranslated = FAZMER_TEXT("Fixture", "Переведено [в скобках]; второе");
+constexpr UserText kNew = FAZMER_TEXT("Fixture", "Новый текст; с точкой с запятой");
 
 }  // namespace fazmer

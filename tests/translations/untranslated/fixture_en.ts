@@ -4,8 +4,8 @@
 <context>
     <name>Fixture</name>
     <message>
-        <source>Переведено</source>
-        <translation>Translated</translation>
+        <source>Переведено [в скобках]; второе</source>
+        <translation>Translated [in brackets]; the second</translation>
     </message>
     <message>
         <source>Убран из источников</source>
