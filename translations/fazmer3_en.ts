@@ -717,27 +717,27 @@
     </message>
     <message>
         <source>             обрабатываем сигналы условного периода № </source>
-        <translation>             processing the signals of conventional period No. </translation>
+        <translation>             processing conventional period No. </translation>
     </message>
     <message>
         <source> координаты и время источника и приемника для начала и конца</source>
-        <translation> coordinates and times of the source and the receiver for the beginning and the end</translation>
+        <translation> coordinates and times of source and receiver at start and end</translation>
     </message>
     <message>
         <source> угол луча зрения в начале приема условного периода = </source>
-        <translation> line-of-sight angle at the start of the period&apos;s reception = </translation>
+        <translation> line-of-sight angle at the start of reception = </translation>
     </message>
     <message>
         <source> отклонение скорости приемника Qn1(</source>
-        <translation> deviation of the receiver velocity Qn1(</translation>
+        <translation> receiver velocity deviation Qn1(</translation>
     </message>
     <message>
         <source> отклонение скорости источника  Qn2(</source>
-        <translation> deviation of the source velocity   Qn2(</translation>
+        <translation> source velocity deviation   Qn2(</translation>
     </message>
     <message>
         <source> наблюдаемый условный период на приемнике и реальная частота </source>
-        <translation> observed conventional period at the receiver and the real frequency </translation>
+        <translation> conventional period observed at the receiver, real frequency </translation>
     </message>
     <message>
         <source> расчетная реальная частота принимаемого сигнала  </source>
@@ -745,11 +745,11 @@
     </message>
     <message>
         <source> частота в начале условного периода v1n(</source>
-        <translation> frequency at the beginning of the conventional period v1n(</translation>
+        <translation> frequency at the start of the period v1n(</translation>
     </message>
     <message>
         <source> частота в конце условного периода   v1k(</source>
-        <translation> frequency at the end of the conventional period       v1k(</translation>
+        <translation> frequency at the end of the period   v1k(</translation>
     </message>
 </context>
 <context>
@@ -760,23 +760,23 @@
     </message>
     <message>
         <source> Tn2(i)- время начала передачи сигнала i-го периода</source>
-        <translation> Tn2(i)- time at which the transmission of period i begins</translation>
+        <translation> Tn2(i)- time the emission of period i starts</translation>
     </message>
     <message>
         <source> Tk1(i)- время конца приема сигнала i-го периода</source>
-        <translation> Tk1(i)- time at which the reception of period i ends</translation>
+        <translation> Tk1(i)- time the reception of period i ends</translation>
     </message>
     <message>
         <source> Tn1(i)- время при приеме сигнала i-го периода, когда источник </source>
-        <translation> Tn1(i)- time, during the reception of period i, at which the source </translation>
+        <translation> Tn1(i)- time during the reception of period i when the source </translation>
     </message>
     <message>
         <source>                     начал передачу сигнала следующего периода</source>
-        <translation>                     began transmitting the next period</translation>
+        <translation>                     began emitting the next period</translation>
     </message>
     <message>
         <source> Xn2(i)- коорд. источника в начале передачи сигнала i-го периода</source>
-        <translation> Xn2(i)- source coord. at the beginning of the transmission of period i</translation>
+        <translation> Xn2(i)- source coord. at the start of emitting period i</translation>
     </message>
     <message>
         <source> Xk2(i)- коорд. источника в тот момент времени, когда сигнал от </source>
@@ -784,11 +784,11 @@
     </message>
     <message>
         <source>                           начала i-го периода достиг приемника</source>
-        <translation>                           beginning of period i reached the receiver</translation>
+        <translation>                           start of period i reached the receiver</translation>
     </message>
     <message>
         <source> Xk1(i)- координата приемника в конце приема сигнала i-го периода</source>
-        <translation> Xk1(i)- receiver coordinate at the end of the reception of period i</translation>
+        <translation> Xk1(i)- receiver coordinate at the end of receiving period i</translation>
     </message>
     <message>
         <source> - угол между скоростью приемника и осью X</source>
@@ -820,7 +820,7 @@
     </message>
     <message>
         <source> Xn1(i)- коорд. приемника в начале передачи сигнала i+1-го периода</source>
-        <translation> Xn1(i)- receiver coord. at the beginning of the transmission of period i+1</translation>
+        <translation> Xn1(i)- receiver coord. at the start of emitting period i+1</translation>
     </message>
 </context>
 <context>

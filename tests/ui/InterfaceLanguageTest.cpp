@@ -209,7 +209,7 @@ TEST(LanguageScriptTest, DefaultRunInEnglish) {
   EXPECT_EQ(run.Starting("print picMain 0 599.9 0 | ")[0],
             "print picMain 0 599.9 0 |         1- receiver  2- source  i - number of the conventional period");
   EXPECT_EQ(run.Starting("print picMain 0 591 0 | ")[0],
-            "print picMain 0 591 0 |              processing the signals of conventional period No. 1");
+            "print picMain 0 591 0 |              processing conventional period No. 1");
   EXPECT_EQ(run.Starting("print picMain 0 531 0 | ")[0],
             "print picMain 0 531 0 | period No.    angle       observed frequency     predicted frequency ");
   EXPECT_EQ(run.Starting("print picMain 0 531 1 | ")[0],
