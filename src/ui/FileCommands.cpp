@@ -11,8 +11,10 @@
 #include "model/MainWindowControls.h"
 #include "model/NumberText.h"
 #include "ui/Application.h"
+#include "ui/InterfaceLanguage.h"
 #include "ui/common/SaveDialog.h"
 #include "ui/common/SaveOutcome.h"
+#include "ui/common/Translation.h"
 #include "ui/common/UiTexts.h"
 #include "ui/lesson/LessonWindows.h"
 #include "ui/lesson/RecentLessons.h"
@@ -21,8 +23,8 @@
 namespace fazmer::ui {
 namespace {
 
-QAction* Command(QObject* parent, const char* text, QKeySequence keys = {}) {
-  auto* command = new QAction(text, parent);
+QAction* Command(QObject* parent, QKeySequence keys = {}) {
+  auto* command = new QAction(parent);
   command->setShortcut(keys);
   return command;
 }
@@ -43,18 +45,27 @@ std::pair<QString, QString> Chosen(const MainWindowForm& form1, const std::vecto
 FileCommands::FileCommands(Application& app)
     : QObject(&app),
       app_(app),
-      openLesson_(Command(this, kOpenLesson, QKeySequence::Open)),
-      saveLesson_(Command(this, kSaveLesson, QKeySequence::Save)),
-      recentLessons_(new QMenu(kRecentLessons, &app.Form1())),
-      print_(Command(this, kPrintWorksheet, QKeySequence::Print)),
-      exportPdf_(Command(this, kExportPdf)) {
+      openLesson_(Command(this, QKeySequence::Open)),
+      saveLesson_(Command(this, QKeySequence::Save)),
+      recentLessons_(new QMenu(&app.Form1())),
+      print_(Command(this, QKeySequence::Print)),
+      exportPdf_(Command(this)) {
   recentLessons_->setObjectName("RecentLessonsMenu");
+  SayAgain();
   connect(openLesson_, &QAction::triggered, this, [this] { AskAndOpenLesson(); });
   connect(saveLesson_, &QAction::triggered, this, [this] { AskAndSaveLesson(); });
   connect(print_, &QAction::triggered, this, [this] { AskAndPrint(); });
   connect(exportPdf_, &QAction::triggered, this, [this] { AskAndExportPdf(); });
   connect(recentLessons_, &QMenu::aboutToShow, this, [this] { ListRecentLessons(); });
   ListRecentLessons();
+}
+
+void FileCommands::SayAgain() {
+  openLesson_->setText(Tr(kOpenLesson));
+  saveLesson_->setText(Tr(kSaveLesson));
+  recentLessons_->setTitle(Tr(kRecentLessons));
+  print_->setText(Tr(kPrintWorksheet));
+  exportPdf_->setText(Tr(kExportPdf));
 }
 
 WriteResult FileCommands::WriteLesson(const QString& path) {
@@ -85,18 +96,20 @@ bool FileCommands::OpenLesson(const QString& path) {
   });
   RememberLesson(path);
   ListRecentLessons();
-  app_.ShowOutcome(kLessonOpened + file, file);
+  app_.ShowOutcome(Tr(kLessonOpened) + file, file);
   return true;
 }
 
 WorksheetContent FileCommands::Worksheet() const {
   MainWindowForm& form1 = app_.Form1();
   WorksheetContent content;
-  content.made = QDateTime::currentDateTime();
+  const QLocale language(InstalledLanguage() == Language::kEnglish ? QLocale::English : QLocale::Russian);
+  content.date = language.toString(QDateTime::currentDateTime(), "d MMMM yyyy, HH:mm");
   for (const TextDefault& field : TypedFields(MainWindowTextDefaults(), form1::kDisplayFields)) {
     const auto* edit = form1.findChild<QLineEdit*>(QString("Text%1").arg(field.field.number));
     content.parameters.emplace_back(edit->accessibleName(), edit->text());
   }
+  // The formula and the unit, the option groups that the run reads; the graph's argument is the drawing's own.
   const auto& groups = MainWindowOptionGroups();
   content.parameters.push_back(Chosen(form1, groups[0]));
   content.parameters.push_back(Chosen(form1, groups[1]));
@@ -111,19 +124,19 @@ WorksheetContent FileCommands::Worksheet() const {
 WriteResult FileCommands::WritePdf(const QString& path) { return WriteWholeFile(path, WorksheetPdf(Worksheet())); }
 
 void FileCommands::AskAndOpenLesson() {
-  const QString path = AskOpenPath(&app_.Form1(), kOpenLessonDialog, kLessonFilter);
+  const QString path = AskOpenPath(&app_.Form1(), Tr(kOpenLessonDialog), Tr(kLessonFilter));
   if (!path.isEmpty()) OpenLesson(path);
 }
 
 void FileCommands::AskAndSaveLesson() {
-  const QString path =
-      AskSavePathWithSuffix(&app_.Form1(), kSaveLessonDialog, "Урок.fazmer", kLessonFilter, kLessonSuffix);
+  const QString path = AskSavePathWithSuffix(&app_.Form1(), Tr(kSaveLessonDialog), Tr(kLessonFileName),
+                                             Tr(kLessonFilter), kLessonSuffix);
   if (!path.isEmpty()) app_.ShowSave(kLessonSaveWords, path, WriteLesson(path), app_.Form1());
 }
 
 void FileCommands::AskAndExportPdf() {
   const QString path =
-      AskSavePathWithSuffix(&app_.Form1(), kExportPdfDialog, "Рабочий лист Fazmer3.pdf", kPdfFilter, "pdf");
+      AskSavePathWithSuffix(&app_.Form1(), Tr(kExportPdfDialog), Tr(kWorksheetFileName), kPdfFilter, "pdf");
   if (!path.isEmpty()) app_.ShowSave(kWorksheetSaveWords, path, WritePdf(path), app_.Form1());
 }
 
@@ -134,7 +147,7 @@ void FileCommands::AskAndPrint() {
   if (dialog.exec() != QDialog::Accepted) return;
   PaintWorksheet(printer, Worksheet());
   const QString file = printer.outputFileName();
-  app_.ShowOutcome(kWorksheetPrinted + (file.isEmpty() ? printer.printerName() : file), file);
+  app_.ShowOutcome(Tr(kWorksheetPrinted) + (file.isEmpty() ? printer.printerName() : file), file);
 }
 
 void FileCommands::ListRecentLessons() {

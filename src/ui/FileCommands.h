@@ -37,6 +37,8 @@ class FileCommands : public QObject {
   QMenu& RecentLessonsMenu() const { return *recentLessons_; }
   QAction& PrintCommand() const { return *print_; }
   QAction& ExportPdfCommand() const { return *exportPdf_; }
+  // The commands' words in the language installed now.
+  void SayAgain();
 
  private:
   void AskAndOpenLesson();

@@ -181,10 +181,10 @@ INSTANTIATE_TEST_SUITE_P(
         TopicCase{"CalculatorUse", 31, {"Формула для расчета", "Рассчитать частоту приема", "v1, Гц"}},
         TopicCase{"CalculatorOutputsAndExit", 32, {"Alfa", "About", "Выход"}},
         TopicCase{"Keyboard", 32, {"Tab", "Alt", "подсказк"}},
-        TopicCase{
-            "LessonsAndWorksheet",
-            32,
-            {"Сохранить урок…", "Открыть урок…", "Недавние уроки", "Задать T00, с", "Печать…", "Экспорт в PDF…"}}),
+        TopicCase{"LessonsAndWorksheet",
+                  32,
+                  {"Сохранить урок...", "Открыть урок...", "Недавние уроки", "Задать T00, с", "Печать...",
+                   "Экспорт в PDF..."}}),
     [](const testing::TestParamInfo<TopicCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "model/Failures.h"
 #include "model/NumberText.h"
+#include "ui/common/Language.h"
 #include "ui/common/WindowNames.h"
 
 namespace fazmer::ui {
@@ -88,6 +89,10 @@ ScriptAction ReadOpen(const std::string& rest) {
 ScriptAction ReadAction(const std::string& line) {
   auto [verb, rest] = SplitWord(line);
   if (verb == "locale") return {Verb::kLocale, {}, Trimmed(rest)};
+  if (verb == "language") {
+    if (!LanguageOfCode(QString::fromStdString(Trimmed(rest)))) throw ScriptError{"language takes en or ru"};
+    return {Verb::kLanguage, {}, Trimmed(rest)};
+  }
   if (verb == "set") return ReadSet(rest);
   if (verb == "click") return {Verb::kClick, ReadTarget(Trimmed(rest))};
   if (verb == "answer") {

@@ -26,6 +26,7 @@ struct ScriptTarget {
 struct ScriptAction {
   enum class Verb {
     kLocale,       // text: the locale's name
+    kLanguage,     // text: the windows' language, en or ru
     kSet,          // target; text: as typed
     kSetV0,        // number: the transmitter's frequency, which no field holds
     kClick,        // target

@@ -28,7 +28,7 @@ struct LessonWindow {
 struct Lesson {
   LessonWindow form1;
   std::optional<LessonWindow> form3;  // the calculator, when the lesson opens it
-  std::optional<std::string> pace;    // as the status line shows it; none leaves the pace as it is
+  std::optional<std::string> pace;    // by its name in Russian (StatusLine::PaceNames); none leaves it as it is
   std::optional<int> zoom;            // the view's zoom in percent; none leaves it as it is
   double v0 = 0;
   friend bool operator==(const Lesson&, const Lesson&) = default;

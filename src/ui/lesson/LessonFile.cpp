@@ -12,9 +12,10 @@
 #include "calculator/CalculatorControls.h"
 #include "model/FormulaChoice.h"
 #include "model/MainWindowControls.h"
-#include "ui/common/PaceChoices.h"
+#include "ui/common/Translation.h"
 #include "ui/common/UiTexts.h"
 #include "ui/common/WindowNames.h"
+#include "ui/windows/StatusLine.h"
 
 namespace fazmer::ui {
 namespace {
@@ -32,6 +33,15 @@ ScriptTarget Target(const LessonForm& form, const char* prefix, Id id) {
   return {form.name, QString("%1%2").arg(prefix).arg(id.number)};
 }
 
+// A text in the language installed, with its values in place of %1, %2.
+std::string Said(const UserText& text, const QString& first = {}, const QString& second = {}) {
+  const QString said = Tr(text);
+  if (first.isNull()) return said.toStdString();
+  return (second.isNull() ? said.arg(first) : said.arg(first, second)).toStdString();
+}
+
+QString Named(const ScriptTarget& target) { return QString::fromStdString(target.Name()); }
+
 // The shortest text that reads back as the same number.
 std::string ExactShortest(double value) {
   char buffer[32];
@@ -43,7 +53,17 @@ class Writer {
  public:
   explicit Writer(const LessonCaptions& captions) : captions_(captions) {}
 
-  void Comment(const std::string& text) { text_ += "# " + text + "\n"; }
+  // A comment in lines of up to about a hundred characters, broken between words.
+  void Comment(const std::string& text) {
+    constexpr qsizetype kWidth = 96;
+    QString rest = QString::fromStdString(text);
+    while (rest.size() > kWidth && rest.lastIndexOf(' ', kWidth) > 0) {
+      const qsizetype blank = rest.lastIndexOf(' ', kWidth);
+      text_ += "# " + rest.left(blank).toStdString() + "\n";
+      rest = rest.mid(blank + 1);
+    }
+    text_ += "# " + rest.toStdString() + "\n";
+  }
   void Blank() { text_ += "\n"; }
   void Plain(const std::string& line) { text_ += line + "\n"; }
   // A line, under a comment with the control's caption when it has one.
@@ -62,17 +82,18 @@ class Writer {
       Line(target, "set " + target.Name() + " " + oneLine);
     }
     if (!window.checks.empty()) {
-      Comment("Флажки, отличные от начальных: щелчок меняет флажок");
+      Comment(Said(FAZMER_TEXT("LessonFile", "Флажки, отличные от начальных: щелчок меняет флажок")));
       bool any = false;
       for (const auto& [box, ticked] : window.checks) {
         if (ticked == start.checks.at(box)) continue;
         const ScriptTarget target = Target(form, "Check", box);
-        Line(target, "click " + target.Name(), ticked ? "отмечен" : "снят");
+        Line(target, "click " + target.Name(),
+             ticked ? Said(FAZMER_TEXT("LessonFile", "отмечен")) : Said(FAZMER_TEXT("LessonFile", "снят")));
         any = true;
       }
-      if (!any) Comment("(все как при запуске)");
+      if (!any) Comment(Said(FAZMER_TEXT("LessonFile", "(все как при запуске)")));
     }
-    Comment("Переключатели: выбранный в каждой группе");
+    Comment(Said(FAZMER_TEXT("LessonFile", "Переключатели: выбранный в каждой группе")));
     for (OptionId option : window.options) {
       const ScriptTarget target = Target(form, "Option", option);
       Line(target, "click " + target.Name());
@@ -115,7 +136,10 @@ class Reader {
       case Verb::kOpenCalculator:
         if (!lesson_.form3) lesson_.form3 = StartingCalculator();
         return {};
-      default: return "урок только задает поля, флажки, переключатели, темп, масштаб и v0, а эта строка делает другое";
+      default:
+        return Said(FAZMER_TEXT(
+            "LessonFile",
+            "урок только задает поля, флажки, переключатели, темп, масштаб и v0, а эта строка делает другое"));
     }
   }
   const Lesson& Result() const { return lesson_; }
@@ -125,43 +149,48 @@ class Reader {
   LessonWindow* Window(const ScriptTarget& target, std::string& reason) {
     if (target.window == kMainWindowName) return &lesson_.form1;
     if (target.window == kCalculatorWindowName) {
-      if (!lesson_.form3) reason = "калькулятор здесь еще не открыт: строка «open Form3» должна стоять выше";
+      if (!lesson_.form3)
+        reason =
+            Said(FAZMER_TEXT("LessonFile", "калькулятор здесь еще не открыт: строка «open Form3» должна стоять выше"));
       return lesson_.form3 ? &*lesson_.form3 : nullptr;
     }
-    reason = "урок задает только главное окно и калькулятор";
+    reason = Said(FAZMER_TEXT("LessonFile", "урок задает только главное окно и калькулятор"));
     return nullptr;
   }
 
   std::string Set(const ScriptTarget& target, const std::string& text) {
     if (target.window == kMainWindowName && target.control == "Pace") {
-      for (const PaceChoice& choice : kPaceChoices)
-        if (text == choice.text) {
-          lesson_.pace = text;
-          return {};
-        }
-      return "нет такого темпа: «" + text + "»";
+      const std::vector<std::string> paces = StatusLine::PaceNames();
+      if (std::find(paces.begin(), paces.end(), text) != paces.end()) {
+        lesson_.pace = text;
+        return {};
+      }
+      return Said(FAZMER_TEXT("LessonFile", "нет такого темпа: «%1»"), QString::fromStdString(text));
     }
     std::string reason;
     LessonWindow* window = Window(target, reason);
     if (!window) return reason;
     std::optional<int> number = NumberAfter(target.control, "Text");
     auto field = number ? window->texts.find(FieldId{*number}) : window->texts.end();
-    if (field == window->texts.end()) return "в окне нет поля " + target.Name() + ", которое задает урок";
+    if (field == window->texts.end())
+      return Said(FAZMER_TEXT("LessonFile", "в окне нет поля %1, которое задает урок"), Named(target));
     if (QString::fromStdString(text).size() > kLongestFieldText)
-      return "текст длиннее " + std::to_string(kLongestFieldText) + " знаков, которые вмещает поле";
+      return Said(FAZMER_TEXT("LessonFile", "текст длиннее %1 знаков, которые вмещает поле"),
+                  QString::number(kLongestFieldText));
     field->second = text;
     return {};
   }
 
   std::string Click(const ScriptTarget& target) {
-    if (target.control.startsWith("Command")) return "урок не нажимает кнопок (" + target.Name() + ")";
+    if (target.control.startsWith("Command"))
+      return Said(FAZMER_TEXT("LessonFile", "урок не нажимает кнопок (%1)"), Named(target));
     std::string reason;
     LessonWindow* window = Window(target, reason);
     if (!window) return reason;
     const LessonForm& form = window == &lesson_.form1 ? kForm1 : kForm3;
     if (std::optional<int> number = NumberAfter(target.control, "Check")) {
       auto box = window->checks.find(CheckId{*number});
-      if (box == window->checks.end()) return "в окне нет флажка " + target.Name();
+      if (box == window->checks.end()) return Said(FAZMER_TEXT("LessonFile", "в окне нет флажка %1"), Named(target));
       box->second = !box->second;
       // As on the window, a click on one Einstein variant clears the other two.
       if (window == &lesson_.form1 &&
@@ -176,7 +205,7 @@ class Reader {
         return {};
       }
     }
-    return "в окне нет флажка или переключателя " + target.Name();
+    return Said(FAZMER_TEXT("LessonFile", "в окне нет флажка или переключателя %1"), Named(target));
   }
 
   Lesson lesson_ = StartingLesson();
@@ -189,26 +218,31 @@ LessonReading Refused(int line, std::string reason) { return {std::nullopt, {lin
 std::string LessonText(const Lesson& lesson, const LessonCaptions& captions, const std::string& version,
                        const QDateTime& saved) {
   Writer writer(captions);
-  writer.Comment("Урок Fazmer3 " + version + ", сохранен " + saved.toString("yyyy-MM-dd HH:mm").toStdString() + ".");
-  writer.Comment("«Файл → Открыть урок…» и команда «fazmer3 ФАЙЛ» ставят поля, флажки, переключатели, темп");
-  writer.Comment("и масштаб, как они здесь записаны, и ничего не считают; «fazmer3 --script ФАЙЛ» делает то же");
-  writer.Comment("в новой программе. Строки можно править; щелчков по кнопкам урок не содержит.");
+  writer.Comment(Said(FAZMER_TEXT("LessonFile", "Урок Fazmer3 %1, сохранен %2."), QString::fromStdString(version),
+                      saved.toString("yyyy-MM-dd HH:mm")));
+  writer.Comment(
+      Said(FAZMER_TEXT("LessonFile",
+                       "«Файл → Открыть урок...» и команда «fazmer3 ФАЙЛ» ставят поля, флажки, переключатели, "
+                       "темп и масштаб, как они здесь записаны, и ничего не считают; «fazmer3 --script ФАЙЛ» "
+                       "делает то же в новой программе. Строки можно править; щелчков по кнопкам урок не "
+                       "содержит.")));
   writer.Blank();
-  writer.Comment("Главное окно");
+  writer.Comment(Said(FAZMER_TEXT("LessonFile", "Главное окно")));
   writer.Window(kForm1, lesson.form1, StartingMainWindow());
   if (lesson.pace) {
-    writer.Comment("Темп опыта");
+    writer.Comment(Said(FAZMER_TEXT("LessonFile", "Темп опыта")));
     writer.Plain("set Form1.Pace " + *lesson.pace);
   }
   if (lesson.zoom) {
-    writer.Comment("Масштаб окон, %");
+    writer.Comment(Said(FAZMER_TEXT("LessonFile", "Масштаб окон, %")));
     writer.Plain("zoom " + std::to_string(*lesson.zoom));
   }
-  writer.Comment("Частота передатчика v0, Гц: ее задают кнопки «для звука» и «для света» и калькулятор");
+  writer.Comment(Said(FAZMER_TEXT(
+      "LessonFile", "Частота передатчика v0, Гц: ее задают кнопки «для звука» и «для света» и калькулятор")));
   writer.Plain("set v0 " + ExactShortest(lesson.v0));
   if (lesson.form3) {
     writer.Blank();
-    writer.Comment("Калькулятор");
+    writer.Comment(Said(FAZMER_TEXT("LessonFile", "Калькулятор")));
     writer.Plain("open Form3");
     writer.Window(kForm3, *lesson.form3, StartingCalculator());
   }
@@ -218,7 +252,8 @@ std::string LessonText(const Lesson& lesson, const LessonCaptions& captions, con
 LessonReading ReadLessonText(const QByteArray& bytes) {
   if (bytes.size() > kLessonSizeLimit) {
     const int line = static_cast<int>(bytes.left(kLessonSizeLimit).count('\n')) + 1;
-    return Refused(line, "файл больше " + std::to_string(kLessonSizeLimit / (1 << 20)) + " МБ: это не урок");
+    return Refused(line, Said(FAZMER_TEXT("LessonFile", "файл больше %1 МБ: это не урок"),
+                              QString::number(kLessonSizeLimit / (1 << 20))));
   }
   Reader reader;
   qsizetype begin = 0;
@@ -230,14 +265,16 @@ LessonReading ReadLessonText(const QByteArray& bytes) {
     QByteArray line = bytes.mid(begin, end - begin);
     begin = end + 1;
     if (line.endsWith('\r')) line.chop(1);
-    if (line.contains('\0') || !QByteArrayView(line).isValidUtf8()) return Refused(number, "это не текст в UTF-8");
+    if (line.contains('\0') || !QByteArrayView(line).isValidUtf8())
+      return Refused(number, Said(FAZMER_TEXT("LessonFile", "это не текст в UTF-8")));
     try {
       std::optional<ScriptAction> action = ReadScriptLine(line.toStdString());
       if (!action) continue;
       std::string reason = reader.Take(*action);
       if (!reason.empty()) return Refused(number, reason);
     } catch (const ScriptError&) {
-      return Refused(number, "строка непонятна: «" + QString::fromUtf8(line).left(60).toStdString() + "»");
+      return Refused(number,
+                     Said(FAZMER_TEXT("LessonFile", "строка непонятна: «%1»"), QString::fromUtf8(line).left(60)));
     }
   }
   return {reader.Result(), {}};
@@ -246,7 +283,7 @@ LessonReading ReadLessonText(const QByteArray& bytes) {
 LessonReading ReadLessonFile(const QString& path) {
   const QFileInfo info(path);
   // A folder, a pipe or a device is not read: a pipe would wait for a writer.
-  if (info.exists() && !info.isFile()) return Refused(0, "это не файл");
+  if (info.exists() && !info.isFile()) return Refused(0, Said(FAZMER_TEXT("LessonFile", "это не файл")));
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return Refused(0, file.errorString().toStdString());
   const QByteArray bytes = file.read(kLessonSizeLimit + 1);
@@ -255,9 +292,11 @@ LessonReading ReadLessonFile(const QString& path) {
 }
 
 std::string LessonRefusalText(const QString& path, const LessonRefusal& refusal) {
-  std::string text = std::string(kLessonNotOpened) + ": " + path.toStdString();
-  if (refusal.line > 0) text += ", строка " + std::to_string(refusal.line);
-  return text + ": " + refusal.reason;
+  const QString reason = QString::fromStdString(refusal.reason);
+  if (refusal.line == 0) return Said(FAZMER_TEXT("LessonFile", "Урок не открыт: %1: %2"), path, reason);
+  return Tr(FAZMER_TEXT("LessonFile", "Урок не открыт: %1, строка %2: %3"))
+      .arg(path, QString::number(refusal.line), reason)
+      .toStdString();
 }
 
 }  // namespace fazmer::ui

@@ -57,7 +57,7 @@ std::string CaptionIn(const QWidget* window, const QString& control) {
 
 Lesson LessonOf(MainWindowForm& form1, CalculatorForm* form3, double v0) {
   Lesson lesson{Take(form1.Controls(), StartingMainWindow(), MainWindowOptionGroups()), std::nullopt,
-                form1.Status().PaceText().toStdString(), static_cast<int>(std::lround(form1.Zoom() * 100)), v0};
+                form1.Status().PaceName(), static_cast<int>(std::lround(form1.Zoom() * 100)), v0};
   if (form3) lesson.form3 = Take(form3->Controls(), StartingCalculator(), CalculatorOptionGroups());
   return lesson;
 }
@@ -65,7 +65,7 @@ Lesson LessonOf(MainWindowForm& form1, CalculatorForm* form3, double v0) {
 void ApplyLesson(const Lesson& lesson, MainWindowForm& form1, double& v0,
                  const std::function<CalculatorForm&()>& openCalculator) {
   Give(lesson.form1, form1.Controls(), form1);
-  if (lesson.pace) form1.Status().SelectPace(QString::fromStdString(*lesson.pace));
+  if (lesson.pace) form1.Status().SelectPaceNamed(*lesson.pace);
   if (lesson.zoom) form1.SetZoom(*lesson.zoom / 100.0);
   v0 = lesson.v0;
   if (!lesson.form3) return;

@@ -4,14 +4,13 @@
 
 #include <QBuffer>
 #include <QFontMetricsF>
-#include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
 
-#include "ui/common/UiTexts.h"
+#include "ui/common/Translation.h"
 #include "ui/print/VectorCanvas.h"
 
 namespace fazmer::ui {
@@ -29,6 +28,9 @@ constexpr int kTableColumns = 2;
 constexpr double kCaptionShare = 0.62;
 constexpr double kCellPadding = 1.2;
 constexpr int kPdfResolution = 1200;
+
+constexpr UserText kTitle = FAZMER_TEXT("Worksheet", "Fazmer3: рабочий лист");
+constexpr UserText kReportHeading = FAZMER_TEXT("Worksheet", "Отчет");
 
 QFont TextFont(double points, bool bold = false) {
   QFont font("Liberation Sans");
@@ -83,16 +85,15 @@ class WorksheetPainter {
 
   void FirstPage(QPainter& painter) {
     const QRectF title = places_.title;
-    Text(painter, QRectF(title.left(), title.top(), title.width(), kTitleHeight), kWorksheetTitle, TextFont(16, true),
+    Text(painter, QRectF(title.left(), title.top(), title.width(), kTitleHeight), Tr(kTitle), TextFont(16, true),
          Qt::AlignLeft | Qt::AlignVCenter);
-    const QString date = QLocale(QLocale::Russian).toString(content_.made, "d MMMM yyyy, HH:mm");
-    Text(painter, QRectF(title.left(), title.top() + kTitleHeight, title.width(), kDateHeight), date, TextFont(10),
-         Qt::AlignLeft | Qt::AlignVCenter);
+    Text(painter, QRectF(title.left(), title.top() + kTitleHeight, title.width(), kDateHeight), content_.date,
+         TextFont(10), Qt::AlignLeft | Qt::AlignVCenter);
     Parameters(painter);
     Drawing(painter);
     if (!content_.report.empty())
-      Text(painter, QRectF(places_.left, places_.reportTop - kHeadingHeight, places_.width, kHeadingHeight), "Отчет",
-           TextFont(12, true), Qt::AlignLeft | Qt::AlignVCenter);
+      Text(painter, QRectF(places_.left, places_.reportTop - kHeadingHeight, places_.width, kHeadingHeight),
+           Tr(kReportHeading), TextFont(12, true), Qt::AlignLeft | Qt::AlignVCenter);
   }
 
   void Parameters(QPainter& painter) {
@@ -224,7 +225,7 @@ QByteArray WorksheetPdf(const WorksheetContent& content) {
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setResolution(kPdfResolution);
-    writer.setTitle(kWorksheetTitle);
+    writer.setTitle(Tr(kTitle));
     writer.setCreator("Fazmer3");
     UseWorksheetPage(writer);
     PaintWorksheet(writer, content);

@@ -7,7 +7,6 @@
 // blocks, unless a block is longer than a whole page.
 #include <QByteArray>
 #include <QColor>
-#include <QDateTime>
 #include <QFont>
 #include <QPagedPaintDevice>
 #include <QRectF>
@@ -23,7 +22,7 @@
 namespace fazmer::ui {
 
 struct WorksheetContent {
-  QDateTime made;
+  QString date;                                         // when it was made, as the title's line says it
   std::vector<std::pair<QString, QString>> parameters;  // caption and value
   // The drawing: a picture of this size in pixels, its texts in this font, drawn by `drawing`.
   QSize pictureSize;

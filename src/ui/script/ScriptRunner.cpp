@@ -16,6 +16,7 @@
 
 #include "model/NumberText.h"
 #include "model/StateFields.h"
+#include "ui/common/Language.h"
 #include "ui/common/WindowNames.h"
 #include "ui/picture/PictureFile.h"
 
@@ -86,6 +87,7 @@ void ScriptRunner::Play(const ScriptAction& action) {
   switch (action.verb) {
     case Verb::kLocale:
       return app_.SetLocale(action.text == "C" ? QLocale::c() : QLocale(QString::fromStdString(action.text)));
+    case Verb::kLanguage: return app_.SetLanguage(*LanguageOfCode(QString::fromStdString(action.text)));
     case Verb::kSet: return Set(action.target, action.text);
     case Verb::kSetV0: app_.SharedState().v0 = action.number; return;
     case Verb::kClick: return Click(action.target);

@@ -2,7 +2,7 @@
 // Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // The main window's menu bar: «Файл», «Вид» and «Справка». Every item is a command made once elsewhere and
-// shared with a button, a context menu or the keyboard.
+// shared with a button, a context menu or the keyboard. The menus' titles are said again with the window's texts.
 #include <QAction>
 #include <QList>
 #include <QMenu>
@@ -23,7 +23,8 @@ struct FileMenuCommands {
 
 struct MainMenuCommands {
   const ReportCommands& report;
-  QAction& aboutProgram;  // «О программе»: the version in a few lines
+  QAction& aboutProgram;      // «О программе»: the version in a few lines
+  QList<QAction*> languages;  // «Вид → Язык»: the languages the windows can speak
   FileMenuCommands file;
 };
 

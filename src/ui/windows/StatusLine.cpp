@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 the Fazmer3 maintainers
 #include "ui/windows/StatusLine.h"
+#include "ui/common/Settings.h"
+#include "ui/common/Translation.h"
+#include "ui/common/UiTexts.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -8,13 +11,29 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/common/PaceChoices.h"
-#include "ui/common/Settings.h"
-#include "ui/common/UiTexts.h"
-
 namespace fazmer::ui {
 namespace {
 
+struct PaceChoice {
+  UserText text;
+  double pace;
+};
+
+// A lesson is watched at ×1, where one second of the experiment's time takes one second.
+const PaceChoice kPaces[] = {
+    {FAZMER_TEXT("StatusLine", "×0,1"), 0.1},
+    {FAZMER_TEXT("StatusLine", "×0,2"), 0.2},
+    {FAZMER_TEXT("StatusLine", "×0,5"), 0.5},
+    {FAZMER_TEXT("StatusLine", "×1"), 1},
+    {FAZMER_TEXT("StatusLine", "×2"), 2},
+    {FAZMER_TEXT("StatusLine", "×5"), 5},
+    {FAZMER_TEXT("StatusLine", "×10"), 10},
+    {FAZMER_TEXT("StatusLine", "×20"), 20},
+    {FAZMER_TEXT("StatusLine", "×50"), 50},
+    {FAZMER_TEXT("StatusLine", "×100"), 100},
+    {kFastestPace, 0},
+};
+constexpr double kDefaultPace = 1;
 constexpr int kGap = 12;
 
 }  // namespace
@@ -24,6 +43,7 @@ StatusLine::StatusLine(QWidget* parent)
       texts_(new QWidget(this)),
       run_(new ElidedLabel(Qt::ElideRight, texts_)),
       outcome_(new ElidedLabel(Qt::ElideMiddle, texts_)),
+      paceLabel_(new QLabel(Tr(kPaceLabel), this)),
       pace_(new QComboBox(this)),
       paceChoices_(new QActionGroup(this)) {
   setObjectName("StatusLine");
@@ -33,18 +53,17 @@ StatusLine::StatusLine(QWidget* parent)
   // However long the texts, the pace keeps its place at the right end.
   texts_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   texts_->installEventFilter(this);
-  for (const PaceChoice& choice : kPaceChoices) pace_->addItem(QString::fromUtf8(choice.text), choice.pace);
+  for (const PaceChoice& choice : kPaces) pace_->addItem(Tr(choice.text), choice.pace);
   // The pace the user last chose, when it is one of the choices.
   bool number = false;
   const double saved = ReadSetting(kPaceSetting).toDouble(&number);
   const int savedIndex = number ? pace_->findData(saved) : -1;
-  pace_->setCurrentIndex(savedIndex >= 0 ? savedIndex : pace_->findText(kDefaultPace));
-  pace_->setToolTip(kPaceToolTip);
+  pace_->setCurrentIndex(savedIndex >= 0 ? savedIndex : pace_->findData(kDefaultPace));
 
   setSizeGripEnabled(false);
   setFixedHeight(kHeight);
   addWidget(texts_, 1);
-  addPermanentWidget(new QLabel(kPaceLabel, this));
+  addPermanentWidget(paceLabel_);
   addPermanentWidget(pace_);
 
   for (int index = 0; index < pace_->count(); ++index) {
@@ -58,6 +77,17 @@ StatusLine::StatusLine(QWidget* parent)
     WriteSetting(kPaceSetting, Pace());
     emit PaceChosen(Pace());
   });
+  pace_->setToolTip(Tr(kPaceToolTip));
+}
+
+void StatusLine::SayAgain() {
+  paceLabel_->setText(Tr(kPaceLabel));
+  pace_->setToolTip(Tr(kPaceToolTip));
+  for (int index = 0; index < pace_->count(); ++index) {
+    const QString choice = Tr(kPaces[index].text);
+    pace_->setItemText(index, choice);
+    paceChoices_->actions().at(index)->setText(choice);
+  }
 }
 
 void StatusLine::ShowRun(const QString& text) {
@@ -92,13 +122,27 @@ void StatusLine::ShareTheRoom() {
   outcome_->setGeometry(room - outcomeWidth, 0, outcomeWidth, height);
 }
 
-QString StatusLine::PaceText() const { return pace_->currentText(); }
-
 void StatusLine::FitHeight(double zoom) {
   setFixedHeight(std::max(static_cast<int>(std::lround(kHeight * zoom)), pace_->sizeHint().height()));
 }
 
 void StatusLine::AddPaceChoices(QMenu& menu) { menu.addActions(paceChoices_->actions()); }
+
+std::vector<std::string> StatusLine::PaceNames() {
+  std::vector<std::string> names;
+  for (const PaceChoice& choice : kPaces) names.emplace_back(choice.text.source);
+  return names;
+}
+
+std::string StatusLine::PaceName() const { return kPaces[pace_->currentIndex()].text.source; }
+
+bool StatusLine::SelectPaceNamed(const std::string& name) {
+  const std::vector<std::string> names = PaceNames();
+  const auto found = std::find(names.begin(), names.end(), name);
+  if (found == names.end()) return false;
+  pace_->setCurrentIndex(static_cast<int>(found - names.begin()));
+  return true;
+}
 
 bool StatusLine::SelectPace(const QString& choice) {
   int index = pace_->findText(choice);

@@ -6,9 +6,12 @@
 // run at the right end, which starts at the pace last chosen when the settings keep one.
 #include <QActionGroup>
 #include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
 #include <QString>
+#include <string>
+#include <vector>
 
 #include "ui/windows/ElidedLabel.h"
 
@@ -31,12 +34,19 @@ class StatusLine : public QStatusBar {
   // Selects a pace by its text as shown ("×1", "максимально"); false when there is none such.
   bool SelectPace(const QString& choice);
   double Pace() const { return pace_->currentData().toDouble(); }
-  // The pace chosen, as shown.
-  QString PaceText() const;
+  // The paces by their names as the program writes them, in Russian whatever the language shown, so
+  // that a lesson names a pace alike in every language; the name of the pace chosen; a choice by
+  // its name, false when there is none such.
+  static std::vector<std::string> PaceNames();
+  std::string PaceName() const;
+  bool SelectPaceNamed(const std::string& name);
   // Its height at a zoom of the window: the usual height zoomed, or what the pace's box needs where that is more.
   void FitHeight(double zoom);
   // The pace's choices as a menu's items, which follow the choice in the status bar and set it.
   void AddPaceChoices(QMenu& menu);
+  // Its own words and the pace's choices in the language installed now; the texts shown stay
+  // until they are shown anew.
+  void SayAgain();
 
  signals:
   // Experiment seconds per wall-clock second; 0 for as fast as the machine goes.
@@ -52,6 +62,7 @@ class StatusLine : public QStatusBar {
   QWidget* texts_;  // the room for the two texts
   ElidedLabel* run_;
   ElidedLabel* outcome_;
+  QLabel* paceLabel_;
   QComboBox* pace_;
   QActionGroup* paceChoices_;
 };
