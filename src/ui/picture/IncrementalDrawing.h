@@ -26,6 +26,9 @@ class IncrementalDrawing {
 
   // Whether the picture is still as the remembered list left it.
   bool Knows() const { return known_; }
+  // The remembered list, item by item.
+  std::size_t Size() const { return entries_.size(); }
+  const DrawItem& Item(std::size_t k) const { return entries_[k].item; }
   // Something else drew on the picture or the frame changed.
   void Forget();
   // The list has just been drawn plainly over the picture.
