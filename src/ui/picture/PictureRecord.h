@@ -5,19 +5,23 @@
 // again on any canvas: at another scale on the screen, or as vector graphics.
 //
 // The operations drawn outside lists (the canvas preparation, the graphs, the prints) are kept
-// as they come, each with the frame it was drawn in. Of lists drawn one right after the other,
-// as the run's refreshes are, only the last is kept: each refresh erases the front that the one
-// before drew, so the last list over the earlier operations gives the picture. That last list
-// is the one the incremental drawing remembers anyway, so a refresh costs the record nothing;
-// it is copied only when the incremental drawing is about to forget it.
+// as they come, each with the frame it was drawn in. Of lists drawn one after the other, as the
+// run's refreshes are, the last is kept whole, and it is the list the incremental drawing
+// remembers anyway, so a refresh copies nothing. Of each earlier list, what the next list leaves
+// on the picture is kept: its items that the next list neither draws again nor continues. An
+// item continues in a circle with the same centre and colour (a growing front and its eraser),
+// a line from the same end in the same colour (a growing path) or a sine with more points. So
+// the last front of every completed period stays, and the fronts erased at every refresh go.
 //
-// The picture and its replay differ only where an earlier refresh's front was erased: the
-// picture keeps those circles in the eraser's colour, the replay has only the last eraser.
+// The picture and its replay differ only by the traces of growing items: the picture keeps in
+// the eraser's colour what the erasers of the fronts went over, and the pixels that a sloping
+// path drawn again longer no longer covers.
 #include <cstdint>
 #include <vector>
 
 #include "ports/Canvas.h"
 #include "ports/DrawList.h"
+#include "ui/picture/ListAlignment.h"
 #include "ui/picture/PictureGeometry.h"
 
 namespace fazmer::ui {
@@ -47,6 +51,9 @@ class PictureRecord {
   void FollowRemembered();
   // The incremental drawing is about to forget its list: the record keeps a copy of it.
   void KeepRemembered();
+  // The remembered list is about to be replaced by `items`, which differs from it by `segments`:
+  // the record keeps what of it stays on the picture.
+  void Replacing(const DrawList& items, const std::vector<ListSegment>& segments);
 
   // Draws the same picture on `target`: SetFrame and Clear, then every operation in order through
   // SetFrame, Line, Circle, Point, SetPosition and Print, the last list last; `target` ends in the

@@ -22,6 +22,9 @@ RasterCanvas::RasterCanvas(QSize size, QColor background, QFont font)
     : image_(size, QImage::Format_RGB32), background_(background), geometry_(size, std::move(font)) {
   clip_ = image_.rect();
   image_.fill(background_);
+  incremental_.onReplacing = [this](const DrawList& items, const std::vector<ListSegment>& segments) {
+    record_.Replacing(items, segments);
+  };
 }
 
 void RasterCanvas::Changed(const QRect& rect) {
