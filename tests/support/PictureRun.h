@@ -4,6 +4,7 @@
 // The main window's defaults with a picture like Picture1: a raster canvas of its size, prepared
 // as at start-up, on which the experiment runs and the graphs are drawn.
 #include <QSize>
+#include <functional>
 
 #include "Fakes.h"
 #include "experiment/ConventionalPeriod.h"
@@ -35,6 +36,8 @@ struct PictureRun {
     ContinueRun(state, ports);
   }
 
+  // Called at every yield of the run, with the number of yields so far in it.
+  std::function<void(long)> onYield;
   FakeMainWindow w;
   ui::RasterCanvas picture{kPicture1Size, Qt::white, ui::PictureFont()};
   MainWindowPorts ports{w.form1, picture, w.report, w.messages, w.loop, w.form1.numbers, w.frameCache};
@@ -43,6 +46,7 @@ struct PictureRun {
  private:
   void StopAt(long steps) {
     w.loop.onYield = [this, steps](long yields) {
+      if (onYield) onYield(yields);
       if (yields == steps) StopRun(state);
     };
   }
