@@ -73,6 +73,7 @@ void ScaledCanvas::Confine(const TileMarks* marks) {
   EndPainting();
   marks_ = marks;
   confined_ = marks ? marks->Region() : QRegion();
+  runs_ = marks ? marks->RowRuns() : std::vector<std::vector<TileMarks::Run>>();
 }
 
 void ScaledCanvas::Span(int y, double x0, double x1, QRgb rgb) {
@@ -88,21 +89,37 @@ void ScaledCanvas::Span(int y, double x0, double x1, QRgb rgb) {
     std::fill(row + left, row + right + 1, rgb);
     return;
   }
-  for (int x = left; x <= right;) {
-    const int end = std::min(right, (x / TileMarks::kSide + 1) * TileMarks::kSide - 1);
-    if (marks_->MarkedAt(x, y)) std::fill(row + x, row + end + 1, rgb);
-    x = end + 1;
+  for (const TileMarks::Run& run : runs_[static_cast<std::size_t>(y / TileMarks::kSide)]) {
+    const int from = std::max(left, run.from), to = std::min(right, run.to - 1);
+    if (from <= to) std::fill(row + from, row + to + 1, rgb);
+  }
+}
+
+template <class Row>
+void ScaledCanvas::ForRows(double top, double bottom, double left, double right, Row&& row) {
+  const int first = static_cast<int>(std::ceil(std::clamp(top, -1.0, image_.height() + 1.0) - 0.5));
+  const int last = static_cast<int>(std::floor(std::clamp(bottom, -1.0, image_.height() + 1.0) - 0.5));
+  const int side = TileMarks::kSide;
+  const QRect columns = Around(left, 0, right, 0, image_.size());
+  for (int y = std::max(first, 0); y <= std::min(last, image_.height() - 1); ++y) {
+    // Confined, a row of tiles without a mark between left and right is passed over whole.
+    if (marks_ && (y == first || y % side == 0) &&
+        std::none_of(
+            runs_[static_cast<std::size_t>(y / side)].begin(), runs_[static_cast<std::size_t>(y / side)].end(),
+            [&](const TileMarks::Run& run) { return run.from <= columns.right() && run.to > columns.left(); })) {
+      y = y / side * side + side - 1;
+      continue;
+    }
+    row(y);
   }
 }
 
 void ScaledCanvas::Ring(double cx, double cy, double r, QRgb rgb) {
   const double outer = r + pen_ / 2.0, inner = std::max(0.0, r - pen_ / 2.0);
-  const int top = static_cast<int>(std::max(0.0, std::ceil(cy - outer - 0.5)));
-  const int bottom = static_cast<int>(std::min(image_.height() - 1.0, std::floor(cy + outer - 0.5)));
-  for (int y = top; y <= bottom; ++y) {
+  ForRows(cy - outer, cy + outer, cx - outer, cx + outer, [&](int y) {
     const double dy = y + 0.5 - cy;
     const double reach = outer * outer - dy * dy;
-    if (reach < 0) continue;
+    if (reach < 0) return;
     const double xo = std::sqrt(reach);
     if (inner > std::fabs(dy)) {
       const double xi = std::sqrt(inner * inner - dy * dy);
@@ -111,12 +128,12 @@ void ScaledCanvas::Ring(double cx, double cy, double r, QRgb rgb) {
     } else {
       Span(y, cx - xo, cx + xo, rgb);
     }
-  }
+  });
 }
 
 void ScaledCanvas::Clear() {
   if (marks_) {
-    for (int y = 0; y < image_.height(); ++y) Span(y, 0, image_.width(), background_.rgb());
+    ForRows(0, image_.height(), 0, image_.width(), [&](int y) { Span(y, 0, image_.width(), background_.rgb()); });
   } else {
     EndPainting();
     image_.fill(background_);
@@ -129,36 +146,83 @@ void ScaledCanvas::SetFrame(double left, double top, double right, double bottom
   if (const std::optional<PictureFrame> frame = UsableFrame(left, top, right, bottom)) geometry_.SetFrame(*frame);
 }
 
+bool ScaledCanvas::NearImage(double x, double y) const {
+  return std::fabs(x) <= kFarPixels * scale_ && std::fabs(y) <= kFarPixels * scale_;
+}
+
 void ScaledCanvas::Line(double x1, double y1, double x2, double y2, Color color) {
   double ax = ImageX(x1), ay = ImageY(y1), bx = ImageX(x2), by = ImageY(y2);
   if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by)) return;
-  // Only the part near the image, so that no absurd coordinate is met.
-  if (!ClipSegment(ax, ay, bx, by, -margin_, -margin_, image_.width() + margin_, image_.height() + margin_)) return;
+  double nearAx = ax, nearAy = ay, nearBx = bx, nearBy = by;
+  if (!ClipSegment(nearAx, nearAy, nearBx, nearBy, -margin_, -margin_, image_.width() + margin_,
+                   image_.height() + margin_))
+    return;
+  // A far end is replaced by where the line comes near the image, so that no absurd coordinate
+  // is met; a near end stays, so that a line drawn again longer keeps its pixels.
+  if (!NearImage(ax, ay)) ax = nearAx, ay = nearAy;
+  if (!NearImage(bx, by)) bx = nearBx, by = nearBy;
   Band(ax, ay, bx, by, Rgb(color));
 }
 
-void ScaledCanvas::Band(double ax, double ay, double bx, double by, QRgb rgb) {
-  // The line as a band pen_ wide with square ends, its corners in order around it.
-  const double half = pen_ / 2.0, length = std::hypot(bx - ax, by - ay);
-  const double dx = length > 0 ? (bx - ax) / length * half : half, dy = length > 0 ? (by - ay) / length * half : 0;
-  const double cornerX[4] = {ax - dx - dy, bx + dx - dy, bx + dx + dy, ax - dx + dy};
-  const double cornerY[4] = {ay - dy + dx, by + dy + dx, by + dy - dx, ay - dy - dx};
-  const double top = std::min({cornerY[0], cornerY[1], cornerY[2], cornerY[3]});
-  const double bottom = std::max({cornerY[0], cornerY[1], cornerY[2], cornerY[3]});
-  const int first = std::max(0, static_cast<int>(std::ceil(top - 0.5)));
-  const int last = std::min(image_.height() - 1, static_cast<int>(std::floor(bottom - 0.5)));
-  // Row by row, the pixels whose centres lie inside the band: it is convex, so one span a row.
-  for (int y = first; y <= last; ++y) {
-    const double centre = y + 0.5;
-    double left = std::numeric_limits<double>::infinity(), right = -left;
-    for (int k = 0; k < 4; ++k) {
-      const double y0 = cornerY[k], y1 = cornerY[(k + 1) % 4];
-      if ((centre < y0) == (centre < y1)) continue;
-      const double x = cornerX[k] + (centre - y0) / (y1 - y0) * (cornerX[(k + 1) % 4] - cornerX[k]);
-      left = std::min(left, x), right = std::max(right, x);
-    }
-    if (left <= right) Span(y, left, right, rgb);
+ScaledCanvas::Course ScaledCanvas::CourseOf(double ax, double ay, double bx, double by) {
+  const double length = std::hypot(bx - ax, by - ay);
+  if (length == 0) return {1, 0, 0};
+  // Rounded to 2^-16, which moves the far end of a line across the picture by a few hundredths
+  // of a pixel: so a line drawn again longer from the same end keeps the same course, where
+  // the single precision of its ends would turn it a little.
+  constexpr double kSteps = 1 << 16;
+  return {std::round((bx - ax) / length * kSteps) / kSteps, std::round((by - ay) / length * kSteps) / kSteps, length};
+}
+
+namespace {
+
+// Narrows [from, to] to the offsets x with low <= x * factor <= high.
+void Limit(double& from, double& to, double factor, double low, double high) {
+  if (factor == 0) {
+    if (low > 0 || high < 0) from = std::numeric_limits<double>::infinity(), to = -from;
+    return;
   }
+  double a = low / factor, b = high / factor;
+  if (factor < 0) std::swap(a, b);
+  from = std::max(from, a), to = std::min(to, b);
+}
+
+}  // namespace
+
+void ScaledCanvas::Band(double ax, double ay, double bx, double by, QRgb rgb) {
+  // The pixels whose centres lie within half the pen across the line and within half the pen
+  // beyond its ends along it: a band pen_ wide with square ends.
+  const Course c = CourseOf(ax, ay, bx, by);
+  const double h = pen_ / 2.0;
+  const double alongX = c.dx * h, alongY = c.dy * h;  // half the pen along the line, and across
+  const double cornerX[4] = {ax - alongX - alongY, bx + alongX - alongY, bx + alongX + alongY, ax - alongX + alongY};
+  const double cornerY[4] = {ay - alongY + alongX, by + alongY + alongX, by + alongY - alongX, ay - alongY - alongX};
+  ForRows(*std::min_element(cornerY, cornerY + 4), *std::max_element(cornerY, cornerY + 4),
+          *std::min_element(cornerX, cornerX + 4), *std::max_element(cornerX, cornerX + 4), [&](int y) {
+            const double rowY = y + 0.5 - ay;
+            double from = -std::numeric_limits<double>::infinity(), to = -from;
+            // Along: -h <= (x - ax) dx + rowY dy <= length + h; across: |rowY dx - (x - ax) dy| <= h.
+            Limit(from, to, c.dx, -h - rowY * c.dy, c.length + h - rowY * c.dy);
+            Limit(from, to, c.dy, rowY * c.dx - h, rowY * c.dx + h);
+            if (from <= to) Span(y, ax + from, ax + to, rgb);
+          });
+}
+
+std::optional<QRect> ScaledCanvas::LineGrowth(const DrawItem& before, const DrawItem& after) const {
+  if (before.kind != DrawItem::Kind::Line || after.kind != DrawItem::Kind::Line || before.color != after.color ||
+      before.a != after.a || before.b != after.b)
+    return std::nullopt;
+  const double ax = ImageX(after.a), ay = ImageY(after.b);
+  const double fromX = ImageX(before.c), fromY = ImageY(before.d), toX = ImageX(after.c), toY = ImageY(after.d);
+  // Only where Line keeps all three ends as they are.
+  for (double v : {ax, ay, fromX, fromY, toX, toY})
+    if (!std::isfinite(v)) return std::nullopt;
+  if (!NearImage(ax, ay) || !NearImage(fromX, fromY) || !NearImage(toX, toY)) return std::nullopt;
+  const Course was = CourseOf(ax, ay, fromX, fromY), is = CourseOf(ax, ay, toX, toY);
+  if (was.length == 0 || was.dx != is.dx || was.dy != is.dy || is.length < was.length) return std::nullopt;
+  const double m = pen_ + margin_;
+  return Around(std::min(fromX, toX) - m, std::min(fromY, toY) - m, std::max(fromX, toX) + m, std::max(fromY, toY) + m,
+                image_.size());
 }
 
 void ScaledCanvas::Circle(double cx, double cy, double radius, Color color) {
@@ -167,14 +231,20 @@ void ScaledCanvas::Circle(double cx, double cy, double radius, Color color) {
   Ring((pcx + 0.5) * scale_, (pcy + 0.5) * scale_, pr * scale_, Rgb(color));
 }
 
-void ScaledCanvas::Point(double x, double y, Color color) {
+std::optional<QPoint> ScaledCanvas::Square(double x, double y) const {
   const double px = geometry_.PixelX(x), py = geometry_.PixelY(y);
-  if (!NearPixel(px, py)) return;
-  const QRgb rgb = Rgb(color);
-  // A square of pen_ pixels around the place.
-  const double left = std::round((px + 0.5) * scale_ - pen_ / 2.0);
-  const double top = std::round((py + 0.5) * scale_ - pen_ / 2.0);
-  for (int k = 0; k < pen_; ++k) Span(static_cast<int>(top) + k, left + 0.5, left + pen_ - 0.5, rgb);
+  if (!NearPixel(px, py)) return std::nullopt;
+  // pen_ pixels square around the place.
+  return QPoint(static_cast<int>(std::lround((px + 0.5) * scale_ - pen_ / 2.0)),
+                static_cast<int>(std::lround((py + 0.5) * scale_ - pen_ / 2.0)));
+}
+
+void ScaledCanvas::PaintSquare(QPoint square, QRgb rgb) {
+  for (int k = 0; k < pen_; ++k) Span(square.y() + k, square.x() + 0.5, square.x() + pen_ - 0.5, rgb);
+}
+
+void ScaledCanvas::Point(double x, double y, Color color) {
+  if (const std::optional<QPoint> square = Square(x, y)) PaintSquare(*square, Rgb(color));
 }
 
 void ScaledCanvas::SetPosition(double x, double y) {
@@ -197,73 +267,63 @@ void ScaledCanvas::Print(const std::string& text) {
     painter.setPen(Qt::black);
     for (std::size_t k = 0; k < lines.size(); ++k) {
       const double left = k == 0 ? px : geometry_.PixelX(geometry_.Left());
-      const double baseline = py + static_cast<double>(k) * geometry_.LineHeight() + geometry_.Ascent();
-      painter.drawText(QPointF(left, baseline), QString::fromStdString(lines[k]));
+      const double top = py + static_cast<double>(k) * geometry_.LineHeight();
+      painter.drawStaticText(QPointF(left, top), Laid(lines[k]));
     }
     painter.resetTransform();
   }
   MoveBelow(lines.size());
 }
 
+const QStaticText& ScaledCanvas::Laid(const std::string& line) {
+  // Shaping a text costs more than painting it; the picture prints the same few texts again.
+  constexpr std::size_t kLaidTexts = 4096;
+  if (laid_.size() >= kLaidTexts) laid_.clear();
+  auto [at, added] = laid_.try_emplace(line);
+  if (added) {
+    at->second.setText(QString::fromStdString(line));
+    at->second.setTextFormat(Qt::PlainText);
+    at->second.setPerformanceHint(QStaticText::AggressiveCaching);
+    at->second.prepare(QTransform::fromScale(scale_, scale_), font_);
+  }
+  return at->second;
+}
+
 void ScaledCanvas::Draw(const DrawItem& item) {
-  if (item.kind == DrawItem::Kind::Sine && marks_) {
-    DrawConfinedSine(item);
+  if (item.kind == DrawItem::Kind::Sine) {
+    DrawSine(item);
   } else {
     DrawItemPlainly(item, *this);
   }
 }
 
-void ScaledCanvas::PointsBetween(const SineRun& sine, double left, double right, std::int32_t& first,
-                                 std::int32_t& last) const {
-  auto x = [&](std::int32_t k) { return ImageX(sine.X(k)); };
-  const double atFirst = x(first), atLast = x(last);
-  if (std::isnan(atFirst) || std::isnan(atLast)) {
-    last = first - 1;
-    return;
+const std::vector<QPoint>& ScaledCanvas::SquaresOf(const DrawItem& sine) {
+  const PictureFrame frame = geometry_.Frame();
+  auto same = [&](const SineSquares& kept) {
+    return kept.frame == frame && kept.sine.color == sine.color && kept.sine.sine.span == sine.sine.span &&
+           kept.sine.sine.x0 == sine.sine.x0 && kept.sine.sine.scale == sine.sine.scale &&
+           kept.sine.sine.count <= sine.sine.count;
+  };
+  auto kept = std::find_if(sines_.begin(), sines_.end(), same);
+  if (kept == sines_.end()) {
+    constexpr std::size_t kKeptSines = 4;
+    if (sines_.size() == kKeptSines) sines_.erase(sines_.begin());
+    sines_.push_back({sine, frame, {}});
+    kept = sines_.end() - 1;
+    kept->sine.sine.count = 0;
   }
-  // x moves one way as k grows; find the run of k within [left, right] by halving.
-  const bool rising = atLast >= atFirst;
-  auto before = [&](std::int32_t k) { return rising ? x(k) < left : x(k) > right; };
-  auto beyond = [&](std::int32_t k) { return rising ? x(k) > right : x(k) < left; };
-  std::int32_t low = first, high = last + 1;  // the first k not before the run
-  while (low < high) {
-    const std::int32_t mid = low + (high - low) / 2;
-    if (before(mid))
-      low = mid + 1;
-    else
-      high = mid;
+  for (std::int32_t k = kept->sine.sine.count + 1; k <= sine.sine.count; ++k) {
+    const std::optional<QPoint> square = Square(sine.sine.X(k), sine.sine.Y(k));
+    if (square && (kept->squares.empty() || kept->squares.back() != *square)) kept->squares.push_back(*square);
   }
-  std::int32_t end = last + 1;  // the first k beyond the run
-  for (std::int32_t lo = low; lo < end;) {
-    const std::int32_t mid = lo + (end - lo) / 2;
-    if (beyond(mid))
-      end = mid;
-    else
-      lo = mid + 1;
-  }
-  first = low;
-  last = end - 1;
+  kept->sine.sine.count = sine.sine.count;
+  return kept->squares;
 }
 
-void ScaledCanvas::DrawConfinedSine(const DrawItem& sine) {
-  if (sine.sine.count < 1) return;
-  // The rows the sine can reach: its values lie within -1 and 1.
-  const double a = ImageY(-1), b = ImageY(1);
-  if (!std::isfinite(a) || !std::isfinite(b)) return;
-  const int top = static_cast<int>(std::floor(std::max(std::min(a, b) - margin_, -1.0)));
-  const int bottom = static_cast<int>(std::ceil(std::min(std::max(a, b) + margin_, image_.height() + 1.0)));
-  const int side = TileMarks::kSide;
-  for (int column = 0; column < marks_->Columns();) {
-    if (!marks_->ColumnAny(column, top, bottom)) {
-      ++column;
-      continue;
-    }
-    const int firstColumn = column;
-    while (column < marks_->Columns() && marks_->ColumnAny(column, top, bottom)) ++column;
-    std::int32_t first = 1, last = sine.sine.count;
-    PointsBetween(sine.sine, firstColumn * side - margin_, column * side + margin_, first, last);
-    for (std::int32_t k = first; k <= last; ++k) Point(sine.sine.X(k), sine.sine.Y(k), sine.color);
-  }
+void ScaledCanvas::DrawSine(const DrawItem& sine) {
+  const QRgb rgb = Rgb(sine.color);
+  for (QPoint square : SquaresOf(sine))
+    if (!marks_ || marks_->Any(QRect(square, QSize(pen_, pen_)))) PaintSquare(square, rgb);
 }
 
 void ScaledCanvas::Reach(const DrawItem& item, const RectVisit& visit, std::int32_t firstPoint) const {
@@ -329,10 +389,9 @@ void ScaledCanvas::Reach(const DrawItem& item, const RectVisit& visit, std::int3
 }
 
 QRect ScaledCanvas::PointReach(double x, double y) const {
-  const double px = geometry_.PixelX(x), py = geometry_.PixelY(y);
-  if (!NearPixel(px, py)) return {};
-  const double cx = (px + 0.5) * scale_, cy = (py + 0.5) * scale_, m = margin_;
-  return Around(cx - m, cy - m, cx + m, cy + m, image_.size());
+  const std::optional<QPoint> square = Square(x, y);
+  if (!square) return {};
+  return QRect(*square, QSize(pen_, pen_)).adjusted(-margin_, -margin_, margin_, margin_);
 }
 
 bool ScaledCanvas::Touches(const DrawItem& item, const TileMarks& marks) const {

@@ -16,8 +16,13 @@
 #include <QFont>
 #include <QImage>
 #include <QRegion>
+#include <QStaticText>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "ports/Canvas.h"
 #include "ports/DrawList.h"
@@ -53,8 +58,8 @@ class ScaledCanvas : public Canvas {
   // Confines painting to the tiles marked, or frees it with nullptr. The marks stay as they are
   // while they confine.
   void Confine(const TileMarks* marks);
-  // One item as the plain drawing draws it; a confined sine goes through only its points that
-  // may fall in marked tiles.
+  // One item as the plain drawing draws it; a sine from the squares of its points, which are
+  // kept from one drawing to the next.
   void Draw(const DrawItem& item);
 
   // The rectangles of the image in which an item may paint, in the current frame, each given to
@@ -63,6 +68,9 @@ class ScaledCanvas : public Canvas {
   void Reach(const DrawItem& item, const RectVisit& visit, std::int32_t firstPoint = 1) const;
   // Whether the item may paint in a marked tile; a sine is taken to.
   bool Touches(const DrawItem& item, const TileMarks& marks) const;
+  // Where a line drawn again longer from the same end, in the same course, paints other pixels
+  // than before: about the piece between its two far ends. None for any other change.
+  std::optional<QRect> LineGrowth(const DrawItem& before, const DrawItem& after) const;
 
  private:
   // Where a place of the user frame lands in the image.
@@ -70,18 +78,35 @@ class ScaledCanvas : public Canvas {
   double ImageY(double y) const { return (geometry_.PixelY(y) + 0.5) * scale_; }
   QPainter& Painter();
   void EndPainting();
+  // row(y) for each row of the image whose pixel centres lie between top and bottom, passing
+  // over, when confined, the rows of tiles without a mark between left and right.
+  template <class Row>
+  void ForRows(double top, double bottom, double left, double right, Row&& row);
   // Pixels x0..x1 of row y, within the image and the marked tiles.
   void Span(int y, double x0, double x1, QRgb rgb);
+  // A line's course from its first end: its direction as a unit vector, and its length.
+  struct Course {
+    double dx, dy, length;
+  };
+  static Course CourseOf(double ax, double ay, double bx, double by);
+  // Whether a place of the image is near enough to be drawn from as it is.
+  bool NearImage(double x, double y) const;
   // A line from (ax, ay) to (bx, by), pen_ pixels wide with square ends.
   void Band(double ax, double ay, double bx, double by, QRgb rgb);
   // The outline of a circle of radius r around (cx, cy), pen_ pixels wide.
   void Ring(double cx, double cy, double r, QRgb rgb);
-  // Of a sine, the points with numbers in [first, last] whose x lies within [left, right].
-  void PointsBetween(const SineRun& sine, double left, double right, std::int32_t& first, std::int32_t& last) const;
-  void DrawConfinedSine(const DrawItem& sine);
+  // Where the square of a point stands, its top left; none when the point is not drawn.
+  std::optional<QPoint> Square(double x, double y) const;
+  void PaintSquare(QPoint square, QRgb rgb);
+  // The squares of a sine's points in order, those of neighbouring points on the same square
+  // once: there are many points to a pixel. Kept for the last few sines, and grown with them.
+  const std::vector<QPoint>& SquaresOf(const DrawItem& sine);
+  void DrawSine(const DrawItem& sine);
   // The reach of a point; a null rectangle when it is not drawn.
   QRect PointReach(double x, double y) const;
   void MoveBelow(std::size_t lineCount);
+  // A line of text laid out at the scale, kept for the next time it is printed.
+  const QStaticText& Laid(const std::string& line);
 
   PictureGeometry geometry_;
   QColor background_;
@@ -93,8 +118,16 @@ class ScaledCanvas : public Canvas {
   std::unique_ptr<QPainter> painter_;
   QRgb* pixels_ = nullptr;
   qsizetype stride_ = 0;
+  struct SineSquares {
+    DrawItem sine;
+    PictureFrame frame;
+    std::vector<QPoint> squares;
+  };
+  std::vector<SineSquares> sines_;
+  std::unordered_map<std::string, QStaticText> laid_;
   const TileMarks* marks_ = nullptr;
   QRegion confined_;
+  std::vector<std::vector<TileMarks::Run>> runs_;  // the marked tiles, row by row
   double x_ = 0, y_ = 0;
 };
 

@@ -22,7 +22,8 @@ ScaledPicture::ScaledPicture(const PictureGeometry& picture, QColor background, 
     : canvas_(picture, background, scale, imageSize), marks_(imageSize) {}
 
 QRegion ScaledPicture::Update(const PictureRecord& record) {
-  if (!drawn_ || record.Restarts() != restarts_ || record.Operations().size() < operations_) return DrawAll(record);
+  if (!drawn_ || record.Restarts() != restarts_ || record.Operations().size() < operationBoxes_.size())
+    return DrawAll(record);
   marks_.Clear();
   MarkAdded(record);
   if (record.FollowsList()) {
@@ -30,18 +31,23 @@ QRegion ScaledPicture::Update(const PictureRecord& record) {
     MarkChanges(record);
   }
   if (marks_.Empty()) return {};
-  PaintMarked(record);
+  Paint(record, true);
   return marks_.Region();
 }
 
 QRegion ScaledPicture::DrawAll(const PictureRecord& record) {
-  canvas_.Confine(nullptr);
-  record.Replay(canvas_);
   drawn_ = true;
   restarts_ = record.Restarts();
-  operations_ = record.Operations().size();
+  operationBoxes_.clear();
+  for (const PictureRecord::Operation& operation : record.Operations()) {
+    UseFrame(record, operation.frame);
+    operationBoxes_.push_back(Reached(operation.item, false));
+  }
+  UseFrame(record, record.CurrentFrame());
   shown_.clear();
-  for (std::size_t k = 0; k < record.ListSize(); ++k) shown_.push_back(record.ListItem(k));
+  for (std::size_t k = 0; k < record.ListSize(); ++k)
+    shown_.push_back({record.ListItem(k), Reached(record.ListItem(k), false)});
+  Paint(record, false);
   return QRect(QPoint(0, 0), canvas_.Image().size());
 }
 
@@ -50,45 +56,49 @@ void ScaledPicture::UseFrame(const PictureRecord& record, std::uint32_t frame) {
   canvas_.SetFrame(f.left, f.top, f.right, f.bottom);
 }
 
+QRect ScaledPicture::Reached(const DrawItem& item, bool mark, std::int32_t firstPoint) {
+  QRect box;
+  canvas_.Reach(
+      item,
+      [&](const QRect& rect) {
+        if (mark) marks_.Mark(rect);
+        box |= rect;
+        return true;
+      },
+      firstPoint);
+  return box;
+}
+
 void ScaledPicture::MarkAdded(const PictureRecord& record) {
   const std::vector<PictureRecord::Operation>& operations = record.Operations();
-  std::size_t next = operations_;
-  operations_ = operations.size();
+  std::size_t next = operationBoxes_.size();
   if (!record.FollowsList() && !shown_.empty()) {
     // The record has kept the list shown: where it kept it as shown, the image shows it already.
     const bool keptAsShown =
         operations.size() - next >= shown_.size() &&
         std::equal(shown_.begin(), shown_.end(), operations.begin() + static_cast<std::ptrdiff_t>(next),
-                   [](const DrawItem& item, const PictureRecord::Operation& kept) { return item == kept.item; });
-    if (keptAsShown) {
-      next += shown_.size();
-    } else {
-      UseFrame(record, next < operations.size() ? operations[next].frame : record.CurrentFrame());
-      for (const DrawItem& item : shown_) MarkReach(item);
+                   [](const Shown& shown, const PictureRecord::Operation& kept) { return shown.item == kept.item; });
+    for (const Shown& shown : shown_) {
+      if (keptAsShown) {
+        operationBoxes_.push_back(shown.box);
+      } else {
+        marks_.Mark(shown.box);
+      }
     }
+    next = operationBoxes_.size();
     shown_.clear();
   }
   for (; next < operations.size(); ++next) {
     UseFrame(record, operations[next].frame);
-    MarkReach(operations[next].item);
+    operationBoxes_.push_back(Reached(operations[next].item, true));
   }
-}
-
-void ScaledPicture::MarkReach(const DrawItem& item, std::int32_t firstPoint) {
-  canvas_.Reach(
-      item,
-      [this](const QRect& rect) {
-        marks_.Mark(rect);
-        return true;
-      },
-      firstPoint);
 }
 
 void ScaledPicture::MarkChanges(const PictureRecord& record) {
   const std::size_t count = record.ListSize();
-  const std::vector<ListSegment> segments =
-      AlignLists(shown_.size(), count, [&](std::size_t i, std::size_t j) { return shown_[i] == record.ListItem(j); });
-  DrawList next;
+  const std::vector<ListSegment> segments = AlignLists(
+      shown_.size(), count, [&](std::size_t i, std::size_t j) { return shown_[i].item == record.ListItem(j); });
+  std::vector<Shown> next;
   next.reserve(count);
   for (const ListSegment& s : segments) {
     if (s.same) {
@@ -96,33 +106,47 @@ void ScaledPicture::MarkChanges(const PictureRecord& record) {
                 shown_.begin() + static_cast<std::ptrdiff_t>(s.oldBegin + s.oldCount), std::back_inserter(next));
       continue;
     }
-    // Where an item went, came or changed; a sine that only grew, where its new points are.
+    // Where an item went, came or changed; a sine or a path that only grew, where it grew.
     for (std::size_t k = 0; k < std::max(s.oldCount, s.newCount); ++k) {
-      const DrawItem* before = k < s.oldCount ? &shown_[s.oldBegin + k] : nullptr;
-      const DrawItem* after = k < s.newCount ? &record.ListItem(s.newBegin + k) : nullptr;
-      if (before && after && GrownSine(*before, *after)) {
-        MarkReach(*after, before->sine.count + 1);
+      const Shown* before = k < s.oldCount ? &shown_[s.oldBegin + k] : nullptr;
+      if (k >= s.newCount) {
+        marks_.Mark(before->box);
+        continue;
+      }
+      const DrawItem& after = record.ListItem(s.newBegin + k);
+      if (before && GrownSine(before->item, after)) {
+        next.push_back({after, before->box | Reached(after, true, before->item.sine.count + 1)});
+      } else if (const std::optional<QRect> growth = before ? canvas_.LineGrowth(before->item, after) : std::nullopt) {
+        // A path drawn again longer: only about its new piece.
+        marks_.Mark(*growth);
+        next.push_back({after, before->box | *growth});
       } else {
-        if (before) MarkReach(*before);
-        if (after) MarkReach(*after);
+        if (before) marks_.Mark(before->box);
+        next.push_back({after, Reached(after, true)});
       }
     }
-    for (std::size_t k = 0; k < s.newCount; ++k) next.push_back(record.ListItem(s.newBegin + k));
   }
   shown_ = std::move(next);
 }
 
-void ScaledPicture::PaintMarked(const PictureRecord& record) {
-  canvas_.Confine(&marks_);
+void ScaledPicture::Paint(const PictureRecord& record, bool confined) {
+  canvas_.Confine(confined ? &marks_ : nullptr);
+  auto draw = [&](const DrawItem& item, const QRect& box) {
+    if (confined && !marks_.Any(box)) return;
+    // A line or a circle reaches much less than its box.
+    const bool thin = item.kind == DrawItem::Kind::Line || item.kind == DrawItem::Kind::Circle;
+    if (confined && thin && !canvas_.Touches(item, marks_)) return;
+    canvas_.Draw(item);
+  };
   UseFrame(record, 0);
   canvas_.Clear();
-  for (const PictureRecord::Operation& operation : record.Operations()) {
-    UseFrame(record, operation.frame);
-    if (canvas_.Touches(operation.item, marks_)) canvas_.Draw(operation.item);
+  const std::vector<PictureRecord::Operation>& operations = record.Operations();
+  for (std::size_t k = 0; k < operations.size(); ++k) {
+    UseFrame(record, operations[k].frame);
+    draw(operations[k].item, operationBoxes_[k]);
   }
   UseFrame(record, record.CurrentFrame());
-  for (const DrawItem& item : shown_)
-    if (canvas_.Touches(item, marks_)) canvas_.Draw(item);
+  for (const Shown& shown : shown_) draw(shown.item, shown.box);
   canvas_.Confine(nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QRegion>
 #include <cstdint>
+#include <vector>
 
 #include "ports/DrawList.h"
 #include "ui/picture/PictureRecord.h"
@@ -29,22 +30,29 @@ class ScaledPicture {
   QRegion DrawAll(const PictureRecord& record);
 
  private:
+  // A list item shown, with the box of where it may paint.
+  struct Shown {
+    DrawItem item;
+    QRect box;
+  };
+
   // Marks the tiles that the operations added since the image was drawn reach, and those of the
   // list shown if the record no longer follows it as shown.
   void MarkAdded(const PictureRecord& record);
   // Marks the tiles where the shown list and the record's list differ; takes the record's list.
   void MarkChanges(const PictureRecord& record);
-  // Paints the marked tiles again from the background.
-  void PaintMarked(const PictureRecord& record);
+  // Paints the picture again from the background: only the marked tiles when `confined`.
+  void Paint(const PictureRecord& record, bool confined);
   void UseFrame(const PictureRecord& record, std::uint32_t frame);
-  void MarkReach(const DrawItem& item, std::int32_t firstPoint = 1);
+  // The box of where an item may paint in the current frame, its tiles marked with `mark`.
+  QRect Reached(const DrawItem& item, bool mark, std::int32_t firstPoint = 1);
 
   ScaledCanvas canvas_;
   TileMarks marks_;
   bool drawn_ = false;
   std::uint64_t restarts_ = 0;
-  std::size_t operations_ = 0;  // how many of the record's operations the image shows
-  DrawList shown_;              // the record's last list as the image shows it
+  std::vector<QRect> operationBoxes_;  // of the record's operations that the image shows
+  std::vector<Shown> shown_;           // the record's last list as the image shows it
 };
 
 }  // namespace fazmer::ui

@@ -55,10 +55,8 @@ bool TileMarks::ColumnAny(int column, int top, int bottom) const {
   return false;
 }
 
-QRegion TileMarks::Region() const {
-  // Row by row, left to right: the banded order that a region is made of.
-  std::vector<QRect> rects;
-  const QRect image(QPoint(0, 0), size_);
+std::vector<std::vector<TileMarks::Run>> TileMarks::RowRuns() const {
+  std::vector<std::vector<Run>> rows(static_cast<std::size_t>(down_));
   for (int row = 0; row < down_; ++row)
     for (int column = 0; column < across_;) {
       if (!marks_[Index(column, row)]) {
@@ -67,8 +65,19 @@ QRegion TileMarks::Region() const {
       }
       const int first = column;
       while (column < across_ && marks_[Index(column, row)]) ++column;
-      rects.push_back(QRect(first * kSide, row * kSide, (column - first) * kSide, kSide) & image);
+      rows[static_cast<std::size_t>(row)].push_back({first * kSide, std::min(column * kSide, size_.width())});
     }
+  return rows;
+}
+
+QRegion TileMarks::Region() const {
+  // Row by row, left to right: the banded order that a region is made of.
+  std::vector<QRect> rects;
+  const std::vector<std::vector<Run>> rows = RowRuns();
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    const int top = static_cast<int>(row) * kSide, bottom = std::min(top + kSide, size_.height());
+    for (const Run& run : rows[row]) rects.push_back(QRect(run.from, top, run.to - run.from, bottom - top));
+  }
   QRegion region;
   region.setRects(rects.data(), static_cast<int>(rects.size()));
   return region;

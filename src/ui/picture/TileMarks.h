@@ -12,7 +12,7 @@ namespace fazmer::ui {
 
 class TileMarks {
  public:
-  static constexpr int kSide = 32;
+  static constexpr int kSide = 16;
 
   explicit TileMarks(QSize size);
 
@@ -23,10 +23,15 @@ class TileMarks {
   void Mark(const QRect& rect);
   // Whether a marked tile touches the rectangle.
   bool Any(const QRect& rect) const;
-  bool MarkedAt(int x, int y) const { return marks_[Index(x / kSide, y / kSide)] != 0; }
   // Whether a marked tile of the given column touches the rows from top to bottom.
   bool ColumnAny(int column, int top, int bottom) const;
   int Columns() const { return across_; }
+  // Neighbouring marked tiles in a row of tiles, as the pixels they span: from, and one beyond.
+  struct Run {
+    int from, to;
+  };
+  // Each row of tiles's runs, left to right.
+  std::vector<std::vector<Run>> RowRuns() const;
   // The marked tiles as rectangles, rows of neighbours joined.
   QRegion Region() const;
 
