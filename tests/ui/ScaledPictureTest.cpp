@@ -7,6 +7,7 @@
 #include <QColor>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "AnimationRun.h"
 #include "PictureRun.h"
@@ -15,6 +16,7 @@
 #include "graphs/GraphBuilder.h"
 #include "graphs/GraphFrame.h"
 #include "model/MainWindowControls.h"
+#include "ui/picture/ScaledCanvas.h"
 #include "ui/picture/ScaledPicture.h"
 
 namespace fazmer::test {
@@ -117,6 +119,96 @@ TEST_P(ScaledPictureTest, FollowsListsAsAFreshDrawing) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, ScaledPictureTest, testing::Values(0.5, 1.25, 2.0, 3.0),
                          [](const auto& info) { return "Scale" + std::to_string(std::lround(info.param * 100)); });
+
+}  // namespace
+}  // namespace fazmer::test
+
+namespace fazmer::test {
+namespace {
+
+struct FarCase {
+  const char* name;
+  std::function<void(Canvas&)> draw;
+  friend void PrintTo(const FarCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ScaledFarDrawingTest : public testing::TestWithParam<FarCase> {};
+
+// Absurd coordinates cost no time and draw, at twice the size, what the picture draws: the part
+// of a far line or a huge circle near the picture, and nothing for a place that is not a number.
+TEST_P(ScaledFarDrawingTest, DrawsWhatThePictureDraws) {
+  ui::RasterCanvas picture{kPicture1Size, Qt::white, ui::PictureFont()};
+  ui::ScaledCanvas scaled(picture.Geometry(), Qt::white, 2, ImageSize(2));
+  for (Canvas* canvas : {static_cast<Canvas*>(&picture), static_cast<Canvas*>(&scaled)}) {
+    canvas->SetFrame(-1, 14, 40, -4);
+    GetParam().draw(*canvas);
+  }
+  const QImage& image = scaled.Image();
+  auto drawn = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < image.width() && y < image.height() && image.pixel(x, y) != qRgb(255, 255, 255);
+  };
+  int pictureDrawn = 0, missing = 0;
+  for (int y = 0; y < kPicture1Size.height(); ++y)
+    for (int x = 0; x < kPicture1Size.width(); ++x) {
+      if (picture.Image().pixel(x, y) == qRgb(255, 255, 255)) continue;
+      ++pictureDrawn;
+      bool near = false;
+      for (int v = 2 * y - 1; v <= 2 * y + 2; ++v)
+        for (int u = 2 * x - 1; u <= 2 * x + 2; ++u) near = near || drawn(u, v);
+      missing += !near;
+    }
+  auto pictureDrawnAt = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < kPicture1Size.width() && y < kPicture1Size.height() &&
+           picture.Image().pixel(x, y) != qRgb(255, 255, 255);
+  };
+  int scaledDrawn = 0, stray = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      if (!drawn(x, y)) continue;
+      ++scaledDrawn;
+      bool near = false;
+      for (int v = y / 2 - 1; v <= y / 2 + 1; ++v)
+        for (int u = x / 2 - 1; u <= x / 2 + 1; ++u) near = near || pictureDrawnAt(u, v);
+      stray += !near;
+    }
+  EXPECT_EQ(missing, 0);
+  EXPECT_EQ(stray, 0);
+  EXPECT_EQ(pictureDrawn == 0, scaledDrawn == 0)
+      << pictureDrawn << " pixels drawn in the picture, " << scaledDrawn << " at twice the size";
+}
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScaledFarDrawingTest,
+                         testing::Values(FarCase{"LineFromFarLeft",
+                                                 [](Canvas& c) {
+                                                   c.Line(-1e12, 5, 20, 5, {0, 0, 0});
+                                                 }},
+                                         FarCase{"SlopingLineAcrossFromFarAway",
+                                                 [](Canvas& c) {
+                                                   c.Line(-1e9, -1e9, 1e9, 1e9, {0, 0, 0});
+                                                 }},
+                                         FarCase{"HugeCircleThroughThePicture",
+                                                 [](Canvas& c) {
+                                                   c.Circle(20, -2000, 2005, {0, 0, 0});
+                                                 }},
+                                         FarCase{"PointsFarAway",
+                                                 [](Canvas& c) {
+                                                   c.Point(1e30, 5, {0, 0, 0});
+                                                   c.Point(5, -1e300, {0, 0, 0});
+                                                 }},
+                                         FarCase{"NotANumberOrInfinite",
+                                                 [](Canvas& c) {
+                                                   c.Line(kNaN, 0, 10, 10, {0, 0, 0});
+                                                   c.Line(0, 0, kInfinity, 10, {0, 0, 0});
+                                                   c.Circle(10, 5, kNaN, {0, 0, 0});
+                                                   c.Circle(kInfinity, 5, 3, {0, 0, 0});
+                                                   c.Point(kNaN, 5, {0, 0, 0});
+                                                   c.SetPosition(kNaN, 5);
+                                                   c.Print("Xn1(0)= 0");
+                                                 }}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace fazmer::test

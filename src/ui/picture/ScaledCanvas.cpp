@@ -147,7 +147,10 @@ void ScaledCanvas::SetFrame(double left, double top, double right, double bottom
 }
 
 bool ScaledCanvas::NearImage(double x, double y) const {
-  return std::fabs(x) <= kFarPixels * scale_ && std::fabs(y) <= kFarPixels * scale_;
+  // Within the image's own size of it: a line's course, rounded, then strays a few hundredths of
+  // a pixel at most over the image.
+  const double w = image_.width(), h = image_.height();
+  return x >= -w && x <= 2 * w && y >= -h && y <= 2 * h;
 }
 
 void ScaledCanvas::Line(double x1, double y1, double x2, double y2, Color color) {
@@ -167,10 +170,10 @@ void ScaledCanvas::Line(double x1, double y1, double x2, double y2, Color color)
 ScaledCanvas::Course ScaledCanvas::CourseOf(double ax, double ay, double bx, double by) {
   const double length = std::hypot(bx - ax, by - ay);
   if (length == 0) return {1, 0, 0};
-  // Rounded to 2^-16, which moves the far end of a line across the picture by a few hundredths
-  // of a pixel: so a line drawn again longer from the same end keeps the same course, where
-  // the single precision of its ends would turn it a little.
-  constexpr double kSteps = 1 << 16;
+  // Rounded to 2^-18, so that a line drawn again longer from the same end keeps the same course,
+  // where the single precision of its ends would turn it a little; over a line between places
+  // near the image (NearImage) the rounding moves it by a few hundredths of a pixel.
+  constexpr double kSteps = 1 << 18;
   return {std::round((bx - ax) / length * kSteps) / kSteps, std::round((by - ay) / length * kSteps) / kSteps, length};
 }
 

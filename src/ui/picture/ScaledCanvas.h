@@ -43,8 +43,6 @@ class ScaledCanvas : public Canvas {
   ScaledCanvas& operator=(const ScaledCanvas&) = delete;
 
   double Scale() const { return scale_; }
-  // The width of lines, circles and points, in pixels of the image.
-  int PenWidth() const { return pen_; }
   const QImage& Image();
 
   void Clear() override;  // within the marked tiles when confined
@@ -89,7 +87,7 @@ class ScaledCanvas : public Canvas {
     double dx, dy, length;
   };
   static Course CourseOf(double ax, double ay, double bx, double by);
-  // Whether a place of the image is near enough to be drawn from as it is.
+  // Whether a line's end in the image is near enough to draw the line from as it is.
   bool NearImage(double x, double y) const;
   // A line from (ax, ay) to (bx, by), pen_ pixels wide with square ends.
   void Band(double ax, double ay, double bx, double by, QRgb rgb);

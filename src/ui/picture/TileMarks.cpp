@@ -47,14 +47,6 @@ bool TileMarks::Any(const QRect& rect) const {
   return false;
 }
 
-bool TileMarks::ColumnAny(int column, int top, int bottom) const {
-  if (column < 0 || column >= across_ || bottom < 0 || top >= size_.height() || top > bottom) return false;
-  const int first = std::max(top, 0) / kSide, last = std::min(bottom, size_.height() - 1) / kSide;
-  for (int row = first; row <= last; ++row)
-    if (marks_[Index(column, row)]) return true;
-  return false;
-}
-
 std::vector<std::vector<TileMarks::Run>> TileMarks::RowRuns() const {
   std::vector<std::vector<Run>> rows(static_cast<std::size_t>(down_));
   for (int row = 0; row < down_; ++row)

@@ -23,9 +23,6 @@ class TileMarks {
   void Mark(const QRect& rect);
   // Whether a marked tile touches the rectangle.
   bool Any(const QRect& rect) const;
-  // Whether a marked tile of the given column touches the rows from top to bottom.
-  bool ColumnAny(int column, int top, int bottom) const;
-  int Columns() const { return across_; }
   // Neighbouring marked tiles in a row of tiles, as the pixels they span: from, and one beyond.
   struct Run {
     int from, to;
