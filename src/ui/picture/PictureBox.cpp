@@ -44,7 +44,7 @@ void PictureBox::SetZoom(double zoom) {
 
 QRect PictureBox::OnScreen(const QRect& pictureRect) const {
   if (zoom_ == 1 || pictureRect.isEmpty()) return pictureRect;
-  // With a pixel to spare for the scaled pens and the antialiased edges of texts.
+  // With two pixels to spare for the scaled pens and the antialiased edges of texts.
   return QRectF(pictureRect.x() * zoom_, pictureRect.y() * zoom_, pictureRect.width() * zoom_,
                 pictureRect.height() * zoom_)
       .toAlignedRect()

@@ -8,7 +8,7 @@ namespace fazmer::ui {
 namespace {
 
 // Whether `later` is what `earlier` grew into: a front, or its eraser, with the same centre and
-// colour; a path from the same end in the same colour; the same sine with more points.
+// colour; a path from the same end in the same colour; the same sine with another number of points.
 bool Continues(const DrawItem& later, const DrawItem& earlier) {
   if (later.kind != earlier.kind || later.color != earlier.color) return false;
   switch (later.kind) {

@@ -10,8 +10,9 @@
 // remembers anyway, so a refresh copies nothing. Of each earlier list, what the next list leaves
 // on the picture is kept: its items that the next list neither draws again nor continues. An
 // item continues in a circle with the same centre and colour (a growing front and its eraser),
-// a line from the same end in the same colour (a growing path) or a sine with more points. So
-// the last front of every completed period stays, and the fronts erased at every refresh go.
+// a line from the same end in the same colour (a growing path) or the same sine with another
+// number of points. So the last front of every completed period stays, and the fronts erased
+// at every refresh go.
 //
 // The picture and its replay differ only by the traces of growing items: the picture keeps in
 // the eraser's colour what the erasers of the fronts went over, and the pixels that a sloping
