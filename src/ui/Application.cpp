@@ -94,6 +94,7 @@ Application::Application(WindowMessages& boxes)
   loop_.runChanged = [this] { FollowRun(); };
   ConnectMainWindow();
   ConnectStatusLine();
+  ConnectSound();
   KeepWindowsInFront();
   FollowRun();
   RememberPlaceOnClose(*form1_);
@@ -129,8 +130,10 @@ bool Application::AnyWindowOpen() const { return form1Open_ || form2_ || form3_ 
 
 ReportWindowForm& Application::EnsureReportWindow() {
   if (!form4_) {
-    form4_ = new ReportWindowForm(icon_);
+    form4_ = new ReportWindowForm(icon_, sound_);
     RememberPlaceOnClose(*form4_);
+    QObject::connect(form4_.data(), &ReportWindowForm::SoundTold, this,
+                     [this](const QString& text) { ShowOutcome(text, {}); });
     QObject::connect(form4_.data(), &ReportWindowForm::Saved, this,
                      [this](const SaveWords& words, const QString& path, const WriteResult& result) {
                        ShowSave(words, path, result, *form4_);
@@ -186,6 +189,7 @@ void Application::SwitchReport() {
 
 void Application::MainWindowClosing() {
   loop_.RequestEnd();
+  sound_.Stop();
   form1Open_ = false;
   CloseNow(form2_);
   CloseNow(form3_);
@@ -242,6 +246,21 @@ void Application::ConnectStatusLine() {
   StatusLine& status = form1_->Status();
   loop_.SetPace(status.Pace());
   QObject::connect(&status, &StatusLine::PaceChosen, this, [this](double pace) { loop_.SetPace(pace); });
+}
+
+void Application::ConnectSound() {
+  SoundSwitch& sound = form1_->Status().Sound();
+  sound_.SetVolume(sound.Volume());
+  QObject::connect(&sound, &SoundSwitch::VolumeChosen, this, [this](double volume) { sound_.SetVolume(volume); });
+  QObject::connect(&sound, &SoundSwitch::Switched, this, [this](bool on) {
+    // Switched on, it says at once when there is nothing to play on; switched off, it is silent.
+    if (!on) return sound_.Stop();
+    if (std::optional<QString> problem = sound_.Problem()) ShowOutcome(*problem, {});
+  });
+  QObject::connect(&sound_, &SoundOutput::Refused, this, [this](const QString& why) { ShowOutcome(why, {}); });
+  loop_.periodReceived = [this](int, double v, double v0) {
+    if (form1_->Status().Sound().On()) runSound_.PeriodReceived(v, v0, loop_.Pace());
+  };
 }
 
 void Application::Exit() { form1_->close(); }

@@ -15,6 +15,8 @@
 #include "ui/UiEventLoop.h"
 #include "ui/common/SaveOutcome.h"
 #include "ui/common/WindowMessages.h"
+#include "ui/sound/RunSound.h"
+#include "ui/sound/SoundOutput.h"
 #include "ui/windows/AboutForm.h"
 #include "ui/windows/CalculatorForm.h"
 #include "ui/windows/MainWindowForm.h"
@@ -33,6 +35,7 @@ class Application : public QObject, public ReportWindow {
   // The one shared state that every operation reads and writes.
   fazmer::State& SharedState() { return state_; }
   UiEventLoop& Loop() { return loop_; }
+  SoundOutput& Sound() { return sound_; }
 
   MainWindowForm& Form1() { return *form1_; }
   ReportWindowForm* Form4() const { return form4_; }
@@ -65,6 +68,7 @@ class Application : public QObject, public ReportWindow {
  private:
   void ConnectMainWindow();
   void ConnectStatusLine();
+  void ConnectSound();
   // The run buttons and the status line follow the run's state.
   void FollowRun();
   void ShowRunStatus();
@@ -88,6 +92,8 @@ class Application : public QObject, public ReportWindow {
   fazmer::State state_;
   NumberFormat numbers_;
   UiEventLoop loop_;
+  SoundOutput sound_;
+  RunSound runSound_{sound_};
   QIcon icon_;
   WindowMessages& boxes_;
   std::unique_ptr<MainWindowForm> form1_;

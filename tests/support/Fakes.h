@@ -189,7 +189,8 @@ class FakeMessages : public Messages {
   std::function<void(const Shown&)> onShow;  // called as a message appears
 };
 
-// An event loop whose yield runs a callback with the number of yields so far in this run.
+// An event loop whose yield runs a callback with the number of yields so far in this run, and
+// which keeps the received periods it is told of.
 class FakeEventLoop : public EventLoop {
  public:
   void EngineEntered() override { ++entered, yieldsThisRun = 0; }
@@ -202,6 +203,12 @@ class FakeEventLoop : public EventLoop {
     if (onYield) onYield(yieldsThisRun);
     return windowsOpen;
   }
+  struct Received {
+    int i;
+    double v, v0;
+  };
+  void PeriodReceived(int i, double v, double v0) override { received.push_back({i, v, v0}); }
+  std::vector<Received> received;
   std::function<void(long)> onYield;
   bool windowsOpen = true;
   long yields = 0, yieldsThisRun = 0;

@@ -43,6 +43,23 @@ inline constexpr const char* kReportSaveFailureTitle = "Fazmer3";
 inline constexpr const char* kReportSaveFailure = "Ошибка сохранения отчета";
 inline constexpr const char* kReportSaved = "Отчет сохранен: ";
 inline constexpr const char* kNoPeriodsSaved = "Принятых периодов нет: ";
+inline constexpr const char* kPlayReport = "Прослушать отчет";
+inline constexpr const char* kSaveSound = "Сохранить звук...";
+inline constexpr const char* kSaveSoundDialog = "Сохранить звук отчета";
+inline constexpr const char* kSoundSaved = "Звук отчета сохранен: ";
+inline constexpr const char* kSoundSaveFailure = "Ошибка сохранения звука";
+inline constexpr const char* kNothingToHear = "Принятых периодов нет: отчету нечего прозвучать";
+inline constexpr const char* kReportSounding =
+    "Звучит отчет: тон наблюдаемой частоты, затем расчетной; Esc останавливает";
+
+// The sound switch of the status line and the sound output.
+inline constexpr const char* kSoundSwitch = "Звук";
+inline constexpr const char* kSoundSwitchToolTip =
+    "Звук: каждый принятый период звучит тоном наблюдаемой частоты, когда приемник получает его конец";
+inline constexpr const char* kVolumeToolTip = "Громкость звука";
+inline constexpr const char* kNoSoundOutput = "Нет вывода звука: в системе не найдено звуковое устройство";
+inline constexpr const char* kSoundFormatRefused =
+    "Нет вывода звука: звуковое устройство не принимает звук 16 бит, 44,1 кГц";
 
 // The status line's pace selector; the fastest pace steps as fast as the machine goes.
 inline constexpr const char* kFastestPace = "максимально";

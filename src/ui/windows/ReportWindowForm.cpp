@@ -13,6 +13,9 @@
 #include <array>
 
 #include "experiment/ReceivedPeriodsCsv.h"
+#include "sound/ReportTones.h"
+#include "sound/ToneSynthesis.h"
+#include "sound/WavFile.h"
 #include "ui/common/FileWriting.h"
 #include "ui/common/SaveDialog.h"
 #include "ui/common/Settings.h"
@@ -29,7 +32,7 @@ constexpr std::array kZoomSteps{0.5, 0.67, 0.8, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 
 
 }  // namespace
 
-ReportWindowForm::ReportWindowForm(const QIcon& icon) {
+ReportWindowForm::ReportWindowForm(const QIcon& icon, SoundOutput& sound) : sound_(sound) {
   setObjectName(kReportWindowName);
   setWindowTitle(kReportWindowTitle);
   setWindowIcon(icon);
@@ -149,8 +152,14 @@ void ReportWindowForm::keyPressEvent(QKeyEvent* event) {
       case Qt::Key_Minus: ZoomOut(); break;
       case Qt::Key_0: ZoomReset(); break;
       case Qt::Key_C: CopyReport(); break;
+      case Qt::Key_L: PlayReport(); break;
       default: QWidget::keyPressEvent(event); return;
     }
+    event->accept();
+    return;
+  }
+  if (event->key() == Qt::Key_Escape) {
+    StopSound();
     event->accept();
     return;
   }
@@ -178,6 +187,11 @@ void ReportWindowForm::contextMenuEvent(QContextMenuEvent* event) {
   menu.addAction(kSaveReceivedPeriods, this, [this] {
     AskAndSave(kSaveReceivedPeriodsDialog, "Периоды Fazmer3.csv", "CSV (*.csv)", &ReportWindowForm::SaveCsv);
   });
+  QAction* play = menu.addAction(kPlayReport, this, &ReportWindowForm::PlayReport);
+  play->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  menu.addAction(kSaveSound, this, [this] {
+    AskAndSave(kSaveSoundDialog, "Звук Fazmer3.wav", "Звук WAV (*.wav)", &ReportWindowForm::SaveSound);
+  });
   menu.addAction(kClearReport, picMain_, &ReportSurface::Clear);
   menu.addSeparator();
   menu.addAction(kZoomIn, QKeySequence::ZoomIn, this, &ReportWindowForm::ZoomIn);
@@ -196,11 +210,33 @@ void ReportWindowForm::CopyReport() { QGuiApplication::clipboard()->setText(QStr
 
 WriteResult ReportWindowForm::SaveText(const QString& path) { return Save(kReportSaveWords, path, picMain_->Text()); }
 
-WriteResult ReportWindowForm::SaveCsv(const QString& path) {
+const ReceivedPeriods& ReportWindowForm::RunReport() const {
+  static const ReceivedPeriods kNone;
   const std::optional<ReceivedPeriods>& received = picMain_->RunReport();
-  const bool none = !received || received->periods.empty();
-  return Save(none ? kNoPeriodsSaveWords : kReportSaveWords, path,
-              ReceivedPeriodsCsv(received ? *received : ReceivedPeriods{}));
+  return received ? *received : kNone;
+}
+
+WriteResult ReportWindowForm::SaveCsv(const QString& path) {
+  const ReceivedPeriods& received = RunReport();
+  return Save(received.periods.empty() ? kNoPeriodsSaveWords : kReportSaveWords, path, ReceivedPeriodsCsv(received));
+}
+
+std::vector<std::int16_t> ReportWindowForm::ReportSound() const { return Synthesize(ReportTones(RunReport())); }
+
+void ReportWindowForm::PlayReport() {
+  if (RunReport().periods.empty()) {
+    emit SoundTold(kNothingToHear);
+    return;
+  }
+  sound_.Stop();
+  if (sound_.Play(ReportSound())) emit SoundTold(kReportSounding);
+}
+
+void ReportWindowForm::StopSound() { sound_.Stop(); }
+
+WriteResult ReportWindowForm::SaveSound(const QString& path) {
+  const bool none = RunReport().periods.empty();
+  return Save(none ? kNoPeriodsSaveWords : kSoundSaveWords, path, WavFile(ReportSound()));
 }
 
 WriteResult ReportWindowForm::Save(const SaveWords& words, const QString& path, const std::string& content) {

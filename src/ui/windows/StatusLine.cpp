@@ -32,12 +32,13 @@ StatusLine::StatusLine(QWidget* parent)
       texts_(new QWidget(this)),
       run_(new ElidedLabel(Qt::ElideRight, texts_)),
       outcome_(new ElidedLabel(Qt::ElideMiddle, texts_)),
+      sound_(new SoundSwitch(this)),
       pace_(new QComboBox(this)) {
   setObjectName("StatusLine");
   run_->setObjectName("Status");
   outcome_->setObjectName("Outcome");
   pace_->setObjectName("Pace");
-  // However long the texts, the pace keeps its place at the right end.
+  // However long the texts, the sound and the pace keep their places at the right end.
   texts_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   texts_->installEventFilter(this);
   for (const PaceChoice& choice : kPaces) pace_->addItem(QString::fromUtf8(choice.text), choice.pace);
@@ -52,6 +53,7 @@ StatusLine::StatusLine(QWidget* parent)
   row->setContentsMargins(8, 1, 4, 1);
   row->setSpacing(kGap);
   row->addWidget(texts_, 1);
+  row->addWidget(sound_);
   row->addWidget(new QLabel(kPaceLabel, this));
   row->addWidget(pace_);
 

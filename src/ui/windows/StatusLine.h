@@ -2,12 +2,14 @@
 // Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // The main window's status line, below the laid-out controls: how the run stands, the outcome
-// of the user's last save (where the file went, or why it was not written), and the pace of the
-// run at the right end, which starts at the pace last chosen when the settings keep one.
+// of the user's last save (where the file went, or why it was not written), the sound switch with
+// its volume, and the pace of the run at the right end, which starts at the pace last chosen when
+// the settings keep one.
 #include <QComboBox>
 #include <QString>
 #include <QWidget>
 
+#include "ui/sound/SoundSwitch.h"
 #include "ui/windows/ElidedLabel.h"
 
 namespace fazmer::ui {
@@ -29,6 +31,7 @@ class StatusLine : public QWidget {
   // Selects a pace by its text as shown ("×1", "максимально"); false when there is none such.
   bool SelectPace(const QString& choice);
   double Pace() const { return pace_->currentData().toDouble(); }
+  SoundSwitch& Sound() { return *sound_; }
 
  signals:
   // Experiment seconds per wall-clock second; 0 for as fast as the machine goes.
@@ -44,6 +47,7 @@ class StatusLine : public QWidget {
   QWidget* texts_;  // the room for the two texts
   ElidedLabel* run_;
   ElidedLabel* outcome_;
+  SoundSwitch* sound_;
   QComboBox* pace_;
 };
 
