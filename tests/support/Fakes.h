@@ -179,6 +179,7 @@ class FakeMessages : public Messages {
   }
   bool Ask(const std::string& title, const std::string& text) override {
     shown.push_back({title, text, true, MessageKind::Question});
+    if (onShow) onShow(shown.back());
     if (answers.empty()) return false;
     bool answer = answers.front();
     answers.pop_front();
@@ -186,7 +187,7 @@ class FakeMessages : public Messages {
   }
   std::vector<Shown> shown;
   std::deque<bool> answers;
-  std::function<void(const Shown&)> onShow;  // called as a message appears
+  std::function<void(const Shown&)> onShow;  // called as a message or a question appears
 };
 
 // An event loop whose yield runs a callback with the number of yields so far in this run, and
