@@ -23,8 +23,8 @@ struct Options {
   QCommandLineOption help{{"h", "help"}, "Показать эту справку."};
   QCommandLineOption version{{"v", "version"}, "Показать версию программы."};
   QCommandLineOption resetSettings{"reset-settings",
-                                   "Забыть сохраненные настройки: места и размеры окон, темп, масштаб отчета, "
-                                   "папку сохранения."};
+                                   "Забыть сохраненные настройки: места и размеры окон, масштаб, темп, звук и "
+                                   "его громкость, масштаб отчета, папку сохранения."};
   QCommandLineOption script{"script", "Сыграть сценарий из FILE (- для стандартного ввода) без экрана.", "FILE"};
   // Every option of the program; after each of them it shows no window.
   QList<QCommandLineOption> All() const { return {help, version, resetSettings, script}; }

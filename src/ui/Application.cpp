@@ -3,9 +3,6 @@
 #include "ui/Application.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QWindow>
 
 #include "experiment/ConventionalPeriod.h"
 #include "experiment/ExperimentStart.h"
@@ -24,68 +21,19 @@
 #include "ui/common/WindowNames.h"
 #include "ui/picture/PictureFile.h"
 #include "ui/picture/SavePicture.h"
-#include "ui/windows/AppIcon.h"
-#include "ui/windows/RememberedPlaces.h"
-#include "ui/windows/WindowPlacement.h"
+#include "ui/windows/MainMenus.h"
 
 namespace fazmer::ui {
-namespace {
-
-// Whether the windows stand in an order that can be changed: the offscreen platform has none.
-bool Stacked() { return QGuiApplication::platformName() != "offscreen"; }
-
-void BringForward(QWidget& window) {
-  if (!Stacked()) return;
-  window.raise();
-  window.activateWindow();
-}
-
-// The widths of a frame's title bar and borders around its window.
-QMargins FrameMargins(const QWidget& window) {
-  QRect frame = window.frameGeometry(), inner = window.geometry();
-  return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-          frame.bottom() - inner.bottom()};
-}
-
-// Gives a window about to be shown its place beside the main window, or off its controls; a window the screen has
-// no room for at its size is made smaller, below its minimum size where even that does not fit.
-void PlaceOnScreen(QWidget& window, const MainWindowForm& main, const std::vector<QRect>& others) {
-  // A window not yet shown has no frame of its own: it will get one like the main window's.
-  const QMargins margins = FrameMargins(main);
-  const QRect own(window.pos(), window.size().grownBy(margins));
-  const bool mainShown = main.isVisible();
-  const Surroundings around{mainShown ? main.frameGeometry() : QRect(), mainShown ? main.ControlArea() : QRect(),
-                            others, main.screen()->availableGeometry()};
-  const QRect frame = PlaceWindow(own, window.minimumSize().grownBy(margins), around);
-  const QSize inner = frame.size().shrunkBy(margins);
-  if (inner != window.size()) {
-    if (window.minimumSize() == window.maximumSize()) {
-      window.setFixedSize(inner);
-    } else {
-      window.setMinimumSize(window.minimumSize().boundedTo(inner));
-      window.resize(inner);
-    }
-  }
-  window.move(frame.topLeft());
-}
-
-// Closes a window of the program and discards it at once, so that nothing can reach it while
-// its deletion would still be pending (a click during a run runs inside the engine's yield).
-template <class Form>
-void CloseNow(QPointer<Form>& form) {
-  if (!form) return;
-  form->close();
-  delete form.data();
-}
-
-}  // namespace
 
 Application::Application(WindowMessages& boxes)
-    : icon_(AppIcon()),
-      boxes_(boxes),
-      form1_(std::make_unique<MainWindowForm>(numbers_, icon_)),
+    : boxes_(boxes),
+      windows_(state_, boxes_, numbers_, sound_),
+      form1_(&windows_.Form1()),
       form1Messages_(boxes_, *form1_),
-      ports_{form1_->Controls(), form1_->Picture1(), *this, form1Messages_, loop_, numbers_, frameCache_} {
+      ports_{form1_->Controls(), form1_->Picture1(), *this, form1Messages_, loop_, numbers_, frameCache_},
+      reportCommands_(this, [this] { return windows_.Form4(); }),
+      aboutProgram_(kAboutProgram, this) {
+  windows_.SetReportCommands(reportCommands_.All());
   SetLocale(QLocale::system());
   InitialiseState(state_);
   PrepareCanvas(form1_->Picture1(), numbers_);
@@ -95,15 +43,9 @@ Application::Application(WindowMessages& boxes)
   ConnectMainWindow();
   ConnectStatusLine();
   ConnectSound();
-  KeepWindowsInFront();
+  ConnectOtherWindows();
+  AddMainMenus(*form1_, {reportCommands_, aboutProgram_});
   FollowRun();
-  RememberPlaceOnClose(*form1_);
-}
-
-Application::~Application() {
-  delete form2_.data();
-  delete form3_.data();
-  delete form4_.data();
 }
 
 void Application::SetLocale(const QLocale& locale) {
@@ -111,106 +53,46 @@ void Application::SetLocale(const QLocale& locale) {
   numbers_.decimalSeparator = locale.decimalPoint() == QString(",") ? ',' : '.';
 }
 
-void Application::Start() {
-  form1Open_ = true;
-  RestorePlace(*form1_);
-  form1_->show();
-  form1_->KeepOnScreen();
-}
+void Application::Start() { windows_.Start(); }
 
-QWidget* Application::OpenWindow(const QString& name) const {
-  if (name == kMainWindowName) return form1Open_ ? form1_.get() : nullptr;
-  if (name == kAboutWindowName) return form2_.data();
-  if (name == kCalculatorWindowName) return form3_.data();
-  if (name == kReportWindowName) return form4_.data();
-  return nullptr;
-}
+QWidget* Application::OpenWindow(const QString& name) const { return windows_.OpenWindow(name); }
 
-bool Application::AnyWindowOpen() const { return form1Open_ || form2_ || form3_ || form4_; }
+bool Application::AnyWindowOpen() const { return windows_.AnyWindowOpen(); }
 
-ReportWindowForm& Application::EnsureReportWindow() {
-  if (!form4_) {
-    form4_ = new ReportWindowForm(icon_, sound_);
-    RememberPlaceOnClose(*form4_);
-    QObject::connect(form4_.data(), &ReportWindowForm::SoundTold, this,
+ReportPage& Application::Surface() { return windows_.Report().Surface(); }
+
+void Application::ConnectOtherWindows() {
+  // The report's commands go before the window set as the program ends: what follows them goes with them.
+  QObject::connect(&windows_, &WindowSet::ReportWindowCreated, &reportCommands_, [this](ReportWindowForm& form4) {
+    reportCommands_.SetAvailable(true);
+    QObject::connect(&form4, &ReportWindowForm::SoundTold, this,
                      [this](const QString& text) { ShowOutcome(text, {}); });
-    QObject::connect(form4_.data(), &ReportWindowForm::Saved, this,
-                     [this](const SaveWords& words, const QString& path, const WriteResult& result) {
-                       ShowSave(words, path, result, *form4_);
+    QObject::connect(&form4, &ReportWindowForm::Saved, this,
+                     [this, &form4](const SaveWords& words, const QString& path, const WriteResult& result) {
+                       ShowSave(words, path, result, form4);
                      });
-    QObject::connect(form4_.data(), &QObject::destroyed, form1_.get(), [this] {
-      // A report window closed by its title bar no longer shows: the switch follows it.
-      if (form1Open_) form1_->CheckBox(form1::kReport)->setChecked(false);
-    });
-    emit ReportWindowCreated(*form4_);
-  }
-  return *form4_;
-}
-
-ReportPage& Application::Surface() { return EnsureReportWindow().Surface(); }
-
-void Application::ShowPlaced(QWidget& window) {
-  if (!window.isVisible() && !RestorePlace(window)) {
-    std::vector<QRect> others;
-    for (QWidget* other : OtherWindows()) others.push_back(other->frameGeometry());
-    PlaceOnScreen(window, *form1_, others);
-  }
-  window.show();
-  BringForward(window);
-}
-
-void Application::KeepWindowsInFront() {
-  // A click in the main window brings it forward; a window standing over its drawing, as on a small screen, stays
-  // in front of it all the same.
-  if (!Stacked()) return;
-  QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
-    if (!focused || focused != form1_->windowHandle()) return;
-    const QRect main = form1_->frameGeometry();
-    for (QWidget* window : OtherWindows())
-      if (window->frameGeometry().intersects(main)) window->raise();
+  });
+  QObject::connect(&windows_, &WindowSet::ReportWindowGone, &reportCommands_, [this] {
+    // A report window closed by its title bar no longer shows: the switch follows it.
+    if (windows_.OpenWindow(kMainWindowName)) form1_->CheckBox(form1::kReport)->setChecked(false);
+    reportCommands_.SetAvailable(false);
+  });
+  QObject::connect(&windows_, &WindowSet::CalculatorCreated, &reportCommands_, [this](CalculatorForm& form3) {
+    form3.SetOperationsEnabled(CalculatorOperationsEnabled(state_.Run));
   });
 }
 
-std::vector<QWidget*> Application::OtherWindows() const {
-  std::vector<QWidget*> shown;
-  for (QWidget* window : {static_cast<QWidget*>(form4_.data()), static_cast<QWidget*>(form3_.data()),
-                          static_cast<QWidget*>(form2_.data())})
-    if (window && window->isVisible()) shown.push_back(window);
-  return shown;
-}
-
 void Application::SwitchReport() {
-  if (form1_->CheckBox(form1::kReport)->isChecked()) {
-    ShowPlaced(EnsureReportWindow());
-  } else {
-    CloseNow(form4_);
-  }
+  if (form1_->CheckBox(form1::kReport)->isChecked())
+    windows_.ShowReport();
+  else
+    windows_.CloseReport();
 }
 
 void Application::MainWindowClosing() {
   loop_.RequestEnd();
   sound_.Stop();
-  form1Open_ = false;
-  CloseNow(form2_);
-  CloseNow(form3_);
-  CloseNow(form4_);
-}
-
-void Application::OpenAbout() {
-  if (!form2_) {
-    form2_ = new AboutForm(icon_);
-    RememberPlaceOnClose(*form2_);
-  }
-  ShowPlaced(*form2_);
-}
-
-void Application::OpenCalculator() {
-  if (!form3_) {
-    form3_ = new CalculatorForm(state_, boxes_, numbers_, icon_);
-    RememberPlaceOnClose(*form3_);
-    form3_->SetOperationsEnabled(CalculatorOperationsEnabled(state_.Run));
-  }
-  ShowPlaced(*form3_);
+  windows_.CloseOthers();
 }
 
 void Application::ShowCurrentValues() {
@@ -223,8 +105,8 @@ void Application::ShowOutcome(const QString& text, const QString& path) { form1_
 void Application::ShowRunStatus() { form1_->Status().ShowRun(QString::fromStdString(RunStatusText(state_, numbers_))); }
 
 void Application::FollowRun() {
-  for (auto [button, widget] : form1_->Commands()) widget->setEnabled(MainButtonEnabled(state_.Run, button));
-  if (form3_) form3_->SetOperationsEnabled(CalculatorOperationsEnabled(state_.Run));
+  for (auto [button, command] : form1_->CommandActions()) command->setEnabled(MainButtonEnabled(state_.Run, button));
+  if (CalculatorForm* form3 = windows_.Form3()) form3->SetOperationsEnabled(CalculatorOperationsEnabled(state_.Run));
   ShowRunStatus();
 }
 
@@ -268,7 +150,7 @@ void Application::Exit() { form1_->close(); }
 void Application::ConnectMainWindow() {
   MainWindowForm& f = *form1_;
   auto on = [&f](ButtonId button, auto handler) {
-    QObject::connect(f.Command(button), &QPushButton::clicked, &f, handler);
+    QObject::connect(f.CommandAction(button), &QAction::triggered, &f, handler);
   };
   // A click on a unit option sets the caption of Label14, also when the option was selected
   // already; a preset that selects a unit does as that click would.
@@ -300,8 +182,8 @@ void Application::ConnectMainWindow() {
   on(form1::kBuildGraph, [this] { BuildGraph(state_, ports_); });
   on(form1::kClearGraph, [this] { ClearGraph(ports_); });
   on(form1::kPutPoint, [this] { PutPoint(ports_); });
-  on(form1::kAbout, [this] { OpenAbout(); });
-  on(form1::kCalculator, [this] { OpenCalculator(); });
+  on(form1::kAbout, [this] { windows_.ShowAbout(); });
+  on(form1::kCalculator, [this] { windows_.ShowCalculator(); });
   on(form1::kExit, [this] { Exit(); });
   for (OptionId unit : {form1::kMetres, form1::kKilometres})
     QObject::connect(f.OptionButton(unit), &QRadioButton::clicked, &f, showUnit);
@@ -310,6 +192,10 @@ void Application::ConnectMainWindow() {
                      [this, box] { ExcludeOtherEinsteinVariants(form1_->Controls(), box); });
   QObject::connect(f.CheckBox(form1::kReport), &QCheckBox::clicked, &f, [this] { SwitchReport(); });
   QObject::connect(&f, &MainWindowForm::Closing, this, [this] { MainWindowClosing(); });
+  QObject::connect(&aboutProgram_, &QAction::triggered, this, [this] {
+    form1Messages_.Show(MessageKind::Information, kAboutProgram,
+                        QString(kAboutProgramText).arg(FAZMER3_VERSION).toStdString());
+  });
 }
 
 }  // namespace fazmer::ui

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 the Fazmer3 maintainers
 #pragma once
-// The running program: the one shared state, its windows and the ports through which the
-// operations reach them. Form1 lives as long as the program; the other windows exist while open.
-#include <QIcon>
+// The running program: the one shared state, its window set, the commands and the ports through
+// which the operations reach the windows.
+#include <QAction>
 #include <QLocale>
-#include <QPointer>
-#include <memory>
-#include <vector>
 
 #include "experiment/RunFrame.h"
 #include "model/State.h"
@@ -17,10 +14,10 @@
 #include "ui/common/WindowMessages.h"
 #include "ui/sound/RunSound.h"
 #include "ui/sound/SoundOutput.h"
-#include "ui/windows/AboutForm.h"
-#include "ui/windows/CalculatorForm.h"
 #include "ui/windows/MainWindowForm.h"
+#include "ui/windows/ReportCommands.h"
 #include "ui/windows/ReportWindowForm.h"
+#include "ui/windows/WindowSet.h"
 
 namespace fazmer::ui {
 
@@ -30,7 +27,6 @@ class Application : public QObject, public ReportWindow {
  public:
   // Each message box stands over the window whose operation raised it.
   explicit Application(WindowMessages& boxes);
-  ~Application() override;
 
   // The one shared state that every operation reads and writes.
   fazmer::State& SharedState() { return state_; }
@@ -38,7 +34,8 @@ class Application : public QObject, public ReportWindow {
   SoundOutput& Sound() { return sound_; }
 
   MainWindowForm& Form1() { return *form1_; }
-  ReportWindowForm* Form4() const { return form4_; }
+  ReportWindowForm* Form4() const { return windows_.Form4(); }
+  WindowSet& Windows() { return windows_; }
 
   // picMain, creating the report window without showing it when it does not exist.
   ReportPage& Surface() override;
@@ -61,13 +58,10 @@ class Application : public QObject, public ReportWindow {
   // "Выход": the main window closes, and with it the program (see MainWindowClosing).
   void Exit();
 
- signals:
-  // The report window has been created, so that a transcript can follow its prints.
-  void ReportWindowCreated(ReportWindowForm& form4);
-
  private:
   void ConnectMainWindow();
   void ConnectStatusLine();
+  // The sound switch and its volume, the report's sound and the run's tones.
   void ConnectSound();
   // The run buttons and the status line follow the run's state.
   void FollowRun();
@@ -75,35 +69,26 @@ class Application : public QObject, public ReportWindow {
   void SaveTheDrawing();
   // How a save went, on the status line; a failure in a message as well, over the window that saved.
   void ShowSave(const SaveWords& words, const QString& path, const WriteResult& result, QWidget& window);
-  // A modeless window shown, placed first when it is not showing (where the user left it, or
-  // else beside the main window), and brought forward.
-  void ShowPlaced(QWidget& window);
-  // The report, the calculator and About as far as they are shown, in this order.
-  std::vector<QWidget*> OtherWindows() const;
-  void KeepWindowsInFront();
+  // The report's commands follow its window; the calculator's operations the run.
+  void ConnectOtherWindows();
   void SwitchReport();
-  ReportWindowForm& EnsureReportWindow();
   // The main window closing, by its title bar or by Exit, ends the program: a run ends first,
   // then Form2, Form3 and Form4 close in this order, leaving no window to keep it alive.
   void MainWindowClosing();
-  void OpenAbout();
-  void OpenCalculator();
 
   fazmer::State state_;
   NumberFormat numbers_;
   UiEventLoop loop_;
   SoundOutput sound_;
   RunSound runSound_{sound_};
-  QIcon icon_;
   WindowMessages& boxes_;
-  std::unique_ptr<MainWindowForm> form1_;
+  WindowSet windows_;
+  MainWindowForm* form1_;
   MessagesOver form1Messages_;
-  QPointer<AboutForm> form2_;
-  QPointer<CalculatorForm> form3_;
-  QPointer<ReportWindowForm> form4_;
-  bool form1Open_ = false;
   RunFrameCache frameCache_;
   MainWindowPorts ports_;
+  ReportCommands reportCommands_;
+  QAction aboutProgram_;
 };
 
 }  // namespace fazmer::ui

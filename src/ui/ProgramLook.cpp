@@ -7,16 +7,9 @@
 #include <QStyleFactory>
 #include <clocale>
 
+#include "ui/common/CompactStyle.h"
+
 namespace fazmer::ui {
-namespace {
-
-// The controls are as small as the window's layout gives them: no padding around captions.
-constexpr const char* kCompactStyle =
-    "QPushButton { padding: 0px 2px; } QLineEdit { padding: 0px 1px; } QGroupBox { padding-top: 8px; }"
-    "QRadioButton, QCheckBox { spacing: 2px; }"
-    "QRadioButton::indicator, QCheckBox::indicator { width: 11px; height: 11px; }";
-
-}  // namespace
 
 void ApplyProgramLook(QApplication& application, StyleChoice style) {
   std::setlocale(LC_NUMERIC, "C");
@@ -24,7 +17,7 @@ void ApplyProgramLook(QApplication& application, StyleChoice style) {
   QFont font("Liberation Sans");
   font.setPixelSize(11);
   QApplication::setFont(font);
-  application.setStyleSheet(kCompactStyle);
+  application.setStyleSheet(CompactStyleSheet(1));
 }
 
 }  // namespace fazmer::ui

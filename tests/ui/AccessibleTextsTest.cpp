@@ -115,6 +115,7 @@ TEST_P(ExplainedControlsTest, EveryButtonHasAToolTipAndADescription) {
   ASSERT_FALSE(buttons.isEmpty());
   for (QAbstractButton* button : buttons) {
     SCOPED_TRACE(button->objectName().toStdString());
+    if (button->objectName().startsWith("qt_")) continue;  // Qt's own, as the menu bar's overflow arrow
     EXPECT_FALSE(button->accessibleDescription().isEmpty());
     EXPECT_TRUE(button->toolTip().startsWith(button->accessibleDescription()));
   }

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 the Fazmer3 maintainers
-// Every button of the main window and the calculator has a shortcut of its own, named in its
-// tooltip, which presses it while the button can be pressed. The captions stay as they are: a
-// mnemonic's "&" would underline a letter in every picture of the windows.
+// Every button of the main window and the calculator gives a command with a shortcut of its own,
+// named in the button's tooltip, which runs it while the button can be pressed. The captions stay
+// as they are: a mnemonic's "&" would underline a letter in every picture of the windows.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QKeySequence>
 #include <QPushButton>
@@ -27,6 +28,11 @@ class CalculatorOpenTest : public WindowsFixture<Base> {
 
 class ButtonShortcutsTest : public CalculatorOpenTest<testing::TestWithParam<const char*>> {};
 
+// A button's command: the action of the window's that bears the button's name.
+QAction* CommandOf(const QWidget& window, const QPushButton& button) {
+  return window.findChild<QAction*>(button.objectName());
+}
+
 TEST_P(ButtonShortcutsTest, EachButtonItsOwnNamedInItsToolTip) {
   QWidget* window = app.OpenWindow(GetParam());
   ASSERT_NE(window, nullptr);
@@ -35,7 +41,9 @@ TEST_P(ButtonShortcutsTest, EachButtonItsOwnNamedInItsToolTip) {
   std::map<QString, QString> owners;  // shortcut -> button
   for (QPushButton* button : buttons) {
     SCOPED_TRACE(button->objectName().toStdString());
-    const QString keys = button->shortcut().toString(QKeySequence::NativeText);
+    const QAction* command = CommandOf(*window, *button);
+    ASSERT_NE(command, nullptr);
+    const QString keys = command->shortcut().toString(QKeySequence::NativeText);
     EXPECT_FALSE(keys.isEmpty());
     EXPECT_TRUE(button->toolTip().endsWith(" (" + keys + ")")) << button->toolTip().toStdString();
     EXPECT_FALSE(button->text().contains('&'));
@@ -61,7 +69,7 @@ void PrintTo(const PressCase& c, std::ostream* os) {
 
 class ShortcutPressTest : public CalculatorOpenTest<testing::TestWithParam<PressCase>> {};
 
-// The keys reach the button of the active window; a disabled one stays unpressed.
+// The keys reach the command of the active window; a disabled one does not run.
 TEST_P(ShortcutPressTest, AltKeyPressesTheButton) {
   const PressCase& c = GetParam();
   QWidget* window = app.OpenWindow(c.window);
@@ -69,8 +77,10 @@ TEST_P(ShortcutPressTest, AltKeyPressesTheButton) {
   auto* button = window->findChild<QPushButton*>(c.button);
   ASSERT_NE(button, nullptr);
   QApplication::setActiveWindow(window);
+  QAction* command = CommandOf(*window, *button);
+  ASSERT_NE(command, nullptr);
   bool pressed = false;
-  QObject::connect(button, &QPushButton::pressed, [&] { pressed = true; });
+  QObject::connect(command, &QAction::triggered, [&] { pressed = true; });
   QTest::keyClick(window, c.key, Qt::AltModifier);
   EXPECT_EQ(pressed, c.pressed);
 }

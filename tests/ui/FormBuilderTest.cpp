@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
 #include <functional>
 #include <ostream>
@@ -241,8 +243,11 @@ TEST_P(FormBuilderExplainTest, HintNameAndShortcut) {
   EXPECT_EQ(widget->toolTip(), QString(GetParam().toolTip));
   EXPECT_EQ(widget->accessibleDescription(), QString(GetParam().description));
   EXPECT_EQ(widget->accessibleName(), QString(GetParam().accessibleName));
+  // A check box's or an option's own shortcut; a button's command's.
   auto* button = qobject_cast<QAbstractButton*>(widget);
-  EXPECT_EQ(button ? button->shortcut() : QKeySequence(), QKeySequence(GetParam().shortcut));
+  QKeySequence shortcut = button ? button->shortcut() : QKeySequence();
+  if (qobject_cast<QPushButton*>(widget)) shortcut = window.findChild<QAction*>(GetParam().name)->shortcut();
+  EXPECT_EQ(shortcut, QKeySequence(GetParam().shortcut));
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, FormBuilderExplainTest,

@@ -99,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"NotAField", "set Form1.Command1 5"}, BadLine{"BadAnswer", "answer maybe"},
                     BadLine{"BadAfter", "after x click Form1.Command2"}, BadLine{"UnknownName", "dump Nothing"},
                     BadLine{"IndexOutOfRange", "dump Tk1(101)"}, BadLine{"BadTrace", "trace Picture1 maybe"},
-                    BadLine{"BadShow", "show Form1.Text1 colour"}),
+                    BadLine{"BadShow", "show Form1.Text1 colour"}, BadLine{"ZoomTooSmall", "zoom 40"},
+                    BadLine{"ZoomTooLarge", "zoom 301"}, BadLine{"ZoomNotAPercent", "zoom 1,5"}),
     [](const auto& info) { return info.param.name; });
 
 // An action on a window that is not open is reported and the scenario goes on.

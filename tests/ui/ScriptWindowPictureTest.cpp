@@ -21,9 +21,10 @@ TEST(ScriptWindowPictureTest, SavesTheWholeWindow) {
   QImage window(folder.filePath("window.png")), picture(folder.filePath("picture.png"));
   ASSERT_FALSE(window.isNull());
   ASSERT_FALSE(picture.isNull());
-  EXPECT_EQ(window.size(), QSize(792, 559 + 22));  // 11880 x 8385 twips, and the status line below
-  // Picture1 stands at 45, 0 twips.
-  EXPECT_EQ(window.copy(QRect(QPoint(3, 0), picture.size())).convertToFormat(QImage::Format_RGB32),
+  // The menu bar, 11880 x 8385 twips of controls, and the status line below.
+  EXPECT_EQ(window.size(), QSize(792, 18 + 559 + 22));
+  // Picture1 stands at 45, 0 twips below the menu bar.
+  EXPECT_EQ(window.copy(QRect(QPoint(3, 18), picture.size())).convertToFormat(QImage::Format_RGB32),
             picture.convertToFormat(QImage::Format_RGB32));
 }
 

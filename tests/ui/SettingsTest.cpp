@@ -71,22 +71,30 @@ struct Place {
 
 Place PlaceOf(const QWidget& window) { return {window.pos(), window.size()}; }
 
-// Where each window opens without settings: its usual place.
-// Where the windows open without settings when `opened` are opened in this order: where a window
-// opens depends on the others open.
+// Where the windows open on a first start, with no settings yet, when `opened` are opened in this
+// order: where a window opens depends on the others open.
 const std::map<QString, Place>& UsualPlaces(const QStringList& opened = kWindows) {
   static std::map<QString, std::map<QString, Place>> places;
   auto [known, fresh] = places.try_emplace(opened.join(','));
   if (fresh) {
+    // A first start: settings on, with no file yet.
+    QTemporaryDir none;
+    ui::UseSettings(none.filePath("fazmer3.conf"));
+    {
+      ProgramRun run(opened);
+      for (const QString& window : opened) known->second[window] = PlaceOf(run.Window(window));
+    }
     ui::UseSettings({});
-    ProgramRun run(opened);
-    for (const QString& window : opened) known->second[window] = PlaceOf(run.Window(window));
   }
   return known->second;
 }
 
 QStringList QtMessages;
-void Collect(QtMsgType, const QMessageLogContext&, const QString& message) { QtMessages << message; }
+// The offscreen platform says, when a shown window's size limits change with its zoom, that it has no window
+// system to pass them to: that is the platform's, not the program's.
+void Collect(QtMsgType, const QMessageLogContext&, const QString& message) {
+  if (message != "This plugin does not support propagateSizeHints()") QtMessages << message;
+}
 
 // Every test has a settings file of its own in a temporary folder, and no message of Qt's passes
 // unseen.
@@ -110,7 +118,7 @@ class SettingsTest : public testing::Test {
   QtMessageHandler previousHandler = nullptr;
 };
 
-// The pace, the report's zoom and every window's place and size as the user left them come back
+// The pace, the view's and the report's zoom and every window's place and size as the user left them come back
 // when the program starts again.
 TEST_F(SettingsTest, WhatTheUserSetComesBackInTheNextRun) {
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -119,6 +127,7 @@ TEST_F(SettingsTest, WhatTheUserSetComesBackInTheNextRun) {
     ProgramRun run;
     ui::Application& app = run.App();
     ASSERT_TRUE(app.Form1().Status().SelectPace("×5"));
+    app.Form1().SetZoom(0.9);
     app.Form4()->ZoomIn();
     app.Form4()->ZoomIn();
     app.Form1().move(screen.topLeft() + QPoint(1, 2));
@@ -134,6 +143,7 @@ TEST_F(SettingsTest, WhatTheUserSetComesBackInTheNextRun) {
   ui::Application& app = again.App();
   EXPECT_EQ(app.Form1().Status().Pace(), 5);
   EXPECT_EQ(app.Loop().Pace(), 5);
+  EXPECT_EQ(app.Form1().Zoom(), 0.9);
   EXPECT_EQ(app.Form4()->Surface().Zoom(), 1.5);
   for (const QString& window : kWindows) EXPECT_EQ(PlaceOf(again.Window(window)), left[window]) << window.toStdString();
   EXPECT_TRUE(QtMessages.isEmpty()) << QtMessages.join('\n').toStdString();

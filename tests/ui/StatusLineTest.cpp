@@ -36,18 +36,16 @@ class StatusLineTest : public WindowsFixture<> {
   const std::vector<bool> kEndedButtons{true, false, false, false};
 };
 
-// The status line stands below the laid-out controls, and the window grows by its height; every
-// control keeps its place above it.
+// The status line stands below the laid-out controls, and the window grows by its height and the
+// menu bar's; every control keeps its place between them.
 TEST_F(StatusLineTest, StandsBelowTheControls) {
   QWidget* line = app.Form1().findChild<QWidget*>("StatusLine");
   ASSERT_NE(line, nullptr);
-  EXPECT_EQ(line->geometry(), QRect(0, 559, 792, 22));
-  EXPECT_EQ(app.Form1().size(), QSize(792, 581));
-  for (QWidget* child : app.Form1().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (child != line) {
-      EXPECT_LE(child->geometry().bottom(), 558) << child->objectName().toStdString();
-    }
-  }
+  EXPECT_EQ(line->geometry(), QRect(0, 18 + 559, 792, 22));
+  EXPECT_EQ(app.Form1().size(), QSize(792, 18 + 559 + 22));
+  EXPECT_EQ(app.Form1().centralWidget()->geometry(), QRect(0, 18, 792, 559));
+  for (QWidget* child : app.Form1().centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    EXPECT_LE(child->geometry().bottom(), 558) << child->objectName().toStdString();
   EXPECT_EQ(app.Form1().findChild<QComboBox*>("Pace")->currentText(), "максимально");  // a scripted session's
 }
 

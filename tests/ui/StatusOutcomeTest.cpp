@@ -100,7 +100,7 @@ TEST_F(StatusOutcomeTest, FailureKeepsItsWordsAndReason) {
   const QString missing = QDir(DeepFolder(dir.path())).filePath("нет такой папки");
   app.Form1().Picture1Box().SavePictureAs(QDir(missing).filePath("Fazmer.png"));
   const QString shown = Outcome().ShownText();
-  EXPECT_TRUE(shown.startsWith("Ошибка сохранения изображения: ")) << shown.toStdString();
+  EXPECT_TRUE(shown.startsWith("Ошибка сохранения изображения: /")) << shown.toStdString();
   EXPECT_TRUE(shown.endsWith(": No such file or directory")) << shown.toStdString();
   EXPECT_TRUE(shown.contains(kEllipsis)) << shown.toStdString();
   EXPECT_LE(Outcome().fontMetrics().horizontalAdvance(shown), Outcome().width());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
@@ -62,7 +63,7 @@ TEST_P(ScreenPlacementTest, CoverNoControlAndStayOnTheScreen) {
     const Window& window = c.opened[k];
     const QRect frame = PlaceWindow(window.own, window.least, around);
     EXPECT_TRUE(around.available.contains(frame)) << testing::PrintToString(frame);
-    EXPECT_FALSE(frame.intersects(around.controls)) << testing::PrintToString(frame);
+    for (const QRect& area : around.controls) EXPECT_FALSE(frame.intersects(area)) << testing::PrintToString(frame);
     for (const QRect& other : around.others) EXPECT_FALSE(frame.intersects(other)) << testing::PrintToString(frame);
     switch (c.where[k]) {
       case Where::BesideWhole:
@@ -77,7 +78,8 @@ TEST_P(ScreenPlacementTest, CoverNoControlAndStayOnTheScreen) {
         break;
       case Where::OverTheDrawing:
         EXPECT_TRUE(frame.intersects(around.main));
-        EXPECT_LT(frame.bottom(), around.controls.top());
+        EXPECT_GT(frame.top(), around.controls[1].bottom());  // below the menu bar
+        EXPECT_LT(frame.bottom(), around.controls[0].top());  // above the controls
         EXPECT_EQ(frame.size(), window.own.size());
         break;
     }
@@ -86,14 +88,16 @@ TEST_P(ScreenPlacementTest, CoverNoControlAndStayOnTheScreen) {
 }
 
 // The frames as the real windows have them under a window manager whose title bar is 20 pixels high and whose
-// borders are 1 pixel wide: the main window at 60, 450 twips, its controls and status line below Picture1, the
-// report, the calculator and About at their own places with their own sizes. At scale 2 the title bar of 20 screen
-// pixels is 10 logical pixels high, and the main window has moved up to keep its status line on the screen.
-const Surroundings kOnScaleOne{QRect(4, 30, 794, 602), QRect(5, 394, 792, 237), {}, {}};
+// borders are 1 pixel wide: the main window at 60, 450 twips, its controls and status line below Picture1 and its
+// menu bar, 18 pixels high, above it, the report, the calculator and About at their own places with their own
+// sizes. At scale 2 the title bar of 20 screen pixels is 10 logical pixels high, and the main window has moved up to
+// keep its status line on the screen.
+const Surroundings kOnScaleOne{QRect(4, 30, 794, 620), {QRect(5, 412, 792, 237), QRect(5, 51, 792, 18)}, {}, {}};
 const std::vector<Window> kOnScaleOneWindows{{QRect(737, 97, 375, 580), QSize(152, 221)},
                                              {QRect(441, 63, 325, 338), QSize(325, 338)},
                                              {QRect(14, 63, 425, 294), QSize(425, 294)}};
-const Surroundings kOnScaleTwo{QRect(3, 9, 794, 592), QRect(4, 363, 792, 237), {}, QRect(0, 0, 960, 600)};
+const Surroundings kOnScaleTwo{
+    QRect(3, 0, 794, 610), {QRect(4, 372, 792, 237), QRect(4, 11, 792, 18)}, {}, QRect(0, 0, 960, 600)};
 const std::vector<Window> kOnScaleTwoWindows{{QRect(737, 97, 375, 570), QSize(152, 211)},
                                              {QRect(441, 63, 325, 328), QSize(325, 328)},
                                              {QRect(14, 63, 425, 284), QSize(425, 284)}};
@@ -129,12 +133,13 @@ TEST(WindowPlacement, ReportStandsRightOfTheMainWindow) {
   EXPECT_EQ(frame.top(), kOnScaleOne.main.top());
 }
 
-// Over the drawing a window keeps as near to its own place as the room there allows.
+// Over the drawing a window keeps as near to its own place as the room there allows: its own top is in the menu
+// bar, so it stands just below it.
 TEST(WindowPlacement, OverTheDrawingNearItsOwnPlace) {
   Surroundings around = kProjector;
   around.others = {QRect(800, 30, 224, 580)};
   EXPECT_EQ(PlaceWindow(kCalculator.own, kCalculator.least, around),
-            QRect(441, kProjector.controls.top() - 3 - 338 + 1, 325, 338));
+            QRect(441, kProjector.controls[1].bottom() + 3, 325, 338));
 }
 
 // Where the other windows fill the room off the controls, a window goes over them rather than over a control.
@@ -143,7 +148,7 @@ TEST(WindowPlacement, OverTheOtherWindowsRatherThanTheControls) {
   around.others = {QRect(0, 0, 1024, 390), QRect(800, 390, 224, 378), QRect(0, 634, 800, 134)};
   QRect frame = PlaceWindow(kCalculator.own, kCalculator.least, around);
   EXPECT_EQ(frame.size(), kCalculator.own.size());
-  EXPECT_FALSE(frame.intersects(around.controls));
+  for (const QRect& area : around.controls) EXPECT_FALSE(frame.intersects(area));
   EXPECT_TRUE(kProjector.available.contains(frame));
   EXPECT_TRUE(std::any_of(around.others.begin(), around.others.end(),
                           [&](const QRect& other) { return frame.intersects(other); }));
@@ -154,7 +159,7 @@ TEST(WindowPlacement, OverTheOtherWindowsRatherThanTheControls) {
 TEST(WindowPlacement, BelowItsLeastRatherThanOverTheControls) {
   Surroundings around = kProjector;
   around.main = QRect(0, 50, 1024, 718);
-  around.controls = QRect(0, 102, 1024, 666);
+  around.controls = {QRect(0, 102, 1024, 666)};
   QRect frame = PlaceWindow(kCalculator.own, kCalculator.least, around);
   EXPECT_EQ(frame, QRect(441, 0, 325, 100));
 }
@@ -204,21 +209,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 class ShownWindowsTest : public WindowsFixture<> {};
 
-// The control area the windows keep off holds every control of the main window and its status line, and none of
-// Picture1.
-TEST_F(ShownWindowsTest, ControlAreaHoldsEveryControlAndNotTheDrawing) {
+bool Covers(const std::vector<QRect>& areas, const QRect& rect) {
+  return std::any_of(areas.begin(), areas.end(), [&](const QRect& area) { return area.intersects(rect); });
+}
+
+// The control areas the windows keep off hold the main window's menu bar, every control and its status line, and
+// none of Picture1.
+TEST_F(ShownWindowsTest, ControlAreasHoldEveryControlAndNotTheDrawing) {
   ui::MainWindowForm& form1 = app.Form1();
   const QWidget& drawing = form1.Picture1Box();
-  const QRect area = form1.ControlArea();
+  const std::vector<QRect> areas = form1.ControlAreas();
   int controls = 0;
   for (const QWidget* widget : form1.findChildren<QWidget*>()) {
-    if (widget == &drawing || drawing.isAncestorOf(widget) || !widget->isVisibleTo(&form1)) continue;
-    EXPECT_TRUE(area.contains(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size())))
+    if (widget == &drawing || drawing.isAncestorOf(widget) || !widget->isVisibleTo(&form1) ||
+        widget == form1.centralWidget())
+      continue;
+    const QRect place(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    EXPECT_TRUE(std::any_of(areas.begin(), areas.end(), [&](const QRect& area) { return area.contains(place); }))
         << widget->objectName().toStdString();
     ++controls;
   }
   EXPECT_GT(controls, 50);
-  EXPECT_FALSE(area.intersects(QRect(drawing.mapToGlobal(QPoint(0, 0)), drawing.size())));
+  EXPECT_FALSE(Covers(areas, QRect(drawing.mapToGlobal(QPoint(0, 0)), drawing.size())));
+  EXPECT_TRUE(Covers(areas, QRect(form1.menuBar()->mapToGlobal(QPoint(0, 0)), form1.menuBar()->size())));
 }
 
 // The report, the calculator and About, opened on the program's screen, lie wholly on it and cover none of the main
@@ -233,7 +246,7 @@ TEST_F(ShownWindowsTest, EveryWindowLiesOnTheScreenOffTheControls) {
       QWidget* window = app.OpenWindow(name);
       ASSERT_NE(window, nullptr) << name;
       EXPECT_TRUE(available.contains(window->frameGeometry())) << name << " round " << round;
-      EXPECT_FALSE(window->frameGeometry().intersects(app.Form1().ControlArea())) << name << " round " << round;
+      EXPECT_FALSE(Covers(app.Form1().ControlAreas(), window->frameGeometry())) << name << " round " << round;
     }
     app.Form1().CheckBox(form1::kReport)->click();
     for (const char* name : {"Form2", "Form3"}) app.OpenWindow(name)->close();

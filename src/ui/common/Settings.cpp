@@ -27,6 +27,8 @@ QString UserSettingsFile() {
 
 void UseSettings(const QString& file) { SettingsFile() = file; }
 
+bool SettingsInUse() { return !SettingsFile().isEmpty(); }
+
 QVariant ReadSetting(const QString& key) {
   if (SettingsFile().isEmpty()) return {};
   return QSettings(SettingsFile(), QSettings::IniFormat).value(key);

@@ -7,6 +7,18 @@
 
 namespace fazmer::ui {
 
+// The main window's menus.
+inline constexpr const char* kFileMenu = "Файл";
+inline constexpr const char* kViewMenu = "Вид";
+inline constexpr const char* kHelpMenu = "Справка";
+inline constexpr const char* kPaceMenu = "Темп";
+inline constexpr const char* kSavePictureNumbered = "Сохранить рисунок (график) в FazmerN.bmp";
+inline constexpr const char* kAboutProgram = "О программе";
+// «О программе»: the version goes in place of %1.
+inline constexpr const char* kAboutProgramText =
+    "Fazmer3 %1\nЭффект Доплера на плоскости: эксперимент, графики, калькулятор.\n"
+    "Свободная программа, GPL-3.0-or-later.";
+
 // Window titles.
 inline constexpr const char* kMainWindowTitle = "Fazmer3";
 inline constexpr const char* kAboutWindowTitle = "About Fazmer3";

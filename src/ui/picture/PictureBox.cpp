@@ -15,19 +15,40 @@
 
 namespace fazmer::ui {
 
-PictureBox::PictureBox(RasterCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
+PictureBox::PictureBox(RasterCanvas& canvas, QWidget* parent)
+    : QWidget(parent),
+      canvas_(canvas),
+      copy_(new QAction(kCopyPicture, this)),
+      saveAs_(new QAction(kSavePictureAs, this)) {
+  connect(copy_, &QAction::triggered, this, &PictureBox::CopyPicture);
+  connect(saveAs_, &QAction::triggered, this, &PictureBox::AskAndSave);
   setAttribute(Qt::WA_StaticContents);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFixedSize(canvas.Image().size());
   // One repaint request for all the drawing until the event loop next runs.
   canvas_.onChanged = [this] {
     QMetaObject::invokeMethod(
-        this, [this] { update(canvas_.TakeChanged()); }, Qt::QueuedConnection);
+        this,
+        [this] {
+          const QRect changed = canvas_.TakeChanged();
+          if (zoom_ == 1)
+            update(changed);
+          else
+            update();
+        },
+        Qt::QueuedConnection);
   };
+}
+
+void PictureBox::SetZoom(double zoom) {
+  zoom_ = zoom;
+  setFixedSize((QSizeF(canvas_.Image().size()) * zoom).toSize());
+  update();
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  if (zoom_ != 1) return painter.drawImage(rect(), canvas_.Image());
   const QRect rect = event->rect();
   painter.drawImage(rect, canvas_.Image(), rect);
 }
@@ -40,13 +61,14 @@ WriteResult PictureBox::SavePictureAs(const QString& path) {
   return result;
 }
 
+void PictureBox::AskAndSave() {
+  QString path = AskSavePath(this, kSavePictureDialog, "Fazmer.png", "PNG (*.png);;BMP (*.bmp)");
+  if (!path.isEmpty()) SavePictureAs(path);
+}
+
 void PictureBox::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
-  menu.addAction(kCopyPicture, this, &PictureBox::CopyPicture);
-  menu.addAction(kSavePictureAs, this, [this] {
-    QString path = AskSavePath(this, kSavePictureDialog, "Fazmer.png", "PNG (*.png);;BMP (*.bmp)");
-    if (!path.isEmpty()) SavePictureAs(path);
-  });
+  menu.addActions({copy_, saveAs_});
   menu.exec(event->globalPos());
 }
 

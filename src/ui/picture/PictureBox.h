@@ -3,6 +3,7 @@
 #pragma once
 // The widget that shows a raster canvas; it repaints only the rectangles that changed. Its
 // context menu copies the picture to the clipboard and saves it as PNG or BMP.
+#include <QAction>
 #include <QWidget>
 
 #include "ui/common/FileWriting.h"
@@ -16,7 +17,15 @@ class PictureBox : public QWidget {
  public:
   PictureBox(RasterCanvas& canvas, QWidget* parent);
 
+  // Shows the picture at a zoom, the box's size following it.
+  void SetZoom(double zoom);
+
   void CopyPicture();
+  // The picture saved under a name the user chooses in a dialog.
+  void AskAndSave();
+  // Its commands, made once: the context menu's and the main window's menu's.
+  QAction& CopyCommand() const { return *copy_; }
+  QAction& SaveAsCommand() const { return *saveAs_; }
   // The picture under `path`, PNG when it ends in ".png", else BMP, as the context menu saves it.
   WriteResult SavePictureAs(const QString& path);
 
@@ -30,6 +39,9 @@ class PictureBox : public QWidget {
 
  private:
   RasterCanvas& canvas_;
+  double zoom_ = 1;
+  QAction* copy_;
+  QAction* saveAs_;
 };
 
 }  // namespace fazmer::ui

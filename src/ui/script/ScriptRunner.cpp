@@ -43,9 +43,9 @@ std::string Trimmed(const std::string& text) {
 ScriptRunner::ScriptRunner(Application& app, Transcript& transcript, TranscriptMessages& messages)
     : app_(app), transcript_(transcript), messages_(messages) {
   Follow(app_.Form1().Picture1().trace, "Picture1", tracePicture1_);
-  QObject::connect(&app_, &Application::ReportWindowCreated, &app_,
+  QObject::connect(&app_.Windows(), &WindowSet::ReportWindowCreated, &app_,
                    [this](ReportWindowForm& form4) { AttachReportTrace(form4); });
-  if (app_.Form4()) AttachReportTrace(*app_.Form4());
+  if (app_.Windows().Form4()) AttachReportTrace(*app_.Windows().Form4());
   app_.Loop().afterStep = [this](long step) {
     // Clicks queued for this step run here, inside the engine's yield, in the order queued.
     std::vector<QueuedClick> due;
@@ -143,6 +143,13 @@ void ScriptRunner::Play(const std::string& line) {
     Save(canvas, file);
   } else if (verb == "close") {
     Close(Trimmed(rest));
+  } else if (verb == "zoom") {
+    const std::string percent = Trimmed(rest);
+    int value = 0;
+    auto [end, error] = std::from_chars(percent.data(), percent.data() + percent.size(), value);
+    if (error != std::errc{} || end != percent.data() + percent.size() || value < 50 || value > 300)
+      throw ScriptError{"zoom takes a percent from 50 to 300"};
+    app_.Form1().SetZoom(value / 100.0);
   } else {
     throw ScriptError{"unknown action"};
   }
@@ -157,7 +164,7 @@ ScriptRunner::Target ScriptRunner::ParseTarget(const std::string& text) const {
 }
 
 QWidget* ScriptRunner::Find(const Target& target, bool& windowOpen) const {
-  QWidget* window = app_.OpenWindow(target.window);
+  QWidget* window = app_.Windows().OpenWindow(target.window);
   windowOpen = window != nullptr;
   if (!window) return nullptr;
   if (target.control == target.window) return window;
@@ -243,7 +250,7 @@ void ScriptRunner::Trace(const std::string& canvas, bool on) {
     Follow(app_.Form1().Picture1().trace, canvas, on);
   } else if (canvas == "picMain") {
     tracePicMain_ = on;
-    if (app_.Form4()) AttachReportTrace(*app_.Form4());
+    if (app_.Windows().Form4()) AttachReportTrace(*app_.Windows().Form4());
   } else {
     throw ScriptError{"unknown canvas"};
   }
@@ -255,11 +262,11 @@ void ScriptRunner::Save(const std::string& canvas, const std::string& file) {
   if (canvas == "Picture1") {
     image = app_.Form1().Picture1().Image();
   } else if (canvas == "picMain") {
-    if (!app_.Form4()) return transcript_.Write("error Form4.picMain: window not open");
-    image = app_.Form4()->Surface().Render();
+    if (!app_.Windows().Form4()) return transcript_.Write("error Form4.picMain: window not open");
+    image = app_.Windows().Form4()->Surface().Render();
   } else if (IsWindowName(QString::fromStdString(canvas))) {
     // A whole window as the screen would show it, for pictures of the program.
-    QWidget* window = app_.OpenWindow(QString::fromStdString(canvas));
+    QWidget* window = app_.Windows().OpenWindow(QString::fromStdString(canvas));
     if (!window) return transcript_.Write("error " + canvas + ": window not open");
     app_.Form1().Controls().Flush();
     image = window->grab().toImage();
@@ -274,8 +281,8 @@ void ScriptRunner::Written(const std::string& file, const WriteResult& result) {
 }
 
 void ScriptRunner::CopyReport() {
-  if (!app_.Form4()) return transcript_.Write("error Form4.picMain: window not open");
-  app_.Form4()->CopyReport();
+  if (!app_.Windows().Form4()) return transcript_.Write("error Form4.picMain: window not open");
+  app_.Windows().Form4()->CopyReport();
   // What the clipboard now holds, line by line, as another program would paste it.
   QStringList lines = QGuiApplication::clipboard()->text().split('\n');
   if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
@@ -288,8 +295,8 @@ void ScriptRunner::SaveReport(const std::string& file) {
   QString path = QString::fromStdString(file);
   const bool csv = path.endsWith(".csv", Qt::CaseInsensitive);
   if (!csv && !path.endsWith(".txt", Qt::CaseInsensitive)) throw ScriptError{"save report takes FILE.txt or FILE.csv"};
-  if (!app_.Form4()) return transcript_.Write("error Form4.picMain: window not open");
-  Written(file, csv ? app_.Form4()->SaveCsv(path) : app_.Form4()->SaveText(path));
+  if (!app_.Windows().Form4()) return transcript_.Write("error Form4.picMain: window not open");
+  Written(file, csv ? app_.Windows().Form4()->SaveCsv(path) : app_.Windows().Form4()->SaveText(path));
 }
 
 void ScriptRunner::SaveSound(const std::string& file) {
@@ -300,7 +307,7 @@ void ScriptRunner::SaveSound(const std::string& file) {
 }
 
 void ScriptRunner::Close(const std::string& window) {
-  QWidget* form = app_.OpenWindow(QString::fromStdString(window));
+  QWidget* form = app_.Windows().OpenWindow(QString::fromStdString(window));
   if (!IsWindowName(QString::fromStdString(window))) throw ScriptError{"unknown window"};
   if (!form) return transcript_.Write("error " + window + ": window not open");
   form->close();

@@ -18,7 +18,10 @@ constexpr int kSliderWidth = 60;
 }  // namespace
 
 SoundSwitch::SoundSwitch(QWidget* parent)
-    : QWidget(parent), switch_(new QCheckBox(kSoundSwitch, this)), volume_(new QSlider(Qt::Horizontal, this)) {
+    : QWidget(parent),
+      switch_(new QCheckBox(kSoundSwitch, this)),
+      volume_(new QSlider(Qt::Horizontal, this)),
+      command_(new QAction(kSoundSwitch, this)) {
   setObjectName("SoundSwitch");
   switch_->setObjectName("Sound");
   switch_->setToolTip(kSoundSwitchToolTip);
@@ -35,6 +38,13 @@ SoundSwitch::SoundSwitch(QWidget* parent)
   bool number = false;
   const int saved = ReadSetting(kVolumeSetting).toInt(&number);
   volume_->setValue(number && saved >= 0 && saved <= kLoudest ? saved : kStartVolume);
+
+  command_->setObjectName("SoundCommand");
+  command_->setCheckable(true);
+  command_->setChecked(On());
+  command_->setToolTip(kSoundSwitchToolTip);
+  connect(command_, &QAction::triggered, switch_, &QCheckBox::setChecked);
+  connect(switch_, &QCheckBox::toggled, command_, &QAction::setChecked);
 
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);

@@ -4,6 +4,7 @@
 // The sound switch «Звук» and its volume beside it: whether each period that the receiver gets
 // during a run sounds, and how loud. Off at the first start; both are remembered when the
 // settings keep them.
+#include <QAction>
 #include <QCheckBox>
 #include <QSlider>
 #include <QWidget>
@@ -20,6 +21,8 @@ class SoundSwitch : public QWidget {
   // The output's linear volume for the slider's place, which follows loudness as heard.
   double Volume() const;
   QCheckBox& Switch() { return *switch_; }
+  // The switch as a menu's item, checked with the box and switching it.
+  QAction& Command() { return *command_; }
   QSlider& Slider() { return *volume_; }
 
  signals:
@@ -29,6 +32,7 @@ class SoundSwitch : public QWidget {
  private:
   QCheckBox* switch_;
   QSlider* volume_;
+  QAction* command_;
 };
 
 }  // namespace fazmer::ui

@@ -31,13 +31,14 @@ CalculatorForm::CalculatorForm(State& state, WindowMessages& boxes, const Number
   form.AddLabels(table.labels);
   form.AddButtons(table.buttons);
   form.SetTabOrderByPlaces();
-  connect(form.Button(kSetCoordinates), &QPushButton::clicked, this, [this, &state] { SetCoordinates(state, ports_); });
-  connect(form.Button(kComputeFrequency), &QPushButton::clicked, this,
+  for (auto [button, command] : form.Commands()) operations_.push_back(command);
+  connect(form.Command(kSetCoordinates), &QAction::triggered, this, [this, &state] { SetCoordinates(state, ports_); });
+  connect(form.Command(kComputeFrequency), &QAction::triggered, this,
           [this, &state] { ComputeReceivedFrequency(state, ports_); });
 }
 
 void CalculatorForm::SetOperationsEnabled(bool enabled) {
-  for (QPushButton* button : findChildren<QPushButton*>()) button->setEnabled(enabled);
+  for (QAction* operation : operations_) operation->setEnabled(enabled);
 }
 
 }  // namespace fazmer::ui

@@ -2,7 +2,9 @@
 // Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // Form3 "Калькулятор Fazmer3 ": the received frequency for given positions and velocities.
+#include <QAction>
 #include <QWidget>
+#include <vector>
 
 #include "model/State.h"
 #include "ports/CalculatorPorts.h"
@@ -24,6 +26,7 @@ class CalculatorForm : public QWidget {
   WidgetControls controls_;
   MessagesOver messages_;
   CalculatorPorts ports_;
+  std::vector<QAction*> operations_;
 };
 
 }  // namespace fazmer::ui

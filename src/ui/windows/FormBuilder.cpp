@@ -3,6 +3,7 @@
 #include "ui/windows/FormBuilder.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QKeySequence>
 #include <QLineEdit>
 
@@ -21,13 +22,16 @@ void Place(QWidget* widget, const char* prefix, const Placed<Id>& placed) {
 template <class Id>
 void Explain(QAbstractButton* button, const Placed<Id>& placed) {
   QString tip = placed.hint;
-  if (*placed.keys != '\0') {
-    const QKeySequence keys(placed.keys);
-    button->setShortcut(keys);
-    tip += QString(" (%1)").arg(keys.toString(QKeySequence::NativeText));
-  }
+  if (*placed.keys != '\0') tip += QString(" (%1)").arg(QKeySequence(placed.keys).toString(QKeySequence::NativeText));
   button->setToolTip(tip);
   button->setAccessibleDescription(placed.hint);
+}
+
+// A check box or an option: its shortcut toggles it as a click does.
+template <class Id>
+void ExplainToggle(QAbstractButton* button, const Placed<Id>& placed) {
+  Explain(button, placed);
+  if (*placed.keys != '\0') button->setShortcut(QKeySequence(placed.keys));
 }
 
 // A label as a screen reader says it: "T, с =" is "T, с".
@@ -57,12 +61,27 @@ void FormBuilder::AddFrames(std::span<const Placed<FrameId>> frames) {
   for (const Placed<FrameId>& frame : frames) AddFrame(frame);
 }
 
+QAction* FormBuilder::MakeCommand(QPushButton& button, const Placed<ButtonId>& placed) {
+  auto* command = new QAction(placed.caption, &window_);
+  command->setObjectName(button.objectName());
+  command->setToolTip(button.toolTip());
+  command->setStatusTip(placed.hint);
+  if (*placed.keys != '\0') command->setShortcut(QKeySequence(placed.keys));
+  // The shortcut works wherever the focus is in the window, a field included.
+  command->setShortcutContext(Qt::WindowShortcut);
+  window_.addAction(command);
+  QObject::connect(&button, &QPushButton::clicked, command, &QAction::trigger);
+  QObject::connect(command, &QAction::enabledChanged, &button, &QPushButton::setEnabled);
+  return command;
+}
+
 void FormBuilder::AddButtons(std::span<const Placed<ButtonId>> buttons) {
   for (const Placed<ButtonId>& b : buttons) {
     auto* button = new QPushButton(b.caption, Container(b.frame));
     Place(button, "Command", b);
     Explain(button, b);
     buttons_[b.id] = button;
+    commands_[b.id] = MakeCommand(*button, b);
     AddTabStop(button, b.frame, {b.left, b.top, b.height});
   }
 }
@@ -74,7 +93,7 @@ void FormBuilder::AddChecks(std::span<const Placed<CheckId>> checks,
     auto* box = new QCheckBox(c.caption, Container(c.frame));
     box->setChecked(starts.at(c.id));
     Place(box, "Check", c);
-    Explain(box, c);
+    ExplainToggle(box, c);
     checks_[c.id] = box;
     AddTabStop(box, c.frame, {c.left, c.top, c.height});
     controls_.AddCheck(c.id, box);
@@ -84,7 +103,7 @@ void FormBuilder::AddChecks(std::span<const Placed<CheckId>> checks,
 void FormBuilder::AddOption(const Placed<OptionId>& placed) {
   auto* option = new QRadioButton(placed.caption, Container(placed.frame));
   Place(option, "Option", placed);
-  Explain(option, placed);
+  ExplainToggle(option, placed);
   options_[placed.id] = option;
   AddTabStop(option, placed.frame, {placed.left, placed.top, placed.height});
   controls_.AddOption(placed.id, option);

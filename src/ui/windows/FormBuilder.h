@@ -4,6 +4,7 @@
 // Makes a window's frames, buttons, check boxes, options, fields and labels from its tables
 // (ui/windows/FormTable.h) with the defaults its core declares, and keeps them by their ids. The
 // Tab key goes through the controls in the order they are made until SetTabOrderByPlaces.
+#include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -44,6 +45,10 @@ class FormBuilder {
   void SetTabOrderByPlaces();
 
   QPushButton* Button(ButtonId button) const { return buttons_.at(button); }
+  // A button's command, made once with its caption, hint and shortcut, for the menus and the keyboard to share
+  // with the button: a click on the button triggers it, and the button is enabled while it is.
+  QAction* Command(ButtonId button) const { return commands_.at(button); }
+  const std::map<ButtonId, QAction*>& Commands() const { return commands_; }
   const std::map<ButtonId, QPushButton*>& Buttons() const { return buttons_; }
   QCheckBox* Check(CheckId box) const { return checks_.at(box); }
   QRadioButton* Option(OptionId option) const { return options_.at(option); }
@@ -53,6 +58,7 @@ class FormBuilder {
  private:
   QWidget* Container(FrameId frame) const;
   void AddFrame(const Placed<FrameId>& placed);
+  QAction* MakeCommand(QPushButton& button, const Placed<ButtonId>& placed);
   void AddOption(const Placed<OptionId>& placed);
   void SelectFirstOptions(const std::vector<std::vector<OptionId>>& groups);
   // A control, or a frame with the controls in it, as the tab order meets it.
@@ -69,6 +75,7 @@ class FormBuilder {
   WidgetControls& controls_;
   std::map<FrameId, QGroupBox*> frames_;
   std::map<ButtonId, QPushButton*> buttons_;
+  std::map<ButtonId, QAction*> commands_;
   std::map<CheckId, QCheckBox*> checks_;
   std::map<OptionId, QRadioButton*> options_;
   std::map<FieldId, QLabel*> fieldLabels_;

@@ -6,13 +6,17 @@
 #include <QPalette>
 #include <QScreen>
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "model/MainWindowControls.h"
 #include "ui/common/UiTexts.h"
 #include "ui/picture/PictureBox.h"
 #include "ui/picture/PictureFont.h"
 #include "ui/windows/MainWindowTable.h"
+#include "ui/windows/StartZoom.h"
 #include "ui/windows/Twips.h"
+#include "ui/windows/ZoomSteps.h"
 
 namespace fazmer::ui {
 
@@ -22,15 +26,17 @@ QString ScaleLabelCaption(bool kilometres) { return kilometres ? kScaleCaptionKi
 
 MainWindowForm::MainWindowForm(const NumberFormat& numbers, const QIcon& icon)
     : picture1_(TwipsRect(45, 0, 11805, 5130).size(), QPalette().color(QPalette::HighlightedText), PictureFont()),
-      controls_(numbers) {
+      controls_(numbers),
+      central_(new QWidget(this)) {
   setObjectName("Form1");
   setWindowTitle(kMainWindowTitle);
   setWindowIcon(icon);
-  // The status line stands below the laid-out controls, and the window grows by its height.
-  setFixedSize(Px(11880), Px(8385) + StatusLine::kHeight);
+  central_->setObjectName("Form1Controls");
+  central_->setFixedSize(Px(11880), Px(8385));
+  setCentralWidget(central_);
   move(Px(60), Px(450));
 
-  picture1Box_ = new PictureBox(picture1_, this);
+  picture1Box_ = new PictureBox(picture1_, central_);
   picture1Box_->setObjectName("Picture1");
   picture1Box_->move(TwipsRect(45, 0, 11805, 5130).topLeft());
 
@@ -44,14 +50,80 @@ MainWindowForm::MainWindowForm(const NumberFormat& numbers, const QIcon& icon)
   form_.SetTabOrderByPlaces();
   NameFieldLabels();
   status_ = new StatusLine(this);
-  status_->setGeometry(0, Px(8385), Px(11880), StatusLine::kHeight);
+  setStatusBar(status_);
+  MakeZoomCommands();
+}
+
+void MainWindowForm::MakeZoomCommands() {
+  zoomIn_ = new QAction(kZoomIn, this);
+  zoomOut_ = new QAction(kZoomOut, this);
+  zoomReset_ = new QAction(kZoomReset, this);
+  // Ctrl+plus is also Ctrl+= (the same key without Shift), as in most programs.
+  zoomIn_->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  zoomOut_->setShortcut(QKeySequence::ZoomOut);
+  zoomReset_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+  for (QAction* command : ZoomCommands()) {
+    command->setShortcutContext(Qt::WindowShortcut);
+    addAction(command);
+  }
+  connect(zoomIn_, &QAction::triggered, this, [this] { SetZoom(ZoomInFrom(Zoom())); });
+  connect(zoomOut_, &QAction::triggered, this, [this] { SetZoom(ZoomOutFrom(Zoom())); });
+  connect(zoomReset_, &QAction::triggered, this, [this] { SetZoom(1); });
+}
+
+void MainWindowForm::FinishLayout() {
+  usualSize_ = sizeHint();
+  zoomed_ = std::make_unique<ZoomedWidgets>(*this, [this](QWidget& widget, const QRect& place, double zoom) {
+    if (&widget == picture1Box_) {
+      picture1Box_->SetZoom(zoom);
+      picture1Box_->move(place.topLeft());
+      return true;
+    }
+    // The status line takes its height from its pace box's font (see ApplyZoom) and lays out its own texts.
+    return &widget == status_ || (widget.parentWidget() && widget.parentWidget()->parentWidget() == status_);
+  });
+  setMinimumSize((QSizeF(usualSize_) * kLeastZoom).toSize());
+  setMaximumSize((QSizeF(usualSize_) * kGreatestZoom).toSize());
+  fittedSize_ = usualSize_;
+  resize(usualSize_);
+}
+
+void MainWindowForm::SetZoom(double zoom) {
+  std::optional<double> bounded = BoundedZoom(zoom);
+  if (!bounded || !zoomed_) return;
+  // No larger than the screen holds.
+  if (screen()) {
+    const QSize margins = frameGeometry().size() - size();
+    const double holds = ScreenHoldsUpTo(screen()->availableGeometry(), usualSize_ + margins, margins);
+    bounded = std::max(kLeastZoom, std::min(*bounded, holds));
+  }
+  ApplyZoom(*bounded);
+  fittedSize_ = sizeHint();
+  resize(fittedSize_);
+  if (isVisible()) KeepOnScreen();
+}
+
+void MainWindowForm::ApplyZoom(double zoom) {
+  if (zoom == Zoom()) return;
+  zoomed_->Apply(zoom);
+  status_->FitHeight(zoom);
+  emit ZoomChanged(zoom);
+}
+
+void MainWindowForm::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  // A size the user gave by hand: the zoom at which the whole window fits it.
+  if (!zoomed_ || size() == fittedSize_) return;
+  const double fits = std::min(double(width()) / usualSize_.width(), double(height()) / usualSize_.height());
+  if (std::abs(fits - Zoom()) < 0.01) return;
+  if (const std::optional<double> zoom = BoundedZoom(fits)) ApplyZoom(*zoom);
 }
 
 void MainWindowForm::AddCheck8Caption() {
   // Check8's caption takes two lines, which a check box cannot wrap: a label beside the box
   // shows it and passes its clicks on.
   QCheckBox* check8 = form_.Check(kTimeDilation);
-  check8Caption_ = new QLabel(check8->text(), this);
+  check8Caption_ = new QLabel(check8->text(), central_);
   check8Caption_->setWordWrap(true);
   QFont smaller = check8Caption_->font();
   smaller.setPixelSize(10);
@@ -75,15 +147,23 @@ void MainWindowForm::NameFieldLabels() {
 void MainWindowForm::KeepOnScreen() {
   if (!screen()) return;
   const QRect available = screen()->availableGeometry();
-  const int overflow = frameGeometry().bottom() - available.bottom();
-  if (overflow > 0) move(x(), std::max(available.top(), y() - overflow));
+  // The frame as it will be at the size just given, which the window system may not have answered yet.
+  const QRect frame(frameGeometry().topLeft(), frameGeometry().size() - geometry().size() + size());
+  const int below = frame.bottom() - available.bottom(), right = frame.right() - available.right();
+  if (below > 0 || right > 0)
+    move(x() - std::clamp(right, 0, frame.left() - available.left()),
+         y() - std::clamp(below, 0, frame.top() - available.top()));
 }
 
-QRect MainWindowForm::ControlArea() const {
-  QRect area;
-  for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (child != picture1Box_) area |= child->geometry();
-  return area.translated(mapToGlobal(QPoint(0, 0)));
+std::vector<QRect> MainWindowForm::ControlAreas() const {
+  QRect below;
+  for (const QWidget* child : central_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (child != picture1Box_) below |= child->geometry();
+  below =
+      below.translated(central_->mapToGlobal(QPoint(0, 0))) | status_->geometry().translated(mapToGlobal(QPoint(0, 0)));
+  std::vector<QRect> areas{below};
+  if (menuWidget()) areas.push_back(menuWidget()->geometry().translated(mapToGlobal(QPoint(0, 0))));
+  return areas;
 }
 
 bool MainWindowForm::eventFilter(QObject* watched, QEvent* event) {
@@ -91,7 +171,7 @@ bool MainWindowForm::eventFilter(QObject* watched, QEvent* event) {
     form_.Check(kTimeDilation)->click();
     return true;
   }
-  return QWidget::eventFilter(watched, event);
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindowForm::closeEvent(QCloseEvent* event) {

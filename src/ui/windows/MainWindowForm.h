@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 the Fazmer3 maintainers
 #pragma once
-// Form1 "Fazmer3": Picture1 and every control of the main window at its place.
+// Form1 "Fazmer3": Picture1 and every control of the main window at its place in the central widget, the
+// menu bar above them and the status line below.
 #include <QCheckBox>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QWidget>
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "model/MainWindowControls.h"
 #include "ui/picture/PictureBox.h"
@@ -15,10 +18,11 @@
 #include "ui/windows/FormBuilder.h"
 #include "ui/windows/StatusLine.h"
 #include "ui/windows/WidgetControls.h"
+#include "ui/windows/ZoomedWidgets.h"
 
 namespace fazmer::ui {
 
-class MainWindowForm : public QWidget {
+class MainWindowForm : public QMainWindow {
   Q_OBJECT
 
  public:
@@ -29,37 +33,61 @@ class MainWindowForm : public QWidget {
   PictureBox& Picture1Box() { return *picture1Box_; }
   WidgetControls& Controls() { return controls_; }
   QPushButton* Command(ButtonId button) const { return form_.Button(button); }
-  const std::map<ButtonId, QPushButton*>& Commands() const { return form_.Buttons(); }
+  // The command a button gives, shared by the menus and the keyboard.
+  QAction* CommandAction(ButtonId button) const { return form_.Command(button); }
+  const std::map<ButtonId, QAction*>& CommandActions() const { return form_.Commands(); }
   QCheckBox* CheckBox(CheckId box) const { return form_.Check(box); }
   QRadioButton* OptionButton(OptionId option) const { return form_.Option(option); }
   QLabel* Label14() const { return label14_; }
   StatusLine& Status() const { return *status_; }
+  // Once the menus are in place: the window as it stands is its look at 100 %, and the size of its menu bar, its
+  // controls and its status line.
+  void FinishLayout();
+
+  // The view's zoom: every place, size and font of the window, 50 % to 300 %. Setting it fits the window to it;
+  // resizing the window by hand picks the zoom that fits the new size.
+  double Zoom() const { return zoomed_ ? zoomed_->Zoom() : 1; }
+  void SetZoom(double zoom);
+  // Ctrl+plus, Ctrl+minus and Ctrl+0, for «Вид» and the windows that zoom with this one.
+  QList<QAction*> ZoomCommands() const { return {zoomIn_, zoomOut_, zoomReset_}; }
   // Moves the shown window up just as far as needed for its bottom, the status line, to stay on
   // a screen too short for its first place.
   void KeepOnScreen();
-  // The part of the window, in the screen's coordinates, that holds every control and the status line: all of it
-  // below Picture1, which another window may cover.
-  QRect ControlArea() const;
+  // The parts of the window, in the screen's coordinates, that hold the menu bar and every control and the status
+  // line: all of it but Picture1, which another window may cover.
+  std::vector<QRect> ControlAreas() const;
 
  signals:
   // The window is being closed, by its title bar or by Exit, and has not gone yet.
   void Closing();
+  void ZoomChanged(double zoom);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void AddCheck8Caption();
+  void MakeZoomCommands();
+  // The zoom applied, the window left at its size.
+  void ApplyZoom(double zoom);
   void NameFieldLabels();
 
   RasterCanvas picture1_;
   WidgetControls controls_;
-  FormBuilder form_{*this, controls_};
+  QWidget* central_;
+  FormBuilder form_{*central_, controls_};
   PictureBox* picture1Box_ = nullptr;
   QLabel* label14_ = nullptr;
   QLabel* check8Caption_ = nullptr;
   StatusLine* status_ = nullptr;
+  QAction* zoomIn_ = nullptr;
+  QAction* zoomOut_ = nullptr;
+  QAction* zoomReset_ = nullptr;
+  std::unique_ptr<ZoomedWidgets> zoomed_;
+  QSize usualSize_;   // at 100 %
+  QSize fittedSize_;  // the size last given to fit a zoom
 };
 
 // The caption of Label14 for the unit chosen.

@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "experiment/ReceivedPeriodsCsv.h"
 #include "sound/ReportTones.h"
@@ -32,7 +33,19 @@ constexpr std::array kZoomSteps{0.5, 0.67, 0.8, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 
 
 }  // namespace
 
-ReportWindowForm::ReportWindowForm(const QIcon& icon, SoundOutput& sound) : sound_(sound) {
+ReportWindowForm::ReportWindowForm(const QIcon& icon, QList<QAction*> pageCommands, SoundOutput& sound)
+    : sound_(sound),
+      pageCommands_(std::move(pageCommands)),
+      zoomIn_(new QAction(kZoomIn, this)),
+      zoomOut_(new QAction(kZoomOut, this)),
+      zoomReset_(new QAction(kZoomReset, this)) {
+  // The keys themselves are read by keyPressEvent, with "=" as well as "+"; the menu names them.
+  zoomIn_->setShortcut(QKeySequence::ZoomIn);
+  zoomOut_->setShortcut(QKeySequence::ZoomOut);
+  zoomReset_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+  connect(zoomIn_, &QAction::triggered, this, &ReportWindowForm::ZoomIn);
+  connect(zoomOut_, &QAction::triggered, this, &ReportWindowForm::ZoomOut);
+  connect(zoomReset_, &QAction::triggered, this, &ReportWindowForm::ZoomReset);
   setObjectName(kReportWindowName);
   setWindowTitle(kReportWindowTitle);
   setWindowIcon(icon);
@@ -179,25 +192,22 @@ void ReportWindowForm::keyPressEvent(QKeyEvent* event) {
 
 void ReportWindowForm::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
-  QAction* copy = menu.addAction(kCopyReport, this, &ReportWindowForm::CopyReport);
-  copy->setShortcut(QKeySequence::Copy);
-  menu.addAction(kSaveReportText, this, [this] {
-    AskAndSave(kSaveReportDialog, "Отчет Fazmer3.txt", "Текст (*.txt)", &ReportWindowForm::SaveText);
-  });
-  menu.addAction(kSaveReceivedPeriods, this, [this] {
-    AskAndSave(kSaveReceivedPeriodsDialog, "Периоды Fazmer3.csv", "CSV (*.csv)", &ReportWindowForm::SaveCsv);
-  });
-  QAction* play = menu.addAction(kPlayReport, this, &ReportWindowForm::PlayReport);
-  play->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-  menu.addAction(kSaveSound, this, [this] {
-    AskAndSave(kSaveSoundDialog, "Звук Fazmer3.wav", "Звук WAV (*.wav)", &ReportWindowForm::SaveSound);
-  });
-  menu.addAction(kClearReport, picMain_, &ReportSurface::Clear);
+  menu.addActions(pageCommands_);
   menu.addSeparator();
-  menu.addAction(kZoomIn, QKeySequence::ZoomIn, this, &ReportWindowForm::ZoomIn);
-  menu.addAction(kZoomOut, QKeySequence::ZoomOut, this, &ReportWindowForm::ZoomOut);
-  menu.addAction(kZoomReset, QKeySequence(Qt::CTRL | Qt::Key_0), this, &ReportWindowForm::ZoomReset);
+  menu.addActions({zoomIn_, zoomOut_, zoomReset_});
   menu.exec(event->globalPos());
+}
+
+void ReportWindowForm::AskAndSaveText() {
+  AskAndSave(kSaveReportDialog, "Отчет Fazmer3.txt", "Текст (*.txt)", &ReportWindowForm::SaveText);
+}
+
+void ReportWindowForm::AskAndSaveCsv() {
+  AskAndSave(kSaveReceivedPeriodsDialog, "Периоды Fazmer3.csv", "CSV (*.csv)", &ReportWindowForm::SaveCsv);
+}
+
+void ReportWindowForm::AskAndSaveSound() {
+  AskAndSave(kSaveSoundDialog, "Звук Fazmer3.wav", "Звук WAV (*.wav)", &ReportWindowForm::SaveSound);
 }
 
 void ReportWindowForm::AskAndSave(const QString& caption, const QString& name, const QString& filter,

@@ -5,6 +5,8 @@
 // resized and zoomed (opening at the zoom last chosen when the settings keep one), and its
 // context menu copies the report, saves it as text or CSV, plays its received periods as sound
 // and saves that sound as a WAV file.
+#include <QAction>
+#include <QList>
 #include <QScrollBar>
 #include <QWidget>
 #include <cstdint>
@@ -22,8 +24,9 @@ class ReportWindowForm : public QWidget {
   Q_OBJECT
 
  public:
-  // The report's sound plays on `sound`, which outlives the window.
-  ReportWindowForm(const QIcon& icon, SoundOutput& sound);
+  // `pageCommands` stand first in its context menu: the program's commands on the report's page. The report's
+  // sound plays on `sound`, which outlives the window.
+  ReportWindowForm(const QIcon& icon, QList<QAction*> pageCommands, SoundOutput& sound);
 
   ReportSurface& Surface() { return *picMain_; }
   QScrollBar& ScrollBar() { return *vsbScroll_; }
@@ -35,6 +38,9 @@ class ReportWindowForm : public QWidget {
   // CSV, as the context menu saves them.
   WriteResult SaveText(const QString& path);
   WriteResult SaveCsv(const QString& path);
+  // The same, under a name the user chooses in a dialog.
+  void AskAndSaveText();
+  void AskAndSaveCsv();
 
   // The received periods of the report as sound: each period's observed tone, then the tone of
   // the frequency the formula predicts. Play (Ctrl+L) plays it instead of whatever sounds, Stop
@@ -43,6 +49,7 @@ class ReportWindowForm : public QWidget {
   void PlayReport();
   void StopSound();
   WriteResult SaveSound(const QString& path);
+  void AskAndSaveSound();
 
   // The zoom steps, 1 being the page's own size: one step up or down, or back to 1.
   void ZoomIn();
@@ -72,6 +79,10 @@ class ReportWindowForm : public QWidget {
   const ReceivedPeriods& RunReport() const;
 
   SoundOutput& sound_;
+  QList<QAction*> pageCommands_;
+  QAction* zoomIn_;
+  QAction* zoomOut_;
+  QAction* zoomReset_;
   QWidget* picBox_;
   ReportSurface* picMain_;
   QScrollBar* vsbScroll_;

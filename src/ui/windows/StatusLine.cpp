@@ -6,8 +6,9 @@
 
 #include <QEvent>
 #include <QFileInfo>
-#include <QHBoxLayout>
+#include <QLabel>
 #include <algorithm>
+#include <cmath>
 
 namespace fazmer::ui {
 namespace {
@@ -28,12 +29,13 @@ constexpr int kGap = 12;
 }  // namespace
 
 StatusLine::StatusLine(QWidget* parent)
-    : QWidget(parent),
+    : QStatusBar(parent),
       texts_(new QWidget(this)),
       run_(new ElidedLabel(Qt::ElideRight, texts_)),
       outcome_(new ElidedLabel(Qt::ElideMiddle, texts_)),
       sound_(new SoundSwitch(this)),
-      pace_(new QComboBox(this)) {
+      pace_(new QComboBox(this)),
+      paceChoices_(new QActionGroup(this)) {
   setObjectName("StatusLine");
   run_->setObjectName("Status");
   outcome_->setObjectName("Outcome");
@@ -49,15 +51,21 @@ StatusLine::StatusLine(QWidget* parent)
   pace_->setCurrentIndex(savedIndex >= 0 ? savedIndex : pace_->findText(kDefaultPace));
   pace_->setToolTip(kPaceToolTip);
 
-  auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(8, 1, 4, 1);
-  row->setSpacing(kGap);
-  row->addWidget(texts_, 1);
-  row->addWidget(sound_);
-  row->addWidget(new QLabel(kPaceLabel, this));
-  row->addWidget(pace_);
+  setSizeGripEnabled(false);
+  setFixedHeight(kHeight);
+  addWidget(texts_, 1);
+  addPermanentWidget(sound_);
+  addPermanentWidget(new QLabel(kPaceLabel, this));
+  addPermanentWidget(pace_);
 
-  connect(pace_, &QComboBox::currentIndexChanged, this, [this](int) {
+  for (int index = 0; index < pace_->count(); ++index) {
+    QAction* choice = paceChoices_->addAction(pace_->itemText(index));
+    choice->setCheckable(true);
+    choice->setChecked(index == pace_->currentIndex());
+    connect(choice, &QAction::triggered, pace_, [this, index] { pace_->setCurrentIndex(index); });
+  }
+  connect(pace_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    paceChoices_->actions().at(index)->setChecked(true);
     WriteSetting(kPaceSetting, Pace());
     emit PaceChosen(Pace());
   });
@@ -79,7 +87,7 @@ void StatusLine::ShowOutcome(const QString& text, const QString& path) {
 
 bool StatusLine::eventFilter(QObject* watched, QEvent* event) {
   if (watched == texts_ && event->type() == QEvent::Resize) ShareTheRoom();
-  return QWidget::eventFilter(watched, event);
+  return QStatusBar::eventFilter(watched, event);
 }
 
 void StatusLine::ShareTheRoom() {
@@ -94,6 +102,12 @@ void StatusLine::ShareTheRoom() {
   run_->setGeometry(0, 0, runWidth, height);
   outcome_->setGeometry(room - outcomeWidth, 0, outcomeWidth, height);
 }
+
+void StatusLine::FitHeight(double zoom) {
+  setFixedHeight(std::max(static_cast<int>(std::lround(kHeight * zoom)), pace_->sizeHint().height()));
+}
+
+void StatusLine::AddPaceChoices(QMenu& menu) { menu.addActions(paceChoices_->actions()); }
 
 bool StatusLine::SelectPace(const QString& choice) {
   int index = pace_->findText(choice);

@@ -1,20 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 the Fazmer3 maintainers
 #pragma once
-// The main window's status line, below the laid-out controls: how the run stands, the outcome
+// The main window's status bar, below the laid-out controls: how the run stands, the outcome
 // of the user's last save (where the file went, or why it was not written), the sound switch with
 // its volume, and the pace of the run at the right end, which starts at the pace last chosen when
 // the settings keep one.
+#include <QActionGroup>
 #include <QComboBox>
+#include <QMenu>
+#include <QStatusBar>
 #include <QString>
-#include <QWidget>
 
 #include "ui/sound/SoundSwitch.h"
 #include "ui/windows/ElidedLabel.h"
 
 namespace fazmer::ui {
 
-class StatusLine : public QWidget {
+class StatusLine : public QStatusBar {
   Q_OBJECT
 
  public:
@@ -32,6 +34,10 @@ class StatusLine : public QWidget {
   bool SelectPace(const QString& choice);
   double Pace() const { return pace_->currentData().toDouble(); }
   SoundSwitch& Sound() { return *sound_; }
+  // Its height at a zoom of the window: the usual height zoomed, or what the pace's box needs where that is more.
+  void FitHeight(double zoom);
+  // The pace's choices as a menu's items, which follow the choice in the status bar and set it.
+  void AddPaceChoices(QMenu& menu);
 
  signals:
   // Experiment seconds per wall-clock second; 0 for as fast as the machine goes.
@@ -49,6 +55,7 @@ class StatusLine : public QWidget {
   ElidedLabel* outcome_;
   SoundSwitch* sound_;
   QComboBox* pace_;
+  QActionGroup* paceChoices_;
 };
 
 }  // namespace fazmer::ui

@@ -59,8 +59,8 @@ bool LiesOnTheScreens(const QRect& frame, const std::vector<QRect>& screens) {
 }
 
 QRect PlaceWindow(const QRect& own, QSize least, const Surroundings& around) {
-  const std::vector<QRect> controls{around.controls};
-  std::vector<QRect> mainAndOthers{around.main}, controlsAndOthers{around.controls};
+  const std::vector<QRect>& controls = around.controls;
+  std::vector<QRect> mainAndOthers{around.main}, controlsAndOthers = around.controls;
   mainAndOthers.insert(mainAndOthers.end(), around.others.begin(), around.others.end());
   controlsAndOthers.insert(controlsAndOthers.end(), around.others.begin(), around.others.end());
   const QPoint beside(around.main.right() + 1 + kGap, around.main.top());

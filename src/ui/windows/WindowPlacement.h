@@ -12,10 +12,10 @@ namespace fazmer::ui {
 
 // What a window opens among; every rectangle is a frame, title bar and borders included, or a part of the screen.
 struct Surroundings {
-  QRect main;                 // the main window; empty while it is not shown
-  QRect controls;             // the part of the main window that holds its controls and its status line
-  std::vector<QRect> others;  // the program's other open windows
-  QRect available;            // the screen without its panels
+  QRect main;                   // the main window; empty while it is not shown
+  std::vector<QRect> controls;  // the parts of the main window that hold its menus, controls and status line
+  std::vector<QRect> others;    // the program's other open windows
+  QRect available;              // the screen without its panels
 };
 
 // The frame for a window whose own frame (its size and first place) is `own` and which may become as small as

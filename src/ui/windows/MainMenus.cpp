@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
+#include "ui/windows/MainMenus.h"
+
+#include <QMenuBar>
+#include <QShortcut>
+
+#include "model/MainWindowControls.h"
+#include "ui/common/UiTexts.h"
+
+namespace fazmer::ui {
+
+void AddMainMenus(MainWindowForm& form1, const MainMenuCommands& commands) {
+  QMenuBar& bar = *form1.menuBar();
+  bar.setObjectName("MenuBar");
+  // A menu's item says what the button's caption leaves to the field beside it.
+  form1.CommandAction(form1::kSavePicture)->setText(kSavePictureNumbered);
+  form1.CommandAction(form1::kAbout)->setText(kAboutWindowTitle);
+
+  QMenu* file = bar.addMenu(kFileMenu);
+  file->setObjectName("FileMenu");
+  file->addAction(form1.CommandAction(form1::kSavePicture));
+  file->addAction(&form1.Picture1Box().SaveAsCommand());
+  file->addSeparator();
+  file->addAction(&commands.report.SaveText());
+  file->addAction(&commands.report.SaveCsv());
+  file->addSeparator();
+  file->addAction(form1.CommandAction(form1::kExit));
+
+  QMenu* view = bar.addMenu(kViewMenu);
+  view->setObjectName("ViewMenu");
+  view->addActions(form1.ZoomCommands());
+  view->addSeparator();
+  QMenu* pace = view->addMenu(kPaceMenu);
+  pace->setObjectName("PaceMenu");
+  form1.Status().AddPaceChoices(*pace);
+  view->addAction(&form1.Status().Sound().Command());
+
+  QMenu* help = bar.addMenu(kHelpMenu);
+  help->setObjectName("HelpMenu");
+  help->addAction(form1.CommandAction(form1::kAbout));
+  help->addAction(&commands.aboutProgram);
+
+  // F10 opens the menu bar from the keyboard, as in most desktop programs; the menus' titles take no Alt letter,
+  // which the buttons' shortcuts use.
+  auto* open = new QShortcut(QKeySequence(Qt::Key_F10), &form1);
+  QObject::connect(open, &QShortcut::activated, &bar, [&bar, file] {
+    bar.setFocus(Qt::ShortcutFocusReason);
+    bar.setActiveAction(file->menuAction());
+  });
+  form1.FinishLayout();
+}
+
+}  // namespace fazmer::ui

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
+#pragma once
+// The main window's menu bar: «Файл», «Вид» and «Справка». Every item is a command made once elsewhere and
+// shared with a button, a context menu or the keyboard.
+#include <QAction>
+#include <QList>
+
+#include "ui/windows/MainWindowForm.h"
+#include "ui/windows/ReportCommands.h"
+
+namespace fazmer::ui {
+
+struct MainMenuCommands {
+  const ReportCommands& report;
+  QAction& aboutProgram;  // «О программе»: the version in a few lines
+};
+
+void AddMainMenus(MainWindowForm& form1, const MainMenuCommands& commands);
+
+}  // namespace fazmer::ui

@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
+#include "ui/windows/WindowSet.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+#include <utility>
+
+#include "ui/common/Settings.h"
+#include "ui/common/WindowNames.h"
+#include "ui/windows/AppIcon.h"
+#include "ui/windows/RememberedPlaces.h"
+#include "ui/windows/StartZoom.h"
+#include "ui/windows/Twips.h"
+#include "ui/windows/WindowPlacement.h"
+#include "ui/windows/ZoomSteps.h"
+
+namespace fazmer::ui {
+namespace {
+
+// Whether the windows stand in an order that can be changed: the offscreen platform has none.
+bool Stacked() { return QGuiApplication::platformName() != "offscreen"; }
+
+void BringForward(QWidget& window) {
+  if (!Stacked()) return;
+  window.raise();
+  window.activateWindow();
+}
+
+// The widths of a frame's title bar and borders around its window.
+QMargins FrameMargins(const QWidget& window) {
+  QRect frame = window.frameGeometry(), inner = window.geometry();
+  return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+          frame.bottom() - inner.bottom()};
+}
+
+// Gives a window about to be shown its place beside the main window, or off its controls; a window the screen has
+// no room for at its size is made smaller, below its minimum size where even that does not fit.
+void PlaceOnScreen(QWidget& window, const MainWindowForm& main, const std::vector<QRect>& others) {
+  // A window not yet shown has no frame of its own: it will get one like the main window's.
+  const QMargins margins = FrameMargins(main);
+  const QRect own(window.pos(), window.size().grownBy(margins));
+  const bool mainShown = main.isVisible();
+  const Surroundings around{mainShown ? main.frameGeometry() : QRect(),
+                            mainShown ? main.ControlAreas() : std::vector<QRect>{}, others,
+                            main.screen()->availableGeometry()};
+  const QRect frame = PlaceWindow(own, window.minimumSize().grownBy(margins), around);
+  const QSize inner = frame.size().shrunkBy(margins);
+  if (inner != window.size()) {
+    if (window.minimumSize() == window.maximumSize()) {
+      window.setFixedSize(inner);
+    } else {
+      window.setMinimumSize(window.minimumSize().boundedTo(inner));
+      window.resize(inner);
+    }
+  }
+  window.move(frame.topLeft());
+}
+
+// Closes a window of the program and discards it at once, so that nothing can reach it while
+// its deletion would still be pending (a click during a run runs inside the engine's yield).
+template <class Form>
+void CloseNow(QPointer<Form>& form) {
+  if (!form) return;
+  form->close();
+  delete form.data();
+}
+
+}  // namespace
+
+WindowSet::WindowSet(State& state, WindowMessages& boxes, const NumberFormat& numbers, SoundOutput& sound)
+    : state_(state),
+      boxes_(boxes),
+      numbers_(numbers),
+      sound_(sound),
+      icon_(AppIcon()),
+      form1_(std::make_unique<MainWindowForm>(numbers, icon_)) {
+  KeepWindowsInFront();
+  RememberPlaceOnClose(*form1_);
+  QObject::connect(form1_.get(), &MainWindowForm::ZoomChanged, this, [this](double zoom) { FollowZoom(zoom); });
+}
+
+WindowSet::~WindowSet() {
+  delete form2_.data();
+  delete form3_.data();
+  delete form4_.data();
+}
+
+QWidget* WindowSet::OpenWindow(const QString& name) const {
+  if (name == kMainWindowName) return form1Open_ ? form1_.get() : nullptr;
+  if (name == kAboutWindowName) return form2_.data();
+  if (name == kCalculatorWindowName) return form3_.data();
+  if (name == kReportWindowName) return form4_.data();
+  return nullptr;
+}
+
+bool WindowSet::AnyWindowOpen() const { return form1Open_ || form2_ || form3_ || form4_; }
+
+void WindowSet::Start() {
+  form1Open_ = true;
+  RestorePlace(*form1_);
+  form1_->SetZoom(StartingZoom());
+  form1_->show();
+  form1_->KeepOnScreen();
+}
+
+double WindowSet::StartingZoom() const {
+  // The scripted runner and the tests keep to 100 %, whatever the screen.
+  if (!SettingsInUse()) return 1;
+  bool number = false;
+  const double saved = ReadSetting(kZoomSetting).toDouble(&number);
+  if (number && BoundedZoom(saved)) return *BoundedZoom(saved);
+  // Before the first show the window system has given no frame: one such as most give.
+  const QSize margins(2, 22);
+  const QSize report = QSize(Px(5595), Px(8385)) + margins;
+  return StartZoom(form1_->screen()->availableGeometry(), form1_->size() + margins, report);
+}
+
+ReportWindowForm& WindowSet::Report() {
+  if (!form4_) {
+    form4_ = new ReportWindowForm(icon_, reportCommands_, sound_);
+    RememberPlaceOnClose(*form4_);
+    QObject::connect(form4_.data(), &QObject::destroyed, this, [this] { emit ReportWindowGone(); });
+    emit ReportWindowCreated(*form4_);
+  }
+  return *form4_;
+}
+
+void WindowSet::ShowReport() { ShowPlaced(Report()); }
+
+void WindowSet::CloseReport() { CloseNow(form4_); }
+
+void WindowSet::ShowAbout() {
+  if (!form2_) {
+    form2_ = new AboutForm(icon_);
+    ZoomWith(*form2_, aboutZoom_);
+    RememberPlaceOnClose(*form2_);
+  }
+  ShowPlaced(*form2_);
+}
+
+void WindowSet::ShowCalculator() {
+  if (!form3_) {
+    form3_ = new CalculatorForm(state_, boxes_, numbers_, icon_);
+    ZoomWith(*form3_, calculatorZoom_);
+    RememberPlaceOnClose(*form3_);
+    emit CalculatorCreated(*form3_);
+  }
+  ShowPlaced(*form3_);
+}
+
+void WindowSet::CloseOthers() {
+  form1Open_ = false;
+  CloseNow(form2_);
+  CloseNow(form3_);
+  CloseNow(form4_);
+}
+
+void WindowSet::ShowPlaced(QWidget& window) {
+  if (!window.isVisible() && !RestorePlace(window)) {
+    std::vector<QRect> others;
+    for (QWidget* other : OtherWindows()) others.push_back(other->frameGeometry());
+    PlaceOnScreen(window, *form1_, others);
+  }
+  window.show();
+  BringForward(window);
+}
+
+void WindowSet::KeepWindowsInFront() {
+  // A click in the main window brings it forward; a window standing over its drawing, as on a small screen, stays
+  // in front of it all the same.
+  if (!Stacked()) return;
+  QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+    if (!focused || focused != form1_->windowHandle()) return;
+    const QRect main = form1_->frameGeometry();
+    for (QWidget* window : OtherWindows())
+      if (window->frameGeometry().intersects(main)) window->raise();
+  });
+}
+
+std::vector<QWidget*> WindowSet::OtherWindows() const {
+  std::vector<QWidget*> shown;
+  for (QWidget* window : {static_cast<QWidget*>(form4_.data()), static_cast<QWidget*>(form3_.data()),
+                          static_cast<QWidget*>(form2_.data())})
+    if (window && window->isVisible()) shown.push_back(window);
+  return shown;
+}
+
+void WindowSet::ZoomWith(QWidget& window, std::unique_ptr<ZoomedWidgets>& zoomed) {
+  window.addActions(form1_->ZoomCommands());
+  zoomed = std::make_unique<ZoomedWidgets>(window);
+  zoomed->Apply(form1_->Zoom());
+}
+
+void WindowSet::FollowZoom(double zoom) {
+  WriteSetting(kZoomSetting, zoom);
+  for (auto* zoomed : {&aboutZoom_, &calculatorZoom_})
+    if (*zoomed) (*zoomed)->Apply(zoom);
+}
+
+}  // namespace fazmer::ui

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
+#pragma once
+// The program's four windows: the main window, made at once and living as long as the program, and About, the
+// calculator and the report, each made when first wanted and discarded when closed. The set places each window as
+// it opens, keeps them in front of the main window, zooms About and the calculator with it, names them (Form1 to
+// Form4) for the scripted runner, and closes them all when the main window closes.
+#include <QAction>
+#include <QIcon>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "model/State.h"
+#include "ports/MainWindowPorts.h"
+#include "ui/common/WindowMessages.h"
+#include "ui/sound/SoundOutput.h"
+#include "ui/windows/AboutForm.h"
+#include "ui/windows/CalculatorForm.h"
+#include "ui/windows/MainWindowForm.h"
+#include "ui/windows/ReportWindowForm.h"
+#include "ui/windows/ZoomedWidgets.h"
+
+namespace fazmer::ui {
+
+class WindowSet : public QObject {
+  Q_OBJECT
+
+ public:
+  // The calculator works on `state` and shows its messages through `boxes`; the numbers are shown as `numbers`
+  // says; the report plays its sound on `sound`.
+  WindowSet(State& state, WindowMessages& boxes, const NumberFormat& numbers, SoundOutput& sound);
+  ~WindowSet() override;
+
+  MainWindowForm& Form1() const { return *form1_; }
+  CalculatorForm* Form3() const { return form3_; }
+  ReportWindowForm* Form4() const { return form4_; }
+  // A window by its name (Form1 to Form4), or null when it is not open.
+  QWidget* OpenWindow(const QString& name) const;
+  bool AnyWindowOpen() const;
+
+  // The commands that stand first in the report's context menu.
+  void SetReportCommands(QList<QAction*> commands) { reportCommands_ = std::move(commands); }
+
+  // Shows the main window, as at start-up, at the zoom last chosen (on a first start, what the screen holds).
+  void Start();
+  // The report window, made without being shown when there is none.
+  ReportWindowForm& Report();
+  void ShowReport();
+  void CloseReport();
+  void ShowAbout();
+  void ShowCalculator();
+  // The main window is closing: About, the calculator and the report close in this order.
+  void CloseOthers();
+
+ signals:
+  // The report window has been made, so that a transcript can follow its prints; it has gone.
+  void ReportWindowCreated(ReportWindowForm& form4);
+  void ReportWindowGone();
+  void CalculatorCreated(CalculatorForm& form3);
+
+ private:
+  double StartingZoom() const;
+  // A modeless window shown, placed first when it is not showing (where the user left it, or else beside the main
+  // window), and brought forward.
+  void ShowPlaced(QWidget& window);
+  // The report, the calculator and About as far as they are shown, in this order.
+  std::vector<QWidget*> OtherWindows() const;
+  void KeepWindowsInFront();
+  // A window that zooms with the main window, by its keys too.
+  void ZoomWith(QWidget& window, std::unique_ptr<ZoomedWidgets>& zoomed);
+  void FollowZoom(double zoom);
+
+  State& state_;
+  WindowMessages& boxes_;
+  const NumberFormat& numbers_;
+  SoundOutput& sound_;
+  QIcon icon_;
+  std::unique_ptr<MainWindowForm> form1_;
+  QPointer<AboutForm> form2_;
+  QPointer<CalculatorForm> form3_;
+  QPointer<ReportWindowForm> form4_;
+  std::unique_ptr<ZoomedWidgets> aboutZoom_, calculatorZoom_;
+  QList<QAction*> reportCommands_;
+  bool form1Open_ = false;
+};
+
+}  // namespace fazmer::ui

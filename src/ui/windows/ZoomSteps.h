@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
+#pragma once
+// The zooms the view offers, 50 % to 300 %, and the steps Ctrl+plus and Ctrl+minus go by.
+#include <optional>
+#include <span>
+
+namespace fazmer::ui {
+
+inline constexpr double kLeastZoom = 0.5, kGreatestZoom = 3.0;
+
+// The zooms Ctrl+plus and Ctrl+minus go by, in percent.
+std::span<const int> ZoomStepPercents();
+// The step above and below a zoom (which need not be a step: a resize may choose any zoom).
+double ZoomInFrom(double zoom);
+double ZoomOutFrom(double zoom);
+// A zoom brought within 50 % to 300 %; none for a value that is not a finite number.
+std::optional<double> BoundedZoom(double zoom);
+
+}  // namespace fazmer::ui
