@@ -36,7 +36,8 @@ QString PulseAudioServer::address_;
 
 void PulseAudioServer::SetUp() {
   const QString pulseaudio = QStandardPaths::findExecutable("pulseaudio");
-  if (pulseaudio.isEmpty() || QStandardPaths::findExecutable("parec").isEmpty()) {
+  if (pulseaudio.isEmpty() || QStandardPaths::findExecutable("parec").isEmpty() ||
+      QStandardPaths::findExecutable("pactl").isEmpty()) {
     missing_ = "PulseAudio is not installed (scripts/setup.sh installs pulseaudio and pulseaudio-utils)";
     return;
   }
@@ -71,6 +72,26 @@ void PulseAudioServer::SetUp() {
 void PulseAudioServer::TearDown() {
   End(server_);
   missing_ = "the server has ended";
+}
+
+int PulseAudioServer::Pactl(const QStringList& arguments, QString* output) {
+  QProcess pactl;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("PULSE_SERVER", address_);
+  pactl.setProcessEnvironment(environment);
+  pactl.start(QStandardPaths::findExecutable("pactl"), arguments);
+  if (!pactl.waitForFinished(kStartMilliseconds)) {
+    End(pactl);
+    return -1;
+  }
+  if (output) *output = QString::fromLocal8Bit(pactl.readAllStandardOutput());
+  return pactl.exitCode();
+}
+
+int PulseAudioServer::PlayingStreams() {
+  QString listed;
+  if (Pactl({"list", "short", "sink-inputs"}, &listed) != 0) return -1;
+  return static_cast<int>(listed.split('\n', Qt::SkipEmptyParts).size());
 }
 
 SinkRecording::SinkRecording() {

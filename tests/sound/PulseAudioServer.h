@@ -11,6 +11,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <memory>
@@ -27,6 +28,10 @@ class PulseAudioServer : public testing::Environment {
   // Why no server runs, for a test to skip with; empty while one does.
   static const QString& Missing() { return missing_; }
   static QString Address() { return address_; }
+  // pactl with these arguments on the server: its exit code, -1 when it does not finish.
+  static int Pactl(const QStringList& arguments, QString* output = nullptr);
+  // How many streams play into the server now, as pactl lists them; -1 when pactl fails.
+  static int PlayingStreams();
 
  private:
   static QString missing_, address_;

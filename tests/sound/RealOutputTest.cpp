@@ -6,7 +6,9 @@
 
 #include <QDeadlineTimer>
 #include <QLabel>
+#include <QProcess>
 #include <QTest>
+#include <cstdio>
 #include <functional>
 
 #include "PulseAudioServer.h"
@@ -62,7 +64,8 @@ class RealOutputTest : public WindowsFixture<> {
 };
 
 // Ctrl+L in the report window of the default run plays its twelve tones through the output: the
-// recording holds them in order, v(i) then v1(i), each at its pitch within 0.5 %.
+// recording holds them in order, v(i) then v1(i), each at its pitch within 0.5 %. Played, the
+// output is let go: no stream of the program stays on the server.
 TEST_F(RealOutputTest, ReportPlaysThroughTheOutput) {
   RunWithReport();
   ASSERT_EQ(Received().periods.size(), 6u);
@@ -77,6 +80,8 @@ TEST_F(RealOutputTest, ReportPlaysThroughTheOutput) {
     EXPECT_NEAR(PitchOfMiddle(samples, tones[k], kSampleRate), Pitch(p.v), 0.005 * Pitch(p.v));
     EXPECT_NEAR(PitchOfMiddle(samples, tones[k + 1], kSampleRate), Pitch(p.v1), 0.005 * Pitch(p.v1));
   }
+  Wait([] { return PulseAudioServer::PlayingStreams() == 0; });
+  EXPECT_EQ(PulseAudioServer::PlayingStreams(), 0);
 }
 
 // Esc in the report window silences it at once: the recording ends with the two tones played
@@ -116,6 +121,24 @@ TEST_F(RealOutputTest, SwitchSoundsEveryReceivedPeriod) {
     EXPECT_NEAR(PitchOfMiddle(samples, tone, kSampleRate), Pitch(p.v), 0.005 * Pitch(p.v));
     EXPECT_NEAR(static_cast<double>(tone.end - tone.begin) / kSampleRate, kLiveToneSeconds, 0.005);
   }
+}
+
+// The sound server drops the output while the report plays (its sink goes away): the program
+// says so within seconds instead of waiting on it, and a new Ctrl+L says there is no output.
+TEST_F(RealOutputTest, OutputThatGoesAwayIsLetGo) {
+  RunWithReport();
+  QTest::keyClick(app.Form4(), Qt::Key_L, Qt::ControlModifier);
+  Wait([this] { return app.Sound().SecondsAhead() < 6.5; });
+  ASSERT_EQ(PulseAudioServer::Pactl({"unload-module", "module-null-sink"}), 0);
+  Wait([this] { return app.Sound().SecondsAhead() == 0; });
+  EXPECT_EQ(Outcome(), ui::kSoundOutputFailed);
+  QTest::keyClick(app.Form4(), Qt::Key_L, Qt::ControlModifier);
+  EXPECT_EQ(Outcome(), ui::kNoSoundOutput);
+  EXPECT_EQ(PulseAudioServer::PlayingStreams(), 0);
+  // The sink comes back for the tests after this one in the same process.
+  EXPECT_EQ(PulseAudioServer::Pactl({"load-module", "module-null-sink", QString("sink_name=") + kNullSink, "rate=44100",
+                                     "channels=1", "norewinds=1"}),
+            0);
 }
 
 }  // namespace

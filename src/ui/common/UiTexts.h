@@ -70,6 +70,7 @@ inline constexpr const char* kSoundSwitchToolTip =
     "Звук: каждый принятый период звучит тоном наблюдаемой частоты, когда приемник получает его конец";
 inline constexpr const char* kVolumeToolTip = "Громкость звука";
 inline constexpr const char* kNoSoundOutput = "Нет вывода звука: в системе не найдено звуковое устройство";
+inline constexpr const char* kSoundOutputFailed = "Звук прерван: звуковое устройство перестало принимать звук";
 inline constexpr const char* kSoundFormatRefused =
     "Нет вывода звука: звуковое устройство не принимает звук 16 бит, 44,1 кГц";
 
