@@ -3,7 +3,8 @@
 # The Debian package, built by scripts/package.sh with `cpack -G DEB`: the installed tree, with
 # the libraries' packages found by dpkg-shlibdeps (Qt's Widgets and Multimedia among them, the
 # latter with the sound server's client library) and the font the windows are laid out in, and
-# Qt's own texts in Russian recommended (without them Qt's menus and dialogs stay English).
+# Qt's own texts in the interface's language recommended (without them Qt's menus and dialogs
+# stay English). The program's English is built into it.
 set(CPACK_PACKAGE_NAME fazmer3)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Fazmer3 maintainers")
@@ -17,7 +18,7 @@ A source and a receiver move with constant velocities through a medium; the
 program animates the experiment step by step, reports the observed frequency
 period by period against the Lorentz, Zelmin and Einstein formulas, plots
 theoretical curves with the experiment's points and has a calculator.
-The interface is in Russian.")
+The interface is in Russian or English.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

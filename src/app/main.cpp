@@ -4,30 +4,48 @@
 #include <QApplication>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QLocale>
 #include <QStringList>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string_view>
 
 #include "ui/Application.h"
+#include "ui/InterfaceLanguage.h"
 #include "ui/ProgramLook.h"
-#include "ui/QtTranslations.h"
+#include "ui/common/Language.h"
 #include "ui/common/Settings.h"
+#include "ui/common/Translation.h"
 #include "ui/script/OffscreenEnvironment.h"
 #include "ui/script/ScriptSession.h"
 #include "ui/windows/DialogMessages.h"
 
 namespace {
 
+using fazmer::ui::Language;
+using fazmer::ui::Tr;
+
 struct Options {
-  QCommandLineOption help{{"h", "help"}, "Показать эту справку."};
-  QCommandLineOption version{{"v", "version"}, "Показать версию программы."};
-  QCommandLineOption resetSettings{"reset-settings",
-                                   "Забыть сохраненные настройки: места и размеры окон, масштаб, темп, звук и "
-                                   "его громкость, масштаб отчета, папку сохранения."};
-  QCommandLineOption script{"script", "Сыграть сценарий из FILE (- для стандартного ввода) без экрана.", "FILE"};
-  // Every option of the program; after each of them it shows no window.
-  QList<QCommandLineOption> All() const { return {help, version, resetSettings, script}; }
+  QCommandLineOption help{{"h", "help"}};
+  QCommandLineOption version{{"v", "version"}};
+  QCommandLineOption resetSettings{"reset-settings"};
+  QCommandLineOption script{"script", "", "FILE"};
+  QCommandLineOption language{"lang", "", "LANG"};
+  // Every option of the program; after each of them but --lang it shows no window.
+  QList<QCommandLineOption> All() const { return {help, version, resetSettings, script, language}; }
+  QList<QCommandLineOption> WithoutWindow() const { return {help, version, resetSettings, script}; }
+  // The options' descriptions in the language installed, for the help.
+  void Describe() {
+    help.setDescription(Tr(FAZMER_TEXT("main", "Показать эту справку.")));
+    version.setDescription(Tr(FAZMER_TEXT("main", "Показать версию программы.")));
+    resetSettings.setDescription(Tr(FAZMER_TEXT("main",
+                                                "Забыть сохраненные настройки: места и размеры окон, темп, звук и его "
+                                                "громкость, масштаб отчета, папку сохранения, язык.")));
+    script.setDescription(Tr(FAZMER_TEXT("main", "Сыграть сценарий из FILE (- для стандартного ввода) без экрана.")));
+    language.setDescription(Tr(FAZMER_TEXT(
+        "main", "Язык окон: en (английский) или ru (русский); без него тот, что выбран в меню, или язык системы.")));
+  }
 };
 
 // Whether an argument as typed is one of the option's names ("-h", "--help", "--script=FILE").
@@ -45,9 +63,18 @@ bool Names(const QCommandLineOption& option, std::string_view argument) {
 // line where there is no display, so that its errors are told.
 bool ShowsNoWindow(const Options& options, int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
-    for (const QCommandLineOption& option : options.All())
+    for (const QCommandLineOption& option : options.WithoutWindow())
       if (Names(option, argv[i])) return true;
   return false;
+}
+
+// The language named by --lang, when it is one the program speaks. A first reading of the command
+// line, before the language of its help and errors is chosen.
+std::optional<Language> NamedLanguage(const Options& options) {
+  QCommandLineParser parser;
+  parser.addOptions(options.All());
+  parser.parse(QCoreApplication::arguments());
+  return parser.isSet(options.language) ? fazmer::ui::LanguageOfCode(parser.value(options.language)) : std::nullopt;
 }
 
 // Whether Qt's option of that name is given ("-style X" or "-style=X", with one dash or two, as
@@ -89,22 +116,35 @@ int RunScript(const QString& file) {
 int main(int argc, char** argv) {
   QCoreApplication::setApplicationName("fazmer3");
   QCoreApplication::setApplicationVersion(FAZMER3_VERSION);
-  const Options options;
+  Options options;
   const bool screen = HasAScreen(argc, argv);
   if (!screen || ShowsNoWindow(options, argc, argv)) fazmer::ui::UseOffscreenPlatform();
   const bool styleChosen = NamesQtOption("style", argc, argv);
   QApplication application(argc, argv);
-  // Before the command line is read, so that its help and errors are Russian too.
-  fazmer::ui::InstallQtTranslations(application);
+  // Before the command line is read, so that its help and errors speak the language named there
+  // or the user's own, Qt's words among them.
+  const std::optional<Language> named = NamedLanguage(options);
+  fazmer::ui::InstallLanguage(named.value_or(fazmer::ui::PreferredLanguage(QLocale::system().uiLanguages())));
+  options.Describe();
 
   QCommandLineParser parser;
-  parser.setApplicationDescription("Эффект Доплера на плоскости: эксперимент, графики, калькулятор.");
+  parser.setApplicationDescription(
+      Tr(FAZMER_TEXT("main", "Эффект Доплера на плоскости: эксперимент, графики, калькулятор.")));
   parser.addOptions(options.All());
   if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
-    const QString error = parser.errorText().isEmpty()
-                              ? "Лишний аргумент «" + parser.positionalArguments().first() + "»."
-                              : parser.errorText();
+    const QString error =
+        parser.errorText().isEmpty()
+            ? Tr(FAZMER_TEXT("main", "Лишний аргумент «%1».")).arg(parser.positionalArguments().first())
+            : parser.errorText();
     std::cerr << "fazmer3: " << error.toStdString() << "\n" << parser.helpText().toStdString();
+    return 2;
+  }
+  if (parser.isSet(options.language) && !named) {
+    std::cerr << "fazmer3: "
+              << Tr(FAZMER_TEXT("main", "Неизвестный язык «%1»: --lang принимает en или ru."))
+                     .arg(parser.value(options.language))
+                     .toStdString()
+              << std::endl;
     return 2;
   }
   if (parser.isSet(options.help)) {
@@ -119,10 +159,11 @@ int main(int argc, char** argv) {
     const QString file = fazmer::ui::UserSettingsFile();
     const QString failure = fazmer::ui::ForgetSettings(file);
     if (!failure.isEmpty()) {
-      std::cerr << "fazmer3: не удалось удалить " << file.toStdString() << ": " << failure.toStdString() << std::endl;
+      std::cerr << "fazmer3: " << Tr(FAZMER_TEXT("main", "не удалось удалить %1: %2")).arg(file, failure).toStdString()
+                << std::endl;
       return 1;
     }
-    std::cout << "Сохраненные настройки забыты: " << file.toStdString() << std::endl;
+    std::cout << Tr(FAZMER_TEXT("main", "Сохраненные настройки забыты: %1")).arg(file).toStdString() << std::endl;
     return 0;
   }
 
@@ -131,14 +172,25 @@ int main(int argc, char** argv) {
   const bool script = parser.isSet(options.script);
   fazmer::ui::ApplyProgramLook(application, styleChosen && !script ? fazmer::ui::StyleChoice::kUsersChoice
                                                                    : fazmer::ui::StyleChoice::kProgramsOwn);
-  if (script) return RunScript(parser.value(options.script));
+  if (script) {
+    // A scenario plays alike everywhere: in Russian unless the command line names a language.
+    fazmer::ui::InstallLanguage(named.value_or(Language::kRussian));
+    return RunScript(parser.value(options.script));
+  }
   if (!screen) {
-    std::cerr << "fazmer3: окнам программы негде появиться: не задан DISPLAY." << std::endl;
+    std::cerr << "fazmer3: "
+              << Tr(FAZMER_TEXT("main", "окнам программы негде появиться: не задан DISPLAY.")).toStdString()
+              << std::endl;
     return 1;
   }
 
-  // Only the user's own windows remember their settings; a scenario reads and writes none.
+  // Only the user's own windows remember their settings; a scenario reads and writes none. They
+  // speak the language named, or else the one last chosen in the menu, or else the user's own.
   fazmer::ui::UseSettings(fazmer::ui::UserSettingsFile());
+  if (!named) {
+    if (auto chosen = fazmer::ui::LanguageOfCode(fazmer::ui::ReadSetting(fazmer::ui::kLanguageSetting).toString()))
+      fazmer::ui::InstallLanguage(*chosen);
+  }
   fazmer::ui::DialogMessages messages;
   fazmer::ui::Application app(messages);
   messages.beforeShowing = [&app] { app.ShowCurrentValues(); };

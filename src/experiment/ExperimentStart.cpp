@@ -70,7 +70,7 @@ void Prepare(State& s, MainWindowPorts& w) {
   RecordFirstStart(s);
   StepReceiverBack(s);
   ComputeVelocities(s);
-  if (w.form1.Check(form1::kReport)) PrintReportLegend(s, w.report.Surface(), w.numbers);
+  if (w.form1.Check(form1::kReport)) PrintReportLegend(s, w.report.Surface(), w.numbers, w.wording);
   ResetRunState(s, w.form1);
   PlanPeriods(s);
 }

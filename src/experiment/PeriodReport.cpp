@@ -15,12 +15,15 @@
 namespace fazmer {
 namespace {
 
-const std::string kTableHeader = "№ периода      угол       наблюдаемая частота     расчетная частота ";
+constexpr UserText kTableHeader =
+    FAZMER_TEXT("PeriodReport", "№ периода      угол       наблюдаемая частота     расчетная частота ");
 
-// The number formats of the report.
-class ReportNumbers {
+// The report's number formats and its words in the user's language.
+class ReportText {
  public:
-  ReportNumbers(const State& s, const NumberFormat& numbers) : rounding_(s.ReportRounding), numbers_(numbers) {}
+  ReportText(const State& s, const NumberFormat& numbers, const Wording& wording)
+      : rounding_(s.ReportRounding), numbers_(numbers), wording_(wording) {}
+  std::string Say(const UserText& text) const { return wording_.Say(text); }
   std::string Int(int value) const { return std::to_string(value); }
   std::string Full(double value) const { return NumberToText(value, numbers_); }
   std::string SixDecimals(double value) const { return Full(Truncate(value, rounding_)); }
@@ -29,20 +32,21 @@ class ReportNumbers {
  private:
   double rounding_;
   const NumberFormat& numbers_;
+  const Wording& wording_;
 };
 
 // " Tk1(" 3 ") = " value, and so on: a name with its period number, cut to six decimals.
-std::string Entry(const ReportNumbers& f, const char* name, int i, double value) {
+std::string Entry(const ReportText& f, const char* name, int i, double value) {
   return name + f.Int(i) + ") = " + f.SixDecimals(value);
 }
 
 // Period i's block of 16 lines, blank lines after the 6th, 9th, 12th and 16th.
-std::string Block(const ReceivedPeriod& p, const ReportNumbers& f) {
+std::string Block(const ReceivedPeriod& p, const ReportText& f) {
   const std::string end(kLineEnd);
   const int i = p.i;
   std::string t;
-  t += "             обрабатываем сигналы условного периода № " + f.Int(i) + end;
-  t += " координаты и время источника и приемника для начала и конца" + end;
+  t += f.Say(FAZMER_TEXT("PeriodReport", "             обрабатываем сигналы условного периода № ")) + f.Int(i) + end;
+  t += f.Say(FAZMER_TEXT("PeriodReport", " координаты и время источника и приемника для начала и конца")) + end;
   t += Entry(f, " Tn2(", i, p.Tn2) + Entry(f, "        Xn2(", i, p.Xn2) + Entry(f, "        Yn2(", i, p.Yn2) + end;
   // The moment on this line is the end of the reception of period i; the source's coordinates
   // belong to its beginning.
@@ -51,22 +55,26 @@ std::string Block(const ReceivedPeriod& p, const ReportNumbers& f) {
        Entry(f, "        Yk1(", i - 1, p.YstartSeen) + end;
   t +=
       Entry(f, " Tk1(", i, p.Tk1) + Entry(f, "        Xk1(", i, p.Xk1) + Entry(f, "        Yk1(", i, p.Yk1) + end + end;
-  t += " угол луча зрения в начале приема условного периода = " + f.Full(p.Q) + end;
-  t += " отклонение скорости приемника Qn1(" + f.Int(i) + ") = " + f.Full(p.Qn1) + end;
-  t += " отклонение скорости источника  Qn2(" + f.Int(i) + ") = " + f.Full(p.Qn2) + end + end;
-  t += " наблюдаемый условный период на приемнике и реальная частота " + end;
+  t += f.Say(FAZMER_TEXT("PeriodReport", " угол луча зрения в начале приема условного периода = ")) + f.Full(p.Q) + end;
+  t += f.Say(FAZMER_TEXT("PeriodReport", " отклонение скорости приемника Qn1(")) + f.Int(i) + ") = " + f.Full(p.Qn1) +
+       end;
+  t += f.Say(FAZMER_TEXT("PeriodReport", " отклонение скорости источника  Qn2(")) + f.Int(i) + ") = " + f.Full(p.Qn2) +
+       end + end;
+  t += f.Say(FAZMER_TEXT("PeriodReport", " наблюдаемый условный период на приемнике и реальная частота ")) + end;
   t += " dT= Tk1(" + f.Int(i) + ") - Tk1(" + f.Int(i - 1) + ") = " + f.Full(p.dT) + end;
   t += " v(" + f.Int(i) + ") = Nv0/dT= " + f.Full(p.v) + end + end;
-  t += " расчетная реальная частота принимаемого сигнала  " + end;
-  t += " частота в начале условного периода v1n(" + f.Int(i) + ") = " + f.Full(p.v1n) + end;
-  t += " частота в конце условного периода   v1k(" + f.Int(i) + ") = " + f.Full(p.v1k) + end;
+  t += f.Say(FAZMER_TEXT("PeriodReport", " расчетная реальная частота принимаемого сигнала  ")) + end;
+  t += f.Say(FAZMER_TEXT("PeriodReport", " частота в начале условного периода v1n(")) + f.Int(i) +
+       ") = " + f.Full(p.v1n) + end;
+  t += f.Say(FAZMER_TEXT("PeriodReport", " частота в конце условного периода   v1k(")) + f.Int(i) +
+       ") = " + f.Full(p.v1k) + end;
   t += "                        v1(" + f.Int(i) + ") = (v1n(i) + v1k(i)) / 2  = " + f.Full(p.v1) + end + end;
   return t;
 }
 
-std::string SummaryTable(const std::vector<ReceivedPeriod>& periods, const ReportNumbers& f) {
+std::string SummaryTable(const std::vector<ReceivedPeriod>& periods, const ReportText& f) {
   const std::string end(kLineEnd);
-  std::string t = kTableHeader + end;
+  std::string t = f.Say(kTableHeader) + end;
   for (const ReceivedPeriod& p : periods)
     t += "   " + f.Int(p.i) + "         " + f.TwoDecimals(p.Q) + "         " + f.Full(p.v) + "        " + f.Full(p.v1) +
          end;
@@ -84,7 +92,7 @@ void PrintInBand(TextSurface& picMain, int band, const std::string& text) {
 
 void WritePeriodReport(State& state, MainWindowPorts& window) {
   ReceivedPeriods received = ComputeReceivedPeriods(state, ReadFormulaChoice(window.form1));
-  const ReportNumbers f(state, window.numbers);
+  const ReportText f(state, window.numbers, window.wording);
   // A block that cannot be written fails as its figures would: the page and the value keep the
   // periods before it.
   std::vector<std::string> blocks;

@@ -12,30 +12,31 @@
 namespace fazmer {
 namespace {
 
-std::string Heading() {
-  return std::string("        1- приемник  2- источник  i - нимер условного периода").append(kLineEnd);
+std::string Heading(const Wording& w) {
+  return w.Say(FAZMER_TEXT("ReportLegend", "        1- приемник  2- источник  i - нимер условного периода"))
+      .append(kLineEnd);
 }
 
-std::string Explanation(const State& s, const NumberFormat& n) {
+std::string Explanation(const State& s, const NumberFormat& n, const Wording& w) {
   auto text = [&](double value) { return NumberToText(value, n); };
   auto twoDecimals = [&](double angle) { return text(Truncate(angle, 100)); };
   const std::string lines[] = {
-      " Tn2(i)- время начала передачи сигнала i-го периода",
-      " Tk1(i)- время конца приема сигнала i-го периода",
-      " Tn1(i)- время при приеме сигнала i-го периода, когда источник ",
-      "                     начал передачу сигнала следующего периода",
-      " Xn2(i)- коорд. источника в начале передачи сигнала i-го периода",
-      " Xn1(i)- коорд. приемника в начале передачи сигнала i+1-го периода",
-      " Xk2(i)- коорд. источника в тот момент времени, когда сигнал от ",
-      "                           начала i-го периода достиг приемника",
-      " Xk1(i)- координата приемника в конце приема сигнала i-го периода",
-      " QV1= " + twoDecimals(s.QV1) + " - угол между скоростью приемника и осью X",
-      " Qn1(i) - угол между лучом зрения с источника и скоростью приемника ",
-      " QV2= " + twoDecimals(s.QV2) + " - угол между скоростью источника и осью X",
-      " Qn2(i) - угол между лучом зрения с источника и скоростью источника ",
-      " T00=  " + text(s.T00) + "    - условный период колебаний",
-      " v0=  " + text(s.v0) + "     - частота передатчика ",
-      " Nv0=  " + text(s.Nv0) + "  - периодов передатчика в условном периоде ",
+      w.Say(FAZMER_TEXT("ReportLegend", " Tn2(i)- время начала передачи сигнала i-го периода")),
+      w.Say(FAZMER_TEXT("ReportLegend", " Tk1(i)- время конца приема сигнала i-го периода")),
+      w.Say(FAZMER_TEXT("ReportLegend", " Tn1(i)- время при приеме сигнала i-го периода, когда источник ")),
+      w.Say(FAZMER_TEXT("ReportLegend", "                     начал передачу сигнала следующего периода")),
+      w.Say(FAZMER_TEXT("ReportLegend", " Xn2(i)- коорд. источника в начале передачи сигнала i-го периода")),
+      w.Say(kWidestLegendLine),
+      w.Say(FAZMER_TEXT("ReportLegend", " Xk2(i)- коорд. источника в тот момент времени, когда сигнал от ")),
+      w.Say(FAZMER_TEXT("ReportLegend", "                           начала i-го периода достиг приемника")),
+      w.Say(FAZMER_TEXT("ReportLegend", " Xk1(i)- координата приемника в конце приема сигнала i-го периода")),
+      " QV1= " + twoDecimals(s.QV1) + w.Say(FAZMER_TEXT("ReportLegend", " - угол между скоростью приемника и осью X")),
+      w.Say(FAZMER_TEXT("ReportLegend", " Qn1(i) - угол между лучом зрения с источника и скоростью приемника ")),
+      " QV2= " + twoDecimals(s.QV2) + w.Say(FAZMER_TEXT("ReportLegend", " - угол между скоростью источника и осью X")),
+      w.Say(FAZMER_TEXT("ReportLegend", " Qn2(i) - угол между лучом зрения с источника и скоростью источника ")),
+      " T00=  " + text(s.T00) + w.Say(FAZMER_TEXT("ReportLegend", "    - условный период колебаний")),
+      " v0=  " + text(s.v0) + w.Say(FAZMER_TEXT("ReportLegend", "     - частота передатчика ")),
+      " Nv0=  " + text(s.Nv0) + w.Say(FAZMER_TEXT("ReportLegend", "  - периодов передатчика в условном периоде ")),
   };
   std::string block;
   for (const std::string& line : lines) block.append(line).append(kLineEnd);
@@ -44,8 +45,8 @@ std::string Explanation(const State& s, const NumberFormat& n) {
 
 }  // namespace
 
-void PrintReportLegend(const State& state, TextSurface& picMain, const NumberFormat& numbers) {
-  std::string heading = Heading(), explanation = Explanation(state, numbers);
+void PrintReportLegend(const State& state, TextSurface& picMain, const NumberFormat& numbers, const Wording& wording) {
+  std::string heading = Heading(wording), explanation = Explanation(state, numbers, wording);
   picMain.Clear();
   picMain.SetPosition(0, kLegendHeadingY);
   picMain.Print(heading);

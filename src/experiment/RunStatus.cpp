@@ -24,12 +24,12 @@ const std::string& StateWords(RunState run) {
 
 }  // namespace
 
-std::string RunStatusText(const State& s, const NumberFormat& numbers) {
-  const std::string& text = StateWords(s.Run);
+std::string RunStatusText(const State& s, const NumberFormat& numbers, const Wording& wording) {
+  const std::string text = wording.Say({kUserTextsContext, StateWords(s.Run).c_str()});
   if (s.Run == RunState::kIdle) return text;
   // Milliseconds are as fine as a watcher can follow; the field T shows the whole number.
-  return text + " · период " + NumberToText(s.PeriodNo, numbers) +
-         " · T = " + NumberToText(std::round(s.T * 1000) / 1000, numbers) + " с";
+  return text + wording.Say(FAZMER_TEXT("RunStatus", " · период ")) + NumberToText(s.PeriodNo, numbers) +
+         " · T = " + NumberToText(std::round(s.T * 1000) / 1000, numbers) + wording.Say(FAZMER_TEXT("RunStatus", " с"));
 }
 
 }  // namespace fazmer

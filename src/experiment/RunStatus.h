@@ -6,10 +6,12 @@
 
 #include "model/NumberText.h"
 #include "model/State.h"
+#include "ports/Wording.h"
 
 namespace fazmer {
 
 // "Эксперимент идет · период 3 · T = 12,345 с" and the like; before any run, what to do first.
-std::string RunStatusText(const State& state, const NumberFormat& numbers);
+// Said in the user's language.
+std::string RunStatusText(const State& state, const NumberFormat& numbers, const Wording& wording = kRussianWording);
 
 }  // namespace fazmer

@@ -64,9 +64,10 @@ void ReadFields(State& s, const Controls& form1) {
   s.VY(2) = 0;
 }
 
-std::string TableHeader(SweptQuantity swept) {
+// The number sign over the column of i is a word of the user's language.
+std::string TableHeader(SweptQuantity swept, const Wording& wording) {
   const char* column = swept == SweptQuantity::Angle ? "Q(i)" : "VX(i)";
-  return std::string("         №                                 ") + column +
+  return wording.Say(FAZMER_TEXT("GraphBuilder", "         №                                 ")) + column +
          "                              v1/v0  \r\n\r\n";
 }
 
@@ -123,7 +124,7 @@ void Compute(State& s, MainWindowPorts& w) {
 
   s.StepCount = kRowPeriod - 1;  // so that the first point gives a row
   s.NC0 = kRowPeriod;
-  std::string table = TableHeader(swept);
+  std::string table = TableHeader(swept, w.wording);
   if (swept != SweptQuantity::Angle) {
     // The longitudinal case: the other body moves with the system only.
     s.VX(1) = s.VXsys;

@@ -6,6 +6,7 @@
 #include "ports/Controls.h"
 #include "ports/EventLoop.h"
 #include "ports/Messages.h"
+#include "ports/Wording.h"
 
 namespace fazmer {
 
@@ -30,6 +31,8 @@ struct MainWindowPorts {
   const NumberFormat& numbers;
   // The run's animation frames, kept from one refresh to the next; lives as long as Picture1.
   RunFrameCache& frameCache;
+  // The words of the report and its legend in the user's language.
+  const Wording& wording = kRussianWording;
 };
 
 }  // namespace fazmer

@@ -16,7 +16,9 @@
 #include "model/FormulaChoice.h"
 #include "model/MainWindowControls.h"
 #include "model/Presets.h"
+#include "ui/InterfaceLanguage.h"
 #include "ui/common/SaveOutcome.h"
+#include "ui/common/Settings.h"
 #include "ui/common/UiTexts.h"
 #include "ui/common/WindowNames.h"
 #include "ui/picture/PictureFile.h"
@@ -30,9 +32,10 @@ Application::Application(WindowMessages& boxes)
       windows_(state_, boxes_, numbers_, sound_),
       form1_(&windows_.Form1()),
       form1Messages_(boxes_, *form1_),
-      ports_{form1_->Controls(), form1_->Picture1(), *this, form1Messages_, loop_, numbers_, frameCache_},
+      ports_{form1_->Controls(), form1_->Picture1(), *this, form1Messages_, loop_, numbers_, frameCache_, wording_},
       reportCommands_(this, [this] { return windows_.Form4(); }),
-      aboutProgram_(kAboutProgram, this) {
+      aboutProgram_(Tr(kAboutProgram), this),
+      languageChoices_(this) {
   windows_.SetReportCommands(reportCommands_.All());
   SetLocale(QLocale::system());
   InitialiseState(state_);
@@ -44,13 +47,40 @@ Application::Application(WindowMessages& boxes)
   ConnectStatusLine();
   ConnectSound();
   ConnectOtherWindows();
-  AddMainMenus(*form1_, {reportCommands_, aboutProgram_});
+  MakeLanguageChoices();
+  AddMainMenus(*form1_, {reportCommands_, aboutProgram_, languageChoices_.actions()});
   FollowRun();
 }
 
 void Application::SetLocale(const QLocale& locale) {
   QLocale::setDefault(locale);
   numbers_.decimalSeparator = locale.decimalPoint() == QString(",") ? ',' : '.';
+}
+
+void Application::SetLanguage(Language language) {
+  InstallLanguage(language);
+  windows_.SayAgain();
+  reportCommands_.SayAgain();
+  aboutProgram_.setText(Tr(kAboutProgram));
+  for (QAction* choice : languageChoices_.actions())
+    choice->setChecked(choice->data().toString() == LanguageCode(InstalledLanguage()));
+  ShowRunStatus();
+}
+
+void Application::MakeLanguageChoices() {
+  for (Language language : kLanguages) {
+    QAction* choice = languageChoices_.addAction(LanguageName(language));
+    choice->setObjectName("Language" + LanguageCode(language));
+    choice->setData(LanguageCode(language));
+    choice->setCheckable(true);
+    choice->setChecked(language == InstalledLanguage());
+    QObject::connect(choice, &QAction::triggered, this, [this, language] {
+      SetLanguage(language);
+      // The choice holds at once and is kept for the next start.
+      WriteSetting(kLanguageSetting, LanguageCode(language));
+      ShowOutcome(Tr(kLanguageChosen), {});
+    });
+  }
 }
 
 void Application::Start() { windows_.Start(); }
@@ -102,7 +132,9 @@ void Application::ShowCurrentValues() {
 
 void Application::ShowOutcome(const QString& text, const QString& path) { form1_->Status().ShowOutcome(text, path); }
 
-void Application::ShowRunStatus() { form1_->Status().ShowRun(QString::fromStdString(RunStatusText(state_, numbers_))); }
+void Application::ShowRunStatus() {
+  form1_->Status().ShowRun(QString::fromStdString(RunStatusText(state_, numbers_, wording_)));
+}
 
 void Application::FollowRun() {
   for (auto [button, command] : form1_->CommandActions()) command->setEnabled(MainButtonEnabled(state_.Run, button));
@@ -120,7 +152,8 @@ void Application::ShowSave(const SaveWords& words, const QString& path, const Wr
 void Application::SaveTheDrawing() {
   QString number = QString::fromStdString(form1_->Controls().Text(form1::kPictureNumber));
   std::optional<QString> name = PictureFileName(number);
-  if (!name) return form1Messages_.Show(MessageKind::Warning, kSaveFailureTitle, kPictureSaveFailure);
+  if (!name)
+    return boxes_.Show(*form1_, MessageKind::Warning, kSaveFailureTitle, Tr(kPictureSaveFailure).toStdString());
   ShowSave(kPictureSaveWords, *name, WritePicture(*name, form1_->Picture1().Image()), *form1_);
 }
 
@@ -154,9 +187,7 @@ void Application::ConnectMainWindow() {
   };
   // A click on a unit option sets the caption of Label14, also when the option was selected
   // already; a preset that selects a unit does as that click would.
-  auto showUnit = [this] {
-    form1_->Label14()->setText(ScaleLabelCaption(form1_->OptionButton(form1::kKilometres)->isChecked()));
-  };
+  auto showUnit = [this] { form1_->ShowScaleCaption(form1_->OptionButton(form1::kKilometres)->isChecked()); };
   on(form1::kSetConventionalPeriod, [this] { SetConventionalPeriod(state_, ports_); });
   on(form1::kStartExperiment, [this] { StartExperiment(state_, ports_); });
   on(form1::kStop, [this] {
@@ -193,8 +224,8 @@ void Application::ConnectMainWindow() {
   QObject::connect(f.CheckBox(form1::kReport), &QCheckBox::clicked, &f, [this] { SwitchReport(); });
   QObject::connect(&f, &MainWindowForm::Closing, this, [this] { MainWindowClosing(); });
   QObject::connect(&aboutProgram_, &QAction::triggered, this, [this] {
-    form1Messages_.Show(MessageKind::Information, kAboutProgram,
-                        QString(kAboutProgramText).arg(FAZMER3_VERSION).toStdString());
+    boxes_.Show(*form1_, MessageKind::Information, Tr(kAboutProgram).toStdString(),
+                Tr(kAboutProgramText).arg(FAZMER3_VERSION).toStdString());
   });
 }
 

@@ -4,13 +4,16 @@
 // The running program: the one shared state, its window set, the commands and the ports through
 // which the operations reach the windows.
 #include <QAction>
+#include <QActionGroup>
 #include <QLocale>
 
 #include "experiment/RunFrame.h"
 #include "model/State.h"
 #include "ports/MainWindowPorts.h"
 #include "ui/UiEventLoop.h"
+#include "ui/common/Language.h"
 #include "ui/common/SaveOutcome.h"
+#include "ui/common/Translation.h"
 #include "ui/common/WindowMessages.h"
 #include "ui/sound/RunSound.h"
 #include "ui/sound/SoundOutput.h"
@@ -42,6 +45,9 @@ class Application : public QObject, public ReportWindow {
 
   // The user's locale, for the numbers shown.
   void SetLocale(const QLocale& locale);
+  // The language the windows speak: installed, and every open window's texts and the status line
+  // said in it at once. What the report's page and the drawing already hold stays as printed.
+  void SetLanguage(Language language);
   // A window of the program by its name (Form1 to Form4), or null when it is not open.
   QWidget* OpenWindow(const QString& name) const;
   bool AnyWindowOpen() const;
@@ -75,9 +81,12 @@ class Application : public QObject, public ReportWindow {
   // The main window closing, by its title bar or by Exit, ends the program: a run ends first,
   // then Form2, Form3 and Form4 close in this order, leaving no window to keep it alive.
   void MainWindowClosing();
+  // «Вид → Язык»: a choice for each language, the one installed ticked.
+  void MakeLanguageChoices();
 
   fazmer::State state_;
   NumberFormat numbers_;
+  InstalledWording wording_;
   UiEventLoop loop_;
   SoundOutput sound_;
   RunSound runSound_{sound_};
@@ -89,6 +98,7 @@ class Application : public QObject, public ReportWindow {
   MainWindowPorts ports_;
   ReportCommands reportCommands_;
   QAction aboutProgram_;
+  QActionGroup languageChoices_;
 };
 
 }  // namespace fazmer::ui

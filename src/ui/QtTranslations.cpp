@@ -10,9 +10,9 @@ namespace fazmer::ui {
 
 QString InstalledQtTranslations() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
 
-QTranslator* InstallQtTranslations(QCoreApplication& application, const QString& folder) {
+QTranslator* InstallQtTranslations(QCoreApplication& application, const QString& folder, Language language) {
   auto* translator = new QTranslator(&application);
-  if (!translator->load(QStringLiteral("qtbase_ru"), folder)) {
+  if (!translator->load("qtbase_" + LanguageCode(language), folder)) {
     delete translator;
     return nullptr;
   }

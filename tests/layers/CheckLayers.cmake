@@ -4,7 +4,7 @@
 # includes the toolkit. Run as: cmake -DSOURCE_ROOT=<src folder> -P CheckLayers.cmake
 #
 # Each folder may include its own headers and those of the folders listed for it:
-#   ports <- model <- experiment <- sound,  model <- graphs,  model <- calculator,  help;
+#   ports <- model <- experiment <- sound,  model <- graphs,  model <- calculator,  ports <- help;
 #   core <- ui <- app,
 # and inside ui: common <- picture, common <- report, common <- sound; picture, report, sound <-
 # windows <- the shell (ui's own root) <- script. The ports depend on nothing of the program.
@@ -15,7 +15,7 @@ set(allowed_model ports model)
 set(allowed_experiment ports model experiment)
 set(allowed_graphs ports model graphs)
 set(allowed_calculator ports model calculator)
-set(allowed_help help)
+set(allowed_help ports help)
 set(allowed_sound ports model experiment sound)
 set(allowed_ui/common ${core} ui/common)
 set(allowed_ui/picture ${core} ui/common ui/picture)

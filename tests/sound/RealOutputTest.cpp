@@ -70,7 +70,7 @@ TEST_F(RealOutputTest, ReportPlaysThroughTheOutput) {
   RunWithReport();
   ASSERT_EQ(Received().periods.size(), 6u);
   QTest::keyClick(app.Form4(), Qt::Key_L, Qt::ControlModifier);
-  EXPECT_EQ(Outcome(), ui::kReportSounding);
+  EXPECT_EQ(Outcome(), ui::kReportSounding.source);
   const std::vector<std::int16_t> samples = Recorded();
   std::vector<Stretch> tones = FindTones(samples, kToneThreshold, kShortestSilence);
   ASSERT_EQ(tones.size(), 12u) << samples.size() << " samples recorded";
@@ -131,9 +131,9 @@ TEST_F(RealOutputTest, OutputThatGoesAwayIsLetGo) {
   Wait([this] { return app.Sound().SecondsAhead() < 6.5; });
   ASSERT_EQ(PulseAudioServer::Pactl({"unload-module", "module-null-sink"}), 0);
   Wait([this] { return app.Sound().SecondsAhead() == 0; });
-  EXPECT_EQ(Outcome(), ui::kSoundOutputFailed);
+  EXPECT_EQ(Outcome(), ui::kSoundOutputFailed.source);
   QTest::keyClick(app.Form4(), Qt::Key_L, Qt::ControlModifier);
-  EXPECT_EQ(Outcome(), ui::kNoSoundOutput);
+  EXPECT_EQ(Outcome(), ui::kNoSoundOutput.source);
   EXPECT_EQ(PulseAudioServer::PlayingStreams(), 0);
   // The sink comes back for the tests after this one in the same process.
   EXPECT_EQ(PulseAudioServer::Pactl({"load-module", "module-null-sink", QString("sink_name=") + kNullSink, "rate=44100",

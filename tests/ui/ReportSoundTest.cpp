@@ -119,7 +119,7 @@ class NoSoundOutputTest : public WindowsFixture<> {
 TEST_F(NoSoundOutputTest, SwitchAndRunGoOn) {
   Sound().Switch().click();
   EXPECT_TRUE(Sound().On());
-  EXPECT_EQ(Outcome(), ui::kNoSoundOutput);
+  EXPECT_EQ(Outcome(), ui::kNoSoundOutput.source);
   ASSERT_TRUE(app.Form1().Status().SelectPace("×100"));
   app.Form1().CheckBox(form1::kReport)->click();
   app.ShowOutcome("", "");  // what follows comes from the run
@@ -128,7 +128,7 @@ TEST_F(NoSoundOutputTest, SwitchAndRunGoOn) {
   EXPECT_EQ(app.SharedState().Run, RunState::kPropagationEnd);
   ASSERT_NE(app.Form4(), nullptr);
   EXPECT_EQ(app.Form4()->Surface().RunReport().value().periods.size(), 6u);
-  EXPECT_EQ(Outcome(), ui::kNoSoundOutput);
+  EXPECT_EQ(Outcome(), ui::kNoSoundOutput.source);
 }
 
 // Ctrl+L in the report window says that nothing can be heard, Esc after it does nothing amiss, and
@@ -139,7 +139,7 @@ TEST_F(NoSoundOutputTest, ReportIsSavedThoughNotHeard) {
   app.Form1().Command(form1::kStartExperiment)->click();
   ui::ReportWindowForm& form4 = *app.Form4();
   QTest::keyClick(&form4, Qt::Key_L, Qt::ControlModifier);
-  EXPECT_EQ(Outcome(), ui::kNoSoundOutput);
+  EXPECT_EQ(Outcome(), ui::kNoSoundOutput.source);
   QTest::keyClick(&form4, Qt::Key_Escape);
   EXPECT_EQ(app.Sound().SecondsAhead(), 0);
   QTemporaryDir dir;
@@ -153,7 +153,7 @@ TEST_F(NoSoundOutputTest, ReportIsSavedThoughNotHeard) {
 TEST_F(NoSoundOutputTest, NothingToHearWithoutPeriods) {
   app.Form1().CheckBox(form1::kReport)->click();
   QTest::keyClick(app.Form4(), Qt::Key_L, Qt::ControlModifier);
-  EXPECT_EQ(Outcome(), ui::kNothingToHear);
+  EXPECT_EQ(Outcome(), ui::kNothingToHear.source);
 }
 
 }  // namespace

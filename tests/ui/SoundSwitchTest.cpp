@@ -49,8 +49,8 @@ TEST_F(SoundSwitchTest, ViewMenuItemIsTheSwitch) {
 // «Прослушать отчет» (Ctrl+L) and «Сохранить звук...» are enabled only while a report window
 // exists, and act on it: a report without a run's periods has nothing to play.
 TEST_F(SoundSwitchTest, ReportSoundCommandsFollowTheReportWindow) {
-  QAction* play = Command(ui::kPlayReport);
-  QAction* save = Command(ui::kSaveSound);
+  QAction* play = Command(ui::kPlayReport.source);
+  QAction* save = Command(ui::kSaveSound.source);
   ASSERT_NE(play, nullptr);
   ASSERT_NE(save, nullptr);
   EXPECT_EQ(play->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
@@ -60,7 +60,7 @@ TEST_F(SoundSwitchTest, ReportSoundCommandsFollowTheReportWindow) {
   EXPECT_TRUE(play->isEnabled());
   EXPECT_TRUE(save->isEnabled());
   play->trigger();
-  EXPECT_EQ(app.Form1().findChild<QLabel*>("Outcome")->text(), ui::kNothingToHear);
+  EXPECT_EQ(app.Form1().findChild<QLabel*>("Outcome")->text(), QString(ui::kNothingToHear.source));
 }
 
 }  // namespace

@@ -12,9 +12,9 @@ namespace fazmer::ui {
 
 // The words of one kind of save.
 struct SaveWords {
-  const char* saved;         // before a saved file's path
-  const char* failureTitle;  // the title of the failure's message
-  const char* failure;       // the failure's own words
+  UserText saved;            // before a saved file's path
+  const char* failureTitle;  // the title of the failure's message, the program's name
+  UserText failure;          // the failure's own words
 };
 
 inline constexpr SaveWords kPictureSaveWords{kPictureSaved, kSaveFailureTitle, kPictureSaveFailure};
@@ -23,8 +23,8 @@ inline constexpr SaveWords kSoundSaveWords{kSoundSaved, kReportSaveFailureTitle,
 // The CSV or the sound of a page that holds no run's report: a CSV header alone, a silent WAV.
 inline constexpr SaveWords kNoPeriodsSaveWords{kNoPeriodsSaved, kReportSaveFailureTitle, kReportSaveFailure};
 
-// "Рисунок сохранен: FILE" when written; "Ошибка сохранения изображения: FILE: REASON" when not.
-// `file` is the file's full path.
+// "Рисунок сохранен: FILE" when written; "Ошибка сохранения изображения: FILE: REASON" when not,
+// in the language installed. `file` is the file's full path.
 QString SaveOutcome(const SaveWords& words, const QString& file, const WriteResult& result);
 
 }  // namespace fazmer::ui

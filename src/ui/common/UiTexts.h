@@ -3,84 +3,99 @@
 #pragma once
 // The texts the windows show besides their laid-out controls: titles, menus, the status line's
 // words, the notices of saving. The captions of the controls stand with their places in each
-// window's layout table.
+// window's layout table. Each is named in the context "UiTexts" and said through Tr().
+#include "ports/Wording.h"
 
 namespace fazmer::ui {
 
 // The main window's menus.
-inline constexpr const char* kFileMenu = "Файл";
-inline constexpr const char* kViewMenu = "Вид";
-inline constexpr const char* kHelpMenu = "Справка";
-inline constexpr const char* kPaceMenu = "Темп";
-inline constexpr const char* kSavePictureNumbered = "Сохранить рисунок (график) в FazmerN.bmp";
-inline constexpr const char* kAboutProgram = "О программе";
+inline constexpr UserText kFileMenu = FAZMER_TEXT("UiTexts", "Файл");
+inline constexpr UserText kViewMenu = FAZMER_TEXT("UiTexts", "Вид");
+inline constexpr UserText kLanguageMenu = FAZMER_TEXT("UiTexts", "Язык");
+// A language chosen in the menu: the windows speak it at once and the program starts in it next time.
+inline constexpr UserText kLanguageChosen =
+    FAZMER_TEXT("UiTexts", "Язык интерфейса: русский, и в следующий раз программа запустится на нем");
+inline constexpr UserText kHelpMenu = FAZMER_TEXT("UiTexts", "Справка");
+inline constexpr UserText kPaceMenu = FAZMER_TEXT("UiTexts", "Темп");
+inline constexpr UserText kSavePictureNumbered = FAZMER_TEXT("UiTexts", "Сохранить рисунок (график) в FazmerN.bmp");
+inline constexpr UserText kAboutProgram = FAZMER_TEXT("UiTexts", "О программе");
 // «О программе»: the version goes in place of %1.
-inline constexpr const char* kAboutProgramText =
-    "Fazmer3 %1\nЭффект Доплера на плоскости: эксперимент, графики, калькулятор.\n"
-    "Свободная программа, GPL-3.0-or-later.";
+inline constexpr UserText kAboutProgramText =
+    FAZMER_TEXT("UiTexts",
+                "Fazmer3 %1\nЭффект Доплера на плоскости: эксперимент, графики, калькулятор.\n"
+                "Свободная программа, GPL-3.0-or-later.");
 
-// Window titles.
+// Window titles; those that name the program alone are the same in every language.
 inline constexpr const char* kMainWindowTitle = "Fazmer3";
 inline constexpr const char* kAboutWindowTitle = "About Fazmer3";
-inline constexpr const char* kCalculatorWindowTitle = "Калькулятор Fazmer3 ";
-inline constexpr const char* kReportWindowTitle = "Отчет Fazmer3";
+inline constexpr UserText kCalculatorWindowTitle = FAZMER_TEXT("UiTexts", "Калькулятор Fazmer3 ");
+inline constexpr UserText kReportWindowTitle = FAZMER_TEXT("UiTexts", "Отчет Fazmer3");
 
 // The caption of Label14 for each unit.
-inline constexpr const char* kScaleCaptionMetres = "Масштаб для рисунка,м/см";
-inline constexpr const char* kScaleCaptionKilometres = "Масштаб для рисунка,км/см";
+inline constexpr UserText kScaleCaptionMetres = FAZMER_TEXT("UiTexts", "Масштаб для рисунка,м/см");
+inline constexpr UserText kScaleCaptionKilometres = FAZMER_TEXT("UiTexts", "Масштаб для рисунка,км/см");
 
 // The buttons of a question.
-inline constexpr const char* kYes = "Да";
-inline constexpr const char* kNo = "Нет";
+inline constexpr UserText kYes = FAZMER_TEXT("UiTexts", "Да");
+inline constexpr UserText kNo = FAZMER_TEXT("UiTexts", "Нет");
 
 // Saving the picture.
 inline constexpr const char* kSaveFailureTitle = "Fazmer2";
-inline constexpr const char* kPictureSaveFailure = "Ошибка сохранения изображения";
-inline constexpr const char* kPictureSaved = "Рисунок сохранен: ";
-inline constexpr const char* kCopyPicture = "Копировать рисунок";
-inline constexpr const char* kSavePictureAs = "Сохранить рисунок как...";
-inline constexpr const char* kSavePictureDialog = "Сохранить рисунок";
+inline constexpr UserText kPictureSaveFailure = FAZMER_TEXT("UiTexts", "Ошибка сохранения изображения");
+inline constexpr UserText kPictureSaved = FAZMER_TEXT("UiTexts", "Рисунок сохранен: ");
+inline constexpr UserText kCopyPicture = FAZMER_TEXT("UiTexts", "Копировать рисунок");
+inline constexpr UserText kSavePictureAs = FAZMER_TEXT("UiTexts", "Сохранить рисунок как...");
+inline constexpr UserText kSavePictureDialog = FAZMER_TEXT("UiTexts", "Сохранить рисунок");
 
 // The report window's menu and its saving.
-inline constexpr const char* kCopyReport = "Копировать отчет";
-inline constexpr const char* kSaveReportText = "Сохранить отчет как текст...";
-inline constexpr const char* kSaveReportDialog = "Сохранить отчет";
-inline constexpr const char* kSaveReceivedPeriods = "Сохранить принятые периоды в CSV...";
-inline constexpr const char* kSaveReceivedPeriodsDialog = "Сохранить принятые периоды";
-inline constexpr const char* kClearReport = "Очистить отчет";
-inline constexpr const char* kZoomIn = "Крупнее";
-inline constexpr const char* kZoomOut = "Мельче";
-inline constexpr const char* kZoomReset = "Обычный размер";
+inline constexpr UserText kCopyReport = FAZMER_TEXT("UiTexts", "Копировать отчет");
+inline constexpr UserText kSaveReportText = FAZMER_TEXT("UiTexts", "Сохранить отчет как текст...");
+inline constexpr UserText kSaveReportDialog = FAZMER_TEXT("UiTexts", "Сохранить отчет");
+inline constexpr UserText kReportFileName = FAZMER_TEXT("UiTexts", "Отчет Fazmer3.txt");
+inline constexpr UserText kTextFilter = FAZMER_TEXT("UiTexts", "Текст (*.txt)");
+inline constexpr UserText kReceivedPeriodsFileName = FAZMER_TEXT("UiTexts", "Периоды Fazmer3.csv");
+inline constexpr UserText kSaveReceivedPeriods = FAZMER_TEXT("UiTexts", "Сохранить принятые периоды в CSV...");
+inline constexpr UserText kSaveReceivedPeriodsDialog = FAZMER_TEXT("UiTexts", "Сохранить принятые периоды");
+inline constexpr UserText kClearReport = FAZMER_TEXT("UiTexts", "Очистить отчет");
+inline constexpr UserText kZoomIn = FAZMER_TEXT("UiTexts", "Крупнее");
+inline constexpr UserText kZoomOut = FAZMER_TEXT("UiTexts", "Мельче");
+inline constexpr UserText kZoomReset = FAZMER_TEXT("UiTexts", "Обычный размер");
 inline constexpr const char* kReportSaveFailureTitle = "Fazmer3";
-inline constexpr const char* kReportSaveFailure = "Ошибка сохранения отчета";
-inline constexpr const char* kReportSaved = "Отчет сохранен: ";
-inline constexpr const char* kNoPeriodsSaved = "Принятых периодов нет: ";
-inline constexpr const char* kPlayReport = "Прослушать отчет";
-inline constexpr const char* kSaveSound = "Сохранить звук...";
-inline constexpr const char* kSaveSoundDialog = "Сохранить звук отчета";
-inline constexpr const char* kSoundSaved = "Звук отчета сохранен: ";
-inline constexpr const char* kSoundSaveFailure = "Ошибка сохранения звука";
-inline constexpr const char* kNothingToHear = "Принятых периодов нет: отчету нечего прозвучать";
-inline constexpr const char* kReportSounding =
-    "Звучит отчет: тон наблюдаемой частоты, затем расчетной; Esc останавливает";
+inline constexpr UserText kReportSaveFailure = FAZMER_TEXT("UiTexts", "Ошибка сохранения отчета");
+inline constexpr UserText kReportSaved = FAZMER_TEXT("UiTexts", "Отчет сохранен: ");
+inline constexpr UserText kNoPeriodsSaved = FAZMER_TEXT("UiTexts", "Принятых периодов нет: ");
+inline constexpr UserText kPlayReport = FAZMER_TEXT("UiTexts", "Прослушать отчет");
+inline constexpr UserText kSaveSound = FAZMER_TEXT("UiTexts", "Сохранить звук...");
+inline constexpr UserText kSaveSoundDialog = FAZMER_TEXT("UiTexts", "Сохранить звук отчета");
+inline constexpr UserText kSoundFileName = FAZMER_TEXT("UiTexts", "Звук Fazmer3.wav");
+inline constexpr UserText kWavFilter = FAZMER_TEXT("UiTexts", "Звук WAV (*.wav)");
+inline constexpr UserText kSoundSaved = FAZMER_TEXT("UiTexts", "Звук отчета сохранен: ");
+inline constexpr UserText kSoundSaveFailure = FAZMER_TEXT("UiTexts", "Ошибка сохранения звука");
+inline constexpr UserText kNothingToHear = FAZMER_TEXT("UiTexts", "Принятых периодов нет: отчету нечего прозвучать");
+inline constexpr UserText kReportSounding =
+    FAZMER_TEXT("UiTexts", "Звучит отчет: тон наблюдаемой частоты, затем расчетной; Esc останавливает");
 
 // The sound switch of the status line and the sound output.
-inline constexpr const char* kSoundSwitch = "Звук";
-inline constexpr const char* kSoundSwitchToolTip =
-    "Звук: каждый принятый период звучит тоном наблюдаемой частоты, когда приемник получает его конец";
-inline constexpr const char* kVolumeToolTip = "Громкость звука";
-inline constexpr const char* kNoSoundOutput = "Нет вывода звука: в системе не найдено звуковое устройство";
-inline constexpr const char* kSoundOutputFailed = "Звук прерван: звуковое устройство перестало принимать звук";
-inline constexpr const char* kSoundFormatRefused =
-    "Нет вывода звука: звуковое устройство не принимает звук 16 бит, 44,1 кГц";
+inline constexpr UserText kSoundSwitch = FAZMER_TEXT("UiTexts", "Звук");
+inline constexpr UserText kSoundSwitchToolTip = FAZMER_TEXT(
+    "UiTexts", "Звук: каждый принятый период звучит тоном наблюдаемой частоты, когда приемник получает его конец");
+inline constexpr UserText kVolumeToolTip = FAZMER_TEXT("UiTexts", "Громкость звука");
+inline constexpr UserText kNoSoundOutput =
+    FAZMER_TEXT("UiTexts", "Нет вывода звука: в системе не найдено звуковое устройство");
+inline constexpr UserText kSoundOutputFailed =
+    FAZMER_TEXT("UiTexts", "Звук прерван: звуковое устройство перестало принимать звук");
+inline constexpr UserText kSoundFormatRefused =
+    FAZMER_TEXT("UiTexts", "Нет вывода звука: звуковое устройство не принимает звук 16 бит, 44,1 кГц");
 
 // The status line's pace selector; the fastest pace steps as fast as the machine goes.
-inline constexpr const char* kFastestPace = "максимально";
-inline constexpr const char* kPaceLabel = "Темп:";
-inline constexpr const char* kPaceToolTip = "Темп опыта: сколько секунд времени эксперимента проходит за секунду";
+inline constexpr UserText kFastestPace = FAZMER_TEXT("UiTexts", "максимально");
+inline constexpr UserText kPaceLabel = FAZMER_TEXT("UiTexts", "Темп:");
+inline constexpr UserText kPaceToolTip =
+    FAZMER_TEXT("UiTexts", "Темп опыта: сколько секунд времени эксперимента проходит за секунду");
 
 // The About window's notice and its button.
-inline constexpr const char* kContactNotice = "Замечания и предложения по программе направляйте ее автору.";
-inline constexpr const char* kClose = "Закрыть";
+inline constexpr UserText kContactNotice =
+    FAZMER_TEXT("UiTexts", "Замечания и предложения по программе направляйте ее автору.");
+inline constexpr UserText kClose = FAZMER_TEXT("UiTexts", "Закрыть");
 
 }  // namespace fazmer::ui

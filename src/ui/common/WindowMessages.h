@@ -6,7 +6,9 @@
 #include <QWidget>
 #include <string>
 
+#include "model/UserTexts.h"
 #include "ports/Messages.h"
+#include "ui/common/Translation.h"
 
 namespace fazmer::ui {
 
@@ -18,16 +20,22 @@ class WindowMessages {
   virtual bool Ask(QWidget& over, const std::string& title, const std::string& text) = 0;
 };
 
-// The message boxes of one window's operations, as their ports reach them: all over that window.
+// The message boxes of one window's operations, as their ports reach them: all over that window,
+// and in the user's language. The core hands on its texts in Russian (model/UserTexts.h); the
+// titles name the program and stay as they are.
 class MessagesOver final : public Messages {
  public:
   MessagesOver(WindowMessages& boxes, QWidget& window) : boxes_(boxes), window_(window) {}
   void Show(MessageKind kind, const std::string& title, const std::string& text) override {
-    boxes_.Show(window_, kind, title, text);
+    boxes_.Show(window_, kind, title, Said(text));
   }
-  bool Ask(const std::string& title, const std::string& text) override { return boxes_.Ask(window_, title, text); }
+  bool Ask(const std::string& title, const std::string& text) override {
+    return boxes_.Ask(window_, title, Said(text));
+  }
 
  private:
+  static std::string Said(const std::string& text) { return Tr({kUserTextsContext, text.c_str()}).toStdString(); }
+
   WindowMessages& boxes_;
   QWidget& window_;
 };

@@ -10,16 +10,15 @@
 #include <QPainter>
 
 #include "ui/common/SaveDialog.h"
+#include "ui/common/Translation.h"
 #include "ui/common/UiTexts.h"
 #include "ui/picture/PictureFile.h"
 
 namespace fazmer::ui {
 
 PictureBox::PictureBox(RasterCanvas& canvas, QWidget* parent)
-    : QWidget(parent),
-      canvas_(canvas),
-      copy_(new QAction(kCopyPicture, this)),
-      saveAs_(new QAction(kSavePictureAs, this)) {
+    : QWidget(parent), canvas_(canvas), copy_(new QAction(this)), saveAs_(new QAction(this)) {
+  SayAgain();
   connect(copy_, &QAction::triggered, this, &PictureBox::CopyPicture);
   connect(saveAs_, &QAction::triggered, this, &PictureBox::AskAndSave);
   setAttribute(Qt::WA_StaticContents);
@@ -38,6 +37,11 @@ PictureBox::PictureBox(RasterCanvas& canvas, QWidget* parent)
         },
         Qt::QueuedConnection);
   };
+}
+
+void PictureBox::SayAgain() {
+  copy_->setText(Tr(kCopyPicture));
+  saveAs_->setText(Tr(kSavePictureAs));
 }
 
 void PictureBox::SetZoom(double zoom) {
@@ -62,7 +66,7 @@ WriteResult PictureBox::SavePictureAs(const QString& path) {
 }
 
 void PictureBox::AskAndSave() {
-  QString path = AskSavePath(this, kSavePictureDialog, "Fazmer.png", "PNG (*.png);;BMP (*.bmp)");
+  QString path = AskSavePath(this, Tr(kSavePictureDialog), "Fazmer.png", "PNG (*.png);;BMP (*.bmp)");
   if (!path.isEmpty()) SavePictureAs(path);
 }
 

@@ -6,23 +6,26 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "experiment/PrintedLines.h"
+#include "experiment/ReportLegend.h"
 #include "ports/ReportPlaces.h"
 #include "ui/common/SinglePrecision.h"
+#include "ui/common/Translation.h"
 
 namespace fazmer::ui {
 namespace {
 
-// The widest lines a report prints: a legend line and a period's coordinates with full
-// six-decimal values.
-const char* const kWidestLines[] = {
-    " Xn1(i)- коорд. приемника в начале передачи сигнала i+1-го периода",
-    " Tk1(100) = 500.123456        Xk1(100) = -1234.123456        Yk1(100) = -1234.123456",
-};
+// The widest lines a report prints: a legend line, in the language installed, and a period's
+// coordinates with full six-decimal values.
+QStringList WidestLines() {
+  return {Tr(kWidestLegendLine),
+          " Tk1(100) = 500.123456        Xk1(100) = -1234.123456        Yk1(100) = -1234.123456"};
+}
 
 QColor Background() { return QPalette().color(QPalette::HighlightedText); }
 
@@ -38,8 +41,7 @@ QFont ReportFont(int pageWidth) {
     QFontMetrics metrics(font);
     bool fitsBand = 20 * metrics.height() <= band;
     bool fitsWidth = true;
-    for (const char* line : kWidestLines)
-      fitsWidth = fitsWidth && metrics.horizontalAdvance(QString::fromUtf8(line)) < pageWidth;
+    for (const QString& line : WidestLines()) fitsWidth = fitsWidth && metrics.horizontalAdvance(line) < pageWidth;
     if (fitsBand && fitsWidth) break;
   }
   return font;

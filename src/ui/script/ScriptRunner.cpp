@@ -14,10 +14,12 @@
 #include <QRadioButton>
 #include <charconv>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "model/NumberText.h"
 #include "model/StateFields.h"
+#include "ui/common/Language.h"
 #include "ui/common/WindowNames.h"
 #include "ui/picture/PictureFile.h"
 
@@ -105,6 +107,10 @@ void ScriptRunner::Play(const std::string& line) {
   if (verb == "locale") {
     QLocale locale(QString::fromStdString(Trimmed(rest)));
     app_.SetLocale(Trimmed(rest) == "C" ? QLocale::c() : locale);
+  } else if (verb == "language") {
+    std::optional<Language> language = LanguageOfCode(QString::fromStdString(Trimmed(rest)));
+    if (!language) throw ScriptError{"language takes en or ru"};
+    app_.SetLanguage(*language);
   } else if (verb == "set") {
     auto [target, text] = SplitWord(rest);
     Set(ParseTarget(target), text);

@@ -2,6 +2,7 @@
 // Copyright 2026 the Fazmer3 maintainers
 #include "ui/script/ScriptSession.h"
 
+#include "ui/common/Translation.h"
 #include "ui/common/UiTexts.h"
 
 namespace fazmer::ui {
@@ -9,7 +10,7 @@ namespace fazmer::ui {
 ScriptSession::ScriptSession(std::ostream& out) : transcript_(out), messages_(transcript_), app_(messages_) {
   // A scenario runs as fast as the machine goes, so its transcript and its timing do not depend
   // on the pace a lesson is watched at; "set Form1.Pace" chooses one.
-  app_.Form1().Status().SelectPace(kFastestPace);
+  app_.Form1().Status().SelectPace(Tr(kFastestPace));
   app_.Start();
 }
 

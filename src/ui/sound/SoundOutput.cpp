@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "sound/ToneSynthesis.h"
+#include "ui/common/Translation.h"
 #include "ui/common/UiTexts.h"
 
 namespace fazmer::ui {
@@ -34,8 +35,8 @@ SoundOutput::~SoundOutput() { Stop(); }
 
 std::optional<QString> SoundOutput::Problem() const {
   const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-  if (device.isNull()) return QString(kNoSoundOutput);
-  if (!device.isFormatSupported(format_)) return QString(kSoundFormatRefused);
+  if (device.isNull()) return Tr(kNoSoundOutput);
+  if (!device.isFormatSupported(format_)) return Tr(kSoundFormatRefused);
   return std::nullopt;
 }
 
@@ -57,7 +58,7 @@ bool SoundOutput::Open() {
   if (!device_ || sink_->error() != QAudio::NoError) {
     sink_.reset();
     device_ = nullptr;
-    emit Refused(kNoSoundOutput);
+    emit Refused(Tr(kNoSoundOutput));
     return false;
   }
   return true;
@@ -77,7 +78,7 @@ void SoundOutput::Feed() {
   if (!device_) return;
   if (Stalled()) {
     Stop();
-    emit Refused(kSoundOutputFailed);
+    emit Refused(Tr(kSoundOutputFailed));
     return;
   }
   const qint64 room = std::min<qint64>(sink_->bytesFree(), queued_.size() - fed_);
@@ -106,7 +107,7 @@ void SoundOutput::FollowDevice() {
   const QAudio::Error error = sink_->error();
   if (error == QAudio::OpenError || error == QAudio::FatalError) {
     Stop();
-    emit Refused(kSoundOutputFailed);
+    emit Refused(Tr(kSoundOutputFailed));
     return;
   }
   // The sink's state now, not the one the queued signal was sent with: run dry after taking all

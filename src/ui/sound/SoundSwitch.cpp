@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 
 #include "ui/common/Settings.h"
+#include "ui/common/Translation.h"
 #include "ui/common/UiTexts.h"
 
 namespace fazmer::ui {
@@ -19,19 +20,14 @@ constexpr int kSliderWidth = 60;
 
 SoundSwitch::SoundSwitch(QWidget* parent)
     : QWidget(parent),
-      switch_(new QCheckBox(kSoundSwitch, this)),
+      switch_(new QCheckBox(this)),
       volume_(new QSlider(Qt::Horizontal, this)),
-      command_(new QAction(kSoundSwitch, this)) {
+      command_(new QAction(this)) {
   setObjectName("SoundSwitch");
   switch_->setObjectName("Sound");
-  switch_->setToolTip(kSoundSwitchToolTip);
-  switch_->setAccessibleDescription(kSoundSwitchToolTip);
   volume_->setObjectName("Volume");
   volume_->setRange(0, kLoudest);
   volume_->setFixedWidth(kSliderWidth);
-  volume_->setToolTip(kVolumeToolTip);
-  volume_->setAccessibleName(kVolumeToolTip);
-  volume_->setAccessibleDescription(kVolumeToolTip);
 
   // What the settings keep, when it is what the switch and the slider can hold.
   switch_->setChecked(ReadSetting(kSoundSetting).toString() == "true");
@@ -42,7 +38,7 @@ SoundSwitch::SoundSwitch(QWidget* parent)
   command_->setObjectName("SoundCommand");
   command_->setCheckable(true);
   command_->setChecked(On());
-  command_->setToolTip(kSoundSwitchToolTip);
+  SayAgain();
   connect(command_, &QAction::triggered, switch_, &QCheckBox::setChecked);
   connect(switch_, &QCheckBox::toggled, command_, &QAction::setChecked);
 
@@ -59,6 +55,18 @@ SoundSwitch::SoundSwitch(QWidget* parent)
     WriteSetting(kVolumeSetting, value);
     emit VolumeChosen(Volume());
   });
+}
+
+void SoundSwitch::SayAgain() {
+  switch_->setText(Tr(kSoundSwitch));
+  switch_->setToolTip(Tr(kSoundSwitchToolTip));
+  switch_->setAccessibleDescription(Tr(kSoundSwitchToolTip));
+  volume_->setToolTip(Tr(kVolumeToolTip));
+  volume_->setAccessibleName(Tr(kVolumeToolTip));
+  volume_->setAccessibleDescription(Tr(kVolumeToolTip));
+  command_->setText(Tr(kSoundSwitch));
+  command_->setToolTip(Tr(kSoundSwitchToolTip));
+  updateGeometry();  // whatever holds it learns the new width at once
 }
 
 double SoundSwitch::Volume() const {

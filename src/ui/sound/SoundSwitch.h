@@ -23,6 +23,8 @@ class SoundSwitch : public QWidget {
   QCheckBox& Switch() { return *switch_; }
   // The switch as a menu's item, checked with the box and switching it.
   QAction& Command() { return *command_; }
+  // Its texts in the language installed now.
+  void SayAgain();
   QSlider& Slider() { return *volume_; }
 
  signals:

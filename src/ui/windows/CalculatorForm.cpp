@@ -6,6 +6,7 @@
 
 #include "calculator/Calculator.h"
 #include "calculator/CalculatorControls.h"
+#include "ui/common/Translation.h"
 #include "ui/common/UiTexts.h"
 #include "ui/windows/CalculatorTable.h"
 #include "ui/windows/FormBuilder.h"
@@ -16,25 +17,32 @@ namespace fazmer::ui {
 using namespace form3;
 
 CalculatorForm::CalculatorForm(State& state, WindowMessages& boxes, const NumberFormat& numbers, const QIcon& icon)
-    : controls_(numbers), messages_(boxes, *this), ports_{controls_, messages_, numbers} {
+    : controls_(numbers),
+      messages_(boxes, *this),
+      ports_{controls_, messages_, numbers},
+      form_(*this, controls_, CalculatorTable().context) {
   setObjectName("Form3");
-  setWindowTitle(kCalculatorWindowTitle);
   setWindowIcon(icon);
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(Px(4845), Px(4755));
   move(Px(6615), Px(945));
 
   const FormTable& table = CalculatorTable();
-  FormBuilder form(*this, controls_);
-  form.AddFramesWithOptions(table.frames, table.options, CalculatorOptionGroups());
-  form.AddFields(table.fields, CalculatorTextDefaults());
-  form.AddLabels(table.labels);
-  form.AddButtons(table.buttons);
-  form.SetTabOrderByPlaces();
-  for (auto [button, command] : form.Commands()) operations_.push_back(command);
-  connect(form.Command(kSetCoordinates), &QAction::triggered, this, [this, &state] { SetCoordinates(state, ports_); });
-  connect(form.Command(kComputeFrequency), &QAction::triggered, this,
+  form_.AddFramesWithOptions(table.frames, table.options, CalculatorOptionGroups());
+  form_.AddFields(table.fields, CalculatorTextDefaults());
+  form_.AddLabels(table.labels);
+  form_.AddButtons(table.buttons);
+  form_.SetTabOrderByPlaces();
+  setWindowTitle(Tr(kCalculatorWindowTitle));
+  for (auto [button, command] : form_.Commands()) operations_.push_back(command);
+  connect(form_.Command(kSetCoordinates), &QAction::triggered, this, [this, &state] { SetCoordinates(state, ports_); });
+  connect(form_.Command(kComputeFrequency), &QAction::triggered, this,
           [this, &state] { ComputeReceivedFrequency(state, ports_); });
+}
+
+void CalculatorForm::SayAgain() {
+  form_.SayAgain();
+  setWindowTitle(Tr(kCalculatorWindowTitle));
 }
 
 void CalculatorForm::SetOperationsEnabled(bool enabled) {

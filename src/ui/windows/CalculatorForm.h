@@ -9,6 +9,7 @@
 #include "model/State.h"
 #include "ports/CalculatorPorts.h"
 #include "ui/common/WindowMessages.h"
+#include "ui/windows/FormBuilder.h"
 #include "ui/windows/WidgetControls.h"
 
 namespace fazmer::ui {
@@ -21,11 +22,14 @@ class CalculatorForm : public QWidget {
   WidgetControls& Controls() { return controls_; }
   // Whether its operation buttons can be pressed: not while a run uses the state they write.
   void SetOperationsEnabled(bool enabled);
+  // Every text of the window in the language installed now.
+  void SayAgain();
 
  private:
   WidgetControls controls_;
   MessagesOver messages_;
   CalculatorPorts ports_;
+  FormBuilder form_;
   std::vector<QAction*> operations_;
 };
 

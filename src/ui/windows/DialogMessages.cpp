@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 the Fazmer3 maintainers
 #include "ui/windows/DialogMessages.h"
+#include "ui/common/Translation.h"
 #include "ui/common/UiTexts.h"
 
 #include <QMessageBox>
@@ -33,9 +34,9 @@ bool DialogMessages::Ask(QWidget& over, const std::string& title, const std::str
   if (beforeShowing) beforeShowing();
   QMessageBox box(MessageIcon(MessageKind::Question), QString::fromStdString(title), QString::fromStdString(text),
                   QMessageBox::Yes | QMessageBox::No, Visible(over));
-  // The interface is Russian whatever translations the toolkit has.
-  box.button(QMessageBox::Yes)->setText(kYes);
-  box.button(QMessageBox::No)->setText(kNo);
+  // The buttons speak the interface's language whatever translations the toolkit has.
+  box.button(QMessageBox::Yes)->setText(Tr(kYes));
+  box.button(QMessageBox::No)->setText(Tr(kNo));
   box.setDefaultButton(QMessageBox::Yes);
   return box.exec() == QMessageBox::Yes;
 }

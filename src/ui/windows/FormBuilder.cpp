@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QLineEdit>
 
@@ -18,30 +19,41 @@ void Place(QWidget* widget, const char* prefix, const Placed<Id>& placed) {
   widget->setGeometry(TwipsRect(placed.left, placed.top, placed.width, placed.height));
 }
 
-// The hint as the tooltip, naming the shortcut, and as what a screen reader describes it with.
-template <class Id>
-void Explain(QAbstractButton* button, const Placed<Id>& placed) {
-  QString tip = placed.hint;
-  if (*placed.keys != '\0') tip += QString(" (%1)").arg(QKeySequence(placed.keys).toString(QKeySequence::NativeText));
-  button->setToolTip(tip);
-  button->setAccessibleDescription(placed.hint);
+// The hint as the tooltip, naming the shortcut.
+QString ToolTip(const QString& hint, const char* keys) {
+  if (*keys == '\0') return hint;
+  return hint + QString(" (%1)").arg(QKeySequence(keys).toString(QKeySequence::NativeText));
 }
 
-// A check box or an option: its shortcut toggles it as a click does.
-template <class Id>
-void ExplainToggle(QAbstractButton* button, const Placed<Id>& placed) {
-  Explain(button, placed);
-  if (*placed.keys != '\0') button->setShortcut(QKeySequence(placed.keys));
-}
+// A text of the table of `context` in the language installed.
+QString Said(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
 
 // A label as a screen reader says it: "T, с =" is "T, с".
-QString NameOfLabel(const char* label) {
-  QString name = QString(label).trimmed();
+QString NameOfLabel(const QString& label) {
+  QString name = label.trimmed();
   if (name.endsWith('=')) name.chop(1);
   return name.trimmed();
 }
 
 }  // namespace
+
+template <class Id>
+void FormBuilder::Caption(QAbstractButton* button, const Placed<Id>& placed) {
+  texts_.Add([context = context_, button, &placed] {
+    const QString hint = Said(context, placed.hint);
+    button->setText(Said(context, placed.caption));
+    // The hint tells what the control is or does, and a screen reader describes it so.
+    button->setToolTip(ToolTip(hint, placed.keys));
+    button->setAccessibleDescription(hint);
+  });
+}
+
+template <class Id>
+void FormBuilder::CaptionToggle(QAbstractButton* button, const Placed<Id>& placed) {
+  Caption(button, placed);
+  // A check box's or an option's shortcut toggles it as a click does.
+  if (*placed.keys != '\0') button->setShortcut(QKeySequence(placed.keys));
+}
 
 void FormBuilder::AddTabStop(QWidget* widget, FrameId container, ReadPlace place, std::optional<FrameId> frame) {
   tabStops_.push_back({widget, container, place, frame});
@@ -50,7 +62,8 @@ void FormBuilder::AddTabStop(QWidget* widget, FrameId container, ReadPlace place
 QWidget* FormBuilder::Container(FrameId frame) const { return frame == kOnWindow ? &window_ : frames_.at(frame); }
 
 void FormBuilder::AddFrame(const Placed<FrameId>& placed) {
-  auto* frame = new QGroupBox(placed.caption, Container(placed.frame));
+  auto* frame = new QGroupBox(Container(placed.frame));
+  texts_.Add([context = context_, frame, &placed] { frame->setTitle(Said(context, placed.caption)); });
   frame->setFlat(true);
   Place(frame, "Frame", placed);
   frames_[placed.id] = frame;
@@ -62,10 +75,13 @@ void FormBuilder::AddFrames(std::span<const Placed<FrameId>> frames) {
 }
 
 QAction* FormBuilder::MakeCommand(QPushButton& button, const Placed<ButtonId>& placed) {
-  auto* command = new QAction(placed.caption, &window_);
+  auto* command = new QAction(&window_);
   command->setObjectName(button.objectName());
-  command->setToolTip(button.toolTip());
-  command->setStatusTip(placed.hint);
+  texts_.Add([context = context_, command, &button, &placed] {
+    command->setText(Said(context, placed.caption));
+    command->setToolTip(button.toolTip());
+    command->setStatusTip(Said(context, placed.hint));
+  });
   if (*placed.keys != '\0') command->setShortcut(QKeySequence(placed.keys));
   // The shortcut works wherever the focus is in the window, a field included.
   command->setShortcutContext(Qt::WindowShortcut);
@@ -77,9 +93,9 @@ QAction* FormBuilder::MakeCommand(QPushButton& button, const Placed<ButtonId>& p
 
 void FormBuilder::AddButtons(std::span<const Placed<ButtonId>> buttons) {
   for (const Placed<ButtonId>& b : buttons) {
-    auto* button = new QPushButton(b.caption, Container(b.frame));
+    auto* button = new QPushButton(Container(b.frame));
     Place(button, "Command", b);
-    Explain(button, b);
+    Caption(button, b);
     buttons_[b.id] = button;
     commands_[b.id] = MakeCommand(*button, b);
     AddTabStop(button, b.frame, {b.left, b.top, b.height});
@@ -90,10 +106,10 @@ void FormBuilder::AddChecks(std::span<const Placed<CheckId>> checks,
                             const std::vector<std::pair<CheckId, bool>>& ticked) {
   const std::map<CheckId, bool> starts(ticked.begin(), ticked.end());
   for (const Placed<CheckId>& c : checks) {
-    auto* box = new QCheckBox(c.caption, Container(c.frame));
+    auto* box = new QCheckBox(Container(c.frame));
     box->setChecked(starts.at(c.id));
     Place(box, "Check", c);
-    ExplainToggle(box, c);
+    CaptionToggle(box, c);
     checks_[c.id] = box;
     AddTabStop(box, c.frame, {c.left, c.top, c.height});
     controls_.AddCheck(c.id, box);
@@ -101,9 +117,9 @@ void FormBuilder::AddChecks(std::span<const Placed<CheckId>> checks,
 }
 
 void FormBuilder::AddOption(const Placed<OptionId>& placed) {
-  auto* option = new QRadioButton(placed.caption, Container(placed.frame));
+  auto* option = new QRadioButton(Container(placed.frame));
   Place(option, "Option", placed);
-  ExplainToggle(option, placed);
+  CaptionToggle(option, placed);
   options_[placed.id] = option;
   AddTabStop(option, placed.frame, {placed.left, placed.top, placed.height});
   controls_.AddOption(placed.id, option);
@@ -138,23 +154,31 @@ void FormBuilder::AddFields(std::span<const PlacedField> fields, const std::vect
     edit->setCursorPosition(0);  // a default shows from its first character, as every write does
     edit->setObjectName(QString("Text%1").arg(f.id.number));
     edit->setGeometry(TwipsRect(f.left, f.top, f.width, f.height));
-    edit->setAccessibleName(*f.name != '\0' ? QString(f.name) : NameOfLabel(f.label));
-    edit->setAccessibleDescription(f.hint);
-    edit->setToolTip(f.hint);
     controls_.AddText(f.id, edit);
     AddTabStop(edit, kOnWindow, {f.left, f.top, f.height});
-    if (*f.label == '\0') continue;
-    auto* label = new QLabel(f.label, &window_);
-    label->setGeometry(TwipsRect(f.labelLeft, f.labelTop, f.left - f.labelLeft, f.height));
-    label->setBuddy(edit);
-    label->setToolTip(f.hint);
-    fieldLabels_[f.id] = label;
+    QLabel* label = nullptr;
+    if (*f.label != '\0') {
+      label = new QLabel(&window_);
+      label->setGeometry(TwipsRect(f.labelLeft, f.labelTop, f.left - f.labelLeft, f.height));
+      label->setBuddy(edit);
+      fieldLabels_[f.id] = label;
+    }
+    texts_.Add([context = context_, edit, label, &f] {
+      const QString hint = Said(context, f.hint);
+      edit->setAccessibleName(*f.name != '\0' ? Said(context, f.name) : NameOfLabel(Said(context, f.label)));
+      edit->setAccessibleDescription(hint);
+      edit->setToolTip(hint);
+      if (!label) return;
+      label->setText(Said(context, f.label));
+      label->setToolTip(hint);
+    });
   }
 }
 
 void FormBuilder::AddLabels(std::span<const PlacedLabel> labels) {
   for (const PlacedLabel& l : labels) {
-    auto* label = new QLabel(l.caption, &window_);
+    auto* label = new QLabel(&window_);
+    texts_.Add([context = context_, label, &l] { label->setText(Said(context, l.caption)); });
     label->setObjectName(l.name);
     label->setWordWrap(true);
     label->setGeometry(TwipsRect(l.left, l.top, l.width, l.height));

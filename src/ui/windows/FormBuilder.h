@@ -3,7 +3,10 @@
 #pragma once
 // Makes a window's frames, buttons, check boxes, options, fields and labels from its tables
 // (ui/windows/FormTable.h) with the defaults its core declares, and keeps them by their ids. The
-// Tab key goes through the controls in the order they are made until SetTabOrderByPlaces.
+// Tab key goes through the controls in the order they are made until SetTabOrderByPlaces. Their
+// captions, tooltips and names are the tables' texts in the language installed, said again by
+// the window's texts when it changes.
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -18,6 +21,7 @@
 #include <vector>
 
 #include "model/TextDefault.h"
+#include "ui/common/WindowTexts.h"
 #include "ui/windows/FormTable.h"
 #include "ui/windows/ReadingOrder.h"
 #include "ui/windows/WidgetControls.h"
@@ -26,8 +30,10 @@ namespace fazmer::ui {
 
 class FormBuilder {
  public:
-  // Controls are made on `window` and handed to `controls`, the core's view of them.
-  FormBuilder(QWidget& window, WidgetControls& controls) : window_(window), controls_(controls) {}
+  // Controls are made on `window` and handed to `controls`, the core's view of them; their texts
+  // are those of the table of `context` (FormTable::context) in the language installed.
+  FormBuilder(QWidget& window, WidgetControls& controls, const char* context = "")
+      : window_(window), controls_(controls), context_(context) {}
 
   void AddFrames(std::span<const Placed<FrameId>> frames);
   void AddButtons(std::span<const Placed<ButtonId>> buttons);
@@ -43,6 +49,8 @@ class FormBuilder {
   // The Tab key then goes through the controls made so far in reading order by their places
   // (ui/windows/ReadingOrder.h), each frame's controls where the frame stands.
   void SetTabOrderByPlaces();
+  // Says every text of the controls made so far again, in the language installed now.
+  void SayAgain() const { texts_.SayAgain(); }
 
   QPushButton* Button(ButtonId button) const { return buttons_.at(button); }
   // A button's command, made once with its caption, hint and shortcut, for the menus and the keyboard to share
@@ -57,6 +65,11 @@ class FormBuilder {
 
  private:
   QWidget* Container(FrameId frame) const;
+  // A button's, check box's or option's caption and hint.
+  template <class Id>
+  void Caption(QAbstractButton* button, const Placed<Id>& placed);
+  template <class Id>
+  void CaptionToggle(QAbstractButton* button, const Placed<Id>& placed);
   void AddFrame(const Placed<FrameId>& placed);
   QAction* MakeCommand(QPushButton& button, const Placed<ButtonId>& placed);
   void AddOption(const Placed<OptionId>& placed);
@@ -73,6 +86,8 @@ class FormBuilder {
 
   QWidget& window_;
   WidgetControls& controls_;
+  const char* context_;
+  WindowTexts texts_;
   std::map<FrameId, QGroupBox*> frames_;
   std::map<ButtonId, QPushButton*> buttons_;
   std::map<ButtonId, QAction*> commands_;

@@ -44,8 +44,11 @@ struct PlacedLabel {
   int left, top, width, height;
 };
 
-// The tables of one window; a kind of control it has none of stays empty.
+// The tables of one window; a kind of control it has none of stays empty. Their texts are written
+// in Russian and marked for the translators' tools in the table's context, in which FormBuilder
+// finds their translations.
 struct FormTable {
+  const char* context;
   std::span<const Placed<FrameId>> frames = {};
   std::span<const Placed<ButtonId>> buttons = {};
   std::span<const Placed<CheckId>> checks = {};

@@ -6,19 +6,31 @@
 #include <QShortcut>
 
 #include "model/MainWindowControls.h"
+#include "ui/common/Translation.h"
 #include "ui/common/UiTexts.h"
 
 namespace fazmer::ui {
+namespace {
+
+QMenu* AddMenu(MainWindowForm& form1, QMenuBar& bar, const char* name, const UserText& title) {
+  QMenu* menu = bar.addMenu(QString());
+  menu->setObjectName(name);
+  form1.Texts().Add([menu, &title] { menu->setTitle(Tr(title)); });
+  return menu;
+}
+
+}  // namespace
 
 void AddMainMenus(MainWindowForm& form1, const MainMenuCommands& commands) {
   QMenuBar& bar = *form1.menuBar();
   bar.setObjectName("MenuBar");
   // A menu's item says what the button's caption leaves to the field beside it.
-  form1.CommandAction(form1::kSavePicture)->setText(kSavePictureNumbered);
-  form1.CommandAction(form1::kAbout)->setText(kAboutWindowTitle);
+  form1.Texts().Add([&form1] {
+    form1.CommandAction(form1::kSavePicture)->setText(Tr(kSavePictureNumbered));
+    form1.CommandAction(form1::kAbout)->setText(kAboutWindowTitle);
+  });
 
-  QMenu* file = bar.addMenu(kFileMenu);
-  file->setObjectName("FileMenu");
+  QMenu* file = AddMenu(form1, bar, "FileMenu", kFileMenu);
   file->addAction(form1.CommandAction(form1::kSavePicture));
   file->addAction(&form1.Picture1Box().SaveAsCommand());
   file->addSeparator();
@@ -27,17 +39,20 @@ void AddMainMenus(MainWindowForm& form1, const MainMenuCommands& commands) {
   file->addSeparator();
   file->addAction(form1.CommandAction(form1::kExit));
 
-  QMenu* view = bar.addMenu(kViewMenu);
-  view->setObjectName("ViewMenu");
+  QMenu* view = AddMenu(form1, bar, "ViewMenu", kViewMenu);
   view->addActions(form1.ZoomCommands());
   view->addSeparator();
-  QMenu* pace = view->addMenu(kPaceMenu);
+  QMenu* pace = view->addMenu(QString());
   pace->setObjectName("PaceMenu");
+  form1.Texts().Add([pace] { pace->setTitle(Tr(kPaceMenu)); });
   form1.Status().AddPaceChoices(*pace);
   view->addAction(&form1.Status().Sound().Command());
+  QMenu* language = view->addMenu(QString());
+  language->setObjectName("LanguageMenu");
+  form1.Texts().Add([language] { language->setTitle(Tr(kLanguageMenu)); });
+  language->addActions(commands.languages);
 
-  QMenu* help = bar.addMenu(kHelpMenu);
-  help->setObjectName("HelpMenu");
+  QMenu* help = AddMenu(form1, bar, "HelpMenu", kHelpMenu);
   help->addAction(form1.CommandAction(form1::kAbout));
   help->addAction(&commands.aboutProgram);
 

@@ -2,7 +2,7 @@
 // Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // The main window's menu bar: «Файл», «Вид» and «Справка». Every item is a command made once elsewhere and
-// shared with a button, a context menu or the keyboard.
+// shared with a button, a context menu or the keyboard. The menus' titles are said again with the window's texts.
 #include <QAction>
 #include <QList>
 
@@ -13,7 +13,8 @@ namespace fazmer::ui {
 
 struct MainMenuCommands {
   const ReportCommands& report;
-  QAction& aboutProgram;  // «О программе»: the version in a few lines
+  QAction& aboutProgram;      // «О программе»: the version in a few lines
+  QList<QAction*> languages;  // «Вид → Язык»: the languages the windows can speak
 };
 
 void AddMainMenus(MainWindowForm& form1, const MainMenuCommands& commands);

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "model/MainWindowControls.h"
+#include "ui/common/Translation.h"
 #include "ui/common/UiTexts.h"
 #include "ui/picture/PictureBox.h"
 #include "ui/picture/PictureFont.h"
@@ -22,12 +23,11 @@ namespace fazmer::ui {
 
 using namespace form1;
 
-QString ScaleLabelCaption(bool kilometres) { return kilometres ? kScaleCaptionKilometres : kScaleCaptionMetres; }
-
 MainWindowForm::MainWindowForm(const NumberFormat& numbers, const QIcon& icon)
     : picture1_(TwipsRect(45, 0, 11805, 5130).size(), QPalette().color(QPalette::HighlightedText), PictureFont()),
       controls_(numbers),
-      central_(new QWidget(this)) {
+      central_(new QWidget(this)),
+      form_(*central_, controls_, MainWindowTable().context) {
   setObjectName("Form1");
   setWindowTitle(kMainWindowTitle);
   setWindowIcon(icon);
@@ -49,15 +49,35 @@ MainWindowForm::MainWindowForm(const NumberFormat& numbers, const QIcon& icon)
   form_.AddFields(table.fields, MainWindowTextDefaults());
   form_.SetTabOrderByPlaces();
   NameFieldLabels();
+  texts_.Add([this] {
+    if (scaleCaption_) label14_->setText(Tr(*scaleCaption_));
+  });
   status_ = new StatusLine(this);
   setStatusBar(status_);
   MakeZoomCommands();
 }
 
+void MainWindowForm::ShowScaleCaption(bool kilometres) {
+  scaleCaption_ = kilometres ? &kScaleCaptionKilometres : &kScaleCaptionMetres;
+  label14_->setText(Tr(*scaleCaption_));
+}
+
+void MainWindowForm::SayAgain() {
+  form_.SayAgain();
+  texts_.SayAgain();
+  picture1Box_->SayAgain();
+  status_->SayAgain();
+}
+
 void MainWindowForm::MakeZoomCommands() {
-  zoomIn_ = new QAction(kZoomIn, this);
-  zoomOut_ = new QAction(kZoomOut, this);
-  zoomReset_ = new QAction(kZoomReset, this);
+  zoomIn_ = new QAction(this);
+  zoomOut_ = new QAction(this);
+  zoomReset_ = new QAction(this);
+  texts_.Add([this] {
+    zoomIn_->setText(Tr(kZoomIn));
+    zoomOut_->setText(Tr(kZoomOut));
+    zoomReset_->setText(Tr(kZoomReset));
+  });
   // Ctrl+plus is also Ctrl+= (the same key without Shift), as in most programs.
   zoomIn_->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
   zoomOut_->setShortcut(QKeySequence::ZoomOut);
@@ -123,17 +143,21 @@ void MainWindowForm::AddCheck8Caption() {
   // Check8's caption takes two lines, which a check box cannot wrap: a label beside the box
   // shows it and passes its clicks on.
   QCheckBox* check8 = form_.Check(kTimeDilation);
-  check8Caption_ = new QLabel(check8->text(), central_);
+  check8Caption_ = new QLabel(central_);
   check8Caption_->setWordWrap(true);
   QFont smaller = check8Caption_->font();
   smaller.setPixelSize(10);
   check8Caption_->setFont(smaller);
   check8Caption_->setGeometry(check8->geometry().adjusted(18, 0, 0, 0));
   check8Caption_->installEventFilter(this);
-  check8Caption_->setToolTip(check8->toolTip());
-  check8->setAccessibleName(check8->text());
-  check8->setText("");
   check8->resize(18, check8->height());
+  // The builder gives the box its caption each time it says its texts; the label takes it over.
+  texts_.Add([this, check8] {
+    check8Caption_->setText(check8->text());
+    check8Caption_->setToolTip(check8->toolTip());
+    check8->setAccessibleName(check8->text());
+    check8->setText("");
+  });
 }
 
 void MainWindowForm::NameFieldLabels() {

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "model/MainWindowControls.h"
+#include "ports/Wording.h"
+#include "ui/common/WindowTexts.h"
 #include "ui/picture/PictureBox.h"
 #include "ui/picture/RasterCanvas.h"
 #include "ui/windows/FormBuilder.h"
@@ -39,6 +41,8 @@ class MainWindowForm : public QMainWindow {
   QCheckBox* CheckBox(CheckId box) const { return form_.Check(box); }
   QRadioButton* OptionButton(OptionId option) const { return form_.Option(option); }
   QLabel* Label14() const { return label14_; }
+  // Label14's caption for the unit chosen, as a click on a unit option sets it.
+  void ShowScaleCaption(bool kilometres);
   StatusLine& Status() const { return *status_; }
   // Once the menus are in place: the window as it stands is its look at 100 %, and the size of its menu bar, its
   // controls and its status line.
@@ -56,6 +60,11 @@ class MainWindowForm : public QMainWindow {
   // The parts of the window, in the screen's coordinates, that hold the menu bar and every control and the status
   // line: all of it but Picture1, which another window may cover.
   std::vector<QRect> ControlAreas() const;
+  // The texts of the window's own parts beyond its controls (its menus), said again after the
+  // controls' when the language changes.
+  WindowTexts& Texts() { return texts_; }
+  // Every text of the window in the language installed now.
+  void SayAgain();
 
  signals:
   // The window is being closed, by its title bar or by Exit, and has not gone yet.
@@ -77,10 +86,13 @@ class MainWindowForm : public QMainWindow {
   RasterCanvas picture1_;
   WidgetControls controls_;
   QWidget* central_;
-  FormBuilder form_{*central_, controls_};
+  FormBuilder form_;
+  WindowTexts texts_;
   PictureBox* picture1Box_ = nullptr;
   QLabel* label14_ = nullptr;
   QLabel* check8Caption_ = nullptr;
+  // Label14's caption, once a unit option has chosen it; before, the table's.
+  const UserText* scaleCaption_ = nullptr;
   StatusLine* status_ = nullptr;
   QAction* zoomIn_ = nullptr;
   QAction* zoomOut_ = nullptr;
@@ -89,8 +101,5 @@ class MainWindowForm : public QMainWindow {
   QSize usualSize_;   // at 100 %
   QSize fittedSize_;  // the size last given to fit a zoom
 };
-
-// The caption of Label14 for the unit chosen.
-QString ScaleLabelCaption(bool kilometres);
 
 }  // namespace fazmer::ui

@@ -27,9 +27,11 @@ class ReportCommands : public QObject {
 
   // Whether a report window exists for them to act on.
   void SetAvailable(bool available);
+  // Their texts in the language installed now.
+  void SayAgain();
 
  private:
-  QAction* Make(const char* text, std::function<void(ReportWindowForm&)> act);
+  QAction* Make(std::function<void(ReportWindowForm&)> act);
 
   std::function<ReportWindowForm*()> window_;
   QAction* copy_;

@@ -20,6 +20,7 @@
 #include "ui/common/FileWriting.h"
 #include "ui/common/SaveDialog.h"
 #include "ui/common/Settings.h"
+#include "ui/common/Translation.h"
 #include "ui/common/UiTexts.h"
 #include "ui/common/WindowNames.h"
 #include "ui/windows/Twips.h"
@@ -36,9 +37,10 @@ constexpr std::array kZoomSteps{0.5, 0.67, 0.8, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 
 ReportWindowForm::ReportWindowForm(const QIcon& icon, QList<QAction*> pageCommands, SoundOutput& sound)
     : sound_(sound),
       pageCommands_(std::move(pageCommands)),
-      zoomIn_(new QAction(kZoomIn, this)),
-      zoomOut_(new QAction(kZoomOut, this)),
-      zoomReset_(new QAction(kZoomReset, this)) {
+      zoomIn_(new QAction(this)),
+      zoomOut_(new QAction(this)),
+      zoomReset_(new QAction(this)) {
+  SayAgain();
   // The keys themselves are read by keyPressEvent, with "=" as well as "+"; the menu names them.
   zoomIn_->setShortcut(QKeySequence::ZoomIn);
   zoomOut_->setShortcut(QKeySequence::ZoomOut);
@@ -47,7 +49,6 @@ ReportWindowForm::ReportWindowForm(const QIcon& icon, QList<QAction*> pageComman
   connect(zoomOut_, &QAction::triggered, this, &ReportWindowForm::ZoomOut);
   connect(zoomReset_, &QAction::triggered, this, &ReportWindowForm::ZoomReset);
   setObjectName(kReportWindowName);
-  setWindowTitle(kReportWindowTitle);
   setWindowIcon(icon);
   setAttribute(Qt::WA_DeleteOnClose);
   setFocusPolicy(Qt::StrongFocus);
@@ -88,6 +89,13 @@ ReportWindowForm::ReportWindowForm(const QIcon& icon, QList<QAction*> pageComman
   bool number = false;
   const double zoom = ReadSetting(kReportZoomSetting).toDouble(&number);
   if (number && std::find(kZoomSteps.begin(), kZoomSteps.end(), zoom) != kZoomSteps.end()) SetZoom(zoom);
+}
+
+void ReportWindowForm::SayAgain() {
+  setWindowTitle(Tr(kReportWindowTitle));
+  zoomIn_->setText(Tr(kZoomIn));
+  zoomOut_->setText(Tr(kZoomOut));
+  zoomReset_->setText(Tr(kZoomReset));
 }
 
 bool ReportWindowForm::eventFilter(QObject* watched, QEvent* event) {
@@ -199,15 +207,15 @@ void ReportWindowForm::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void ReportWindowForm::AskAndSaveText() {
-  AskAndSave(kSaveReportDialog, "Отчет Fazmer3.txt", "Текст (*.txt)", &ReportWindowForm::SaveText);
+  AskAndSave(Tr(kSaveReportDialog), Tr(kReportFileName), Tr(kTextFilter), &ReportWindowForm::SaveText);
 }
 
 void ReportWindowForm::AskAndSaveCsv() {
-  AskAndSave(kSaveReceivedPeriodsDialog, "Периоды Fazmer3.csv", "CSV (*.csv)", &ReportWindowForm::SaveCsv);
+  AskAndSave(Tr(kSaveReceivedPeriodsDialog), Tr(kReceivedPeriodsFileName), "CSV (*.csv)", &ReportWindowForm::SaveCsv);
 }
 
 void ReportWindowForm::AskAndSaveSound() {
-  AskAndSave(kSaveSoundDialog, "Звук Fazmer3.wav", "Звук WAV (*.wav)", &ReportWindowForm::SaveSound);
+  AskAndSave(Tr(kSaveSoundDialog), Tr(kSoundFileName), Tr(kWavFilter), &ReportWindowForm::SaveSound);
 }
 
 void ReportWindowForm::AskAndSave(const QString& caption, const QString& name, const QString& filter,
@@ -235,11 +243,11 @@ std::vector<std::int16_t> ReportWindowForm::ReportSound() const { return Synthes
 
 void ReportWindowForm::PlayReport() {
   if (RunReport().periods.empty()) {
-    emit SoundTold(kNothingToHear);
+    emit SoundTold(Tr(kNothingToHear));
     return;
   }
   sound_.Stop();
-  if (sound_.Play(ReportSound())) emit SoundTold(kReportSounding);
+  if (sound_.Play(ReportSound())) emit SoundTold(Tr(kReportSounding));
 }
 
 void ReportWindowForm::StopSound() { sound_.Stop(); }

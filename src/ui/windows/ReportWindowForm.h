@@ -56,6 +56,10 @@ class ReportWindowForm : public QWidget {
   void ZoomOut();
   void ZoomReset();
 
+  // Its title and its own menu's items in the language installed now; what the page holds stays
+  // as it was printed.
+  void SayAgain();
+
  signals:
   // A save of the report, with its path and how it went.
   void Saved(const SaveWords& words, const QString& path, const WriteResult& result);

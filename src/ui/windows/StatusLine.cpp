@@ -2,11 +2,13 @@
 // Copyright 2026 the Fazmer3 maintainers
 #include "ui/windows/StatusLine.h"
 #include "ui/common/Settings.h"
+#include "ui/common/Translation.h"
 #include "ui/common/UiTexts.h"
 
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -14,16 +16,25 @@ namespace fazmer::ui {
 namespace {
 
 struct PaceChoice {
-  const char* text;
+  UserText text;
   double pace;
 };
 
 // A lesson is watched at ×1, where one second of the experiment's time takes one second.
 const PaceChoice kPaces[] = {
-    {"×0,1", 0.1}, {"×0,2", 0.2}, {"×0,5", 0.5}, {"×1", 1},     {"×2", 2},         {"×5", 5},
-    {"×10", 10},   {"×20", 20},   {"×50", 50},   {"×100", 100}, {kFastestPace, 0},
+    {FAZMER_TEXT("StatusLine", "×0,1"), 0.1},
+    {FAZMER_TEXT("StatusLine", "×0,2"), 0.2},
+    {FAZMER_TEXT("StatusLine", "×0,5"), 0.5},
+    {FAZMER_TEXT("StatusLine", "×1"), 1},
+    {FAZMER_TEXT("StatusLine", "×2"), 2},
+    {FAZMER_TEXT("StatusLine", "×5"), 5},
+    {FAZMER_TEXT("StatusLine", "×10"), 10},
+    {FAZMER_TEXT("StatusLine", "×20"), 20},
+    {FAZMER_TEXT("StatusLine", "×50"), 50},
+    {FAZMER_TEXT("StatusLine", "×100"), 100},
+    {kFastestPace, 0},
 };
-constexpr const char* kDefaultPace = "×1";
+constexpr double kDefaultPace = 1;
 constexpr int kGap = 12;
 
 }  // namespace
@@ -34,6 +45,7 @@ StatusLine::StatusLine(QWidget* parent)
       run_(new ElidedLabel(Qt::ElideRight, texts_)),
       outcome_(new ElidedLabel(Qt::ElideMiddle, texts_)),
       sound_(new SoundSwitch(this)),
+      paceLabel_(new QLabel(Tr(kPaceLabel), this)),
       pace_(new QComboBox(this)),
       paceChoices_(new QActionGroup(this)) {
   setObjectName("StatusLine");
@@ -43,19 +55,18 @@ StatusLine::StatusLine(QWidget* parent)
   // However long the texts, the sound and the pace keep their places at the right end.
   texts_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   texts_->installEventFilter(this);
-  for (const PaceChoice& choice : kPaces) pace_->addItem(QString::fromUtf8(choice.text), choice.pace);
+  for (const PaceChoice& choice : kPaces) pace_->addItem(Tr(choice.text), choice.pace);
   // The pace the user last chose, when it is one of the choices.
   bool number = false;
   const double saved = ReadSetting(kPaceSetting).toDouble(&number);
   const int savedIndex = number ? pace_->findData(saved) : -1;
-  pace_->setCurrentIndex(savedIndex >= 0 ? savedIndex : pace_->findText(kDefaultPace));
-  pace_->setToolTip(kPaceToolTip);
+  pace_->setCurrentIndex(savedIndex >= 0 ? savedIndex : pace_->findData(kDefaultPace));
 
   setSizeGripEnabled(false);
   setFixedHeight(kHeight);
   addWidget(texts_, 1);
   addPermanentWidget(sound_);
-  addPermanentWidget(new QLabel(kPaceLabel, this));
+  addPermanentWidget(paceLabel_);
   addPermanentWidget(pace_);
 
   for (int index = 0; index < pace_->count(); ++index) {
@@ -69,6 +80,21 @@ StatusLine::StatusLine(QWidget* parent)
     WriteSetting(kPaceSetting, Pace());
     emit PaceChosen(Pace());
   });
+  pace_->setToolTip(Tr(kPaceToolTip));
+}
+
+void StatusLine::SayAgain() {
+  sound_->SayAgain();
+  paceLabel_->setText(Tr(kPaceLabel));
+  pace_->setToolTip(Tr(kPaceToolTip));
+  for (int index = 0; index < pace_->count(); ++index) {
+    const QString choice = Tr(kPaces[index].text);
+    pace_->setItemText(index, choice);
+    paceChoices_->actions().at(index)->setText(choice);
+  }
+  // The widgets at the right end take the widths of their new texts now, not at the next pass of
+  // the event loop.
+  layout()->activate();
 }
 
 void StatusLine::ShowRun(const QString& text) {

@@ -7,6 +7,7 @@
 // the settings keep one.
 #include <QActionGroup>
 #include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
 #include <QString>
@@ -38,6 +39,9 @@ class StatusLine : public QStatusBar {
   void FitHeight(double zoom);
   // The pace's choices as a menu's items, which follow the choice in the status bar and set it.
   void AddPaceChoices(QMenu& menu);
+  // Its own words and the pace's choices in the language installed now; the texts shown stay
+  // until they are shown anew.
+  void SayAgain();
 
  signals:
   // Experiment seconds per wall-clock second; 0 for as fast as the machine goes.
@@ -54,6 +58,7 @@ class StatusLine : public QStatusBar {
   ElidedLabel* run_;
   ElidedLabel* outcome_;
   SoundSwitch* sound_;
+  QLabel* paceLabel_;
   QComboBox* pace_;
   QActionGroup* paceChoices_;
 };

@@ -157,6 +157,13 @@ void WindowSet::CloseOthers() {
   CloseNow(form4_);
 }
 
+void WindowSet::SayAgain() {
+  form1_->SayAgain();
+  if (form2_) form2_->SayAgain();
+  if (form3_) form3_->SayAgain();
+  if (form4_) form4_->SayAgain();
+}
+
 void WindowSet::ShowPlaced(QWidget& window) {
   if (!window.isVisible() && !RestorePlace(window)) {
     std::vector<QRect> others;

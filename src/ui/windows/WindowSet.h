@@ -55,6 +55,8 @@ class WindowSet : public QObject {
   void ShowCalculator();
   // The main window is closing: About, the calculator and the report close in this order.
   void CloseOthers();
+  // Every open window's texts in the language installed now.
+  void SayAgain();
 
  signals:
   // The report window has been made, so that a transcript can follow its prints; it has gone.
