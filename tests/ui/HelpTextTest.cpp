@@ -180,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "«Y1, м»", "«R, м»", "«Alfa, град»", "Задать координаты"}},
         TopicCase{"CalculatorUse", 31, {"Формула для расчета", "Рассчитать частоту приема", "v1, Гц"}},
         TopicCase{"CalculatorOutputsAndExit", 32, {"Alfa", "About", "Выход"}},
-        TopicCase{"Keyboard", 32, {"Tab", "Alt", "подсказк"}}),
+        TopicCase{"Keyboard", 32, {"Tab", "Alt", "подсказк"}},
+        TopicCase{"Sound", 32, {"«Звук»", "«Прослушать отчет»", "Ctrl+L", "Esc", "«Сохранить звук...»", "440 Гц"}}),
     [](const testing::TestParamInfo<TopicCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

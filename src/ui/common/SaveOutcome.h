@@ -19,7 +19,8 @@ struct SaveWords {
 
 inline constexpr SaveWords kPictureSaveWords{kPictureSaved, kSaveFailureTitle, kPictureSaveFailure};
 inline constexpr SaveWords kReportSaveWords{kReportSaved, kReportSaveFailureTitle, kReportSaveFailure};
-// The CSV of a page that holds no run's report: its header alone.
+inline constexpr SaveWords kSoundSaveWords{kSoundSaved, kReportSaveFailureTitle, kSoundSaveFailure};
+// The CSV or the sound of a page that holds no run's report: a CSV header alone, a silent WAV.
 inline constexpr SaveWords kNoPeriodsSaveWords{kNoPeriodsSaved, kReportSaveFailureTitle, kReportSaveFailure};
 
 // "Рисунок сохранен: FILE" when written; "Ошибка сохранения изображения: FILE: REASON" when not,

@@ -145,6 +145,7 @@ void ScriptRunner::Play(const std::string& line) {
   } else if (verb == "save") {
     auto [canvas, file] = SplitWord(rest);
     if (canvas == "report") return SaveReport(Trimmed(file));
+    if (canvas == "sound") return SaveSound(Trimmed(file));
     Save(canvas, file);
   } else if (verb == "close") {
     Close(Trimmed(rest));
@@ -302,6 +303,13 @@ void ScriptRunner::SaveReport(const std::string& file) {
   if (!csv && !path.endsWith(".txt", Qt::CaseInsensitive)) throw ScriptError{"save report takes FILE.txt or FILE.csv"};
   if (!app_.Windows().Form4()) return transcript_.Write("error Form4.picMain: window not open");
   Written(file, csv ? app_.Windows().Form4()->SaveCsv(path) : app_.Windows().Form4()->SaveText(path));
+}
+
+void ScriptRunner::SaveSound(const std::string& file) {
+  QString path = QString::fromStdString(file);
+  if (!path.endsWith(".wav", Qt::CaseInsensitive)) throw ScriptError{"save sound takes FILE.wav"};
+  if (!app_.Form4()) return transcript_.Write("error Form4.picMain: window not open");
+  Written(file, app_.Form4()->SaveSound(path));
 }
 
 void ScriptRunner::Close(const std::string& window) {
