@@ -65,6 +65,7 @@ class NullLoop : public EventLoop {
   void EngineLeft() override {}
   void RunFinished() override {}
   bool Yield(double) override { return true; }
+  void PeriodReceived(int, double, double) override {}
 };
 
 struct NullWindow {

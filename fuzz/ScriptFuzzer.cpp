@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 
@@ -20,6 +21,16 @@
 namespace {
 
 constexpr long kStepsBeforeStop = 3000;
+
+QApplication* application = nullptr;
+
+// The application ends at exit before the toolkit's statics that its first windows made (the font
+// cache among them): ended after them, as a static made earlier would be, it would leave their
+// data for each thread behind, which the leak check reports once Qt Multimedia is linked.
+void EndApplicationAtExit() {
+  static const int registered = std::atexit([] { delete application; });
+  static_cast<void>(registered);
+}
 
 // The scenario without the runner's "save" lines.
 std::string Playable(const std::uint8_t* data, std::size_t size) {
@@ -36,8 +47,8 @@ std::string Playable(const std::uint8_t* data, std::size_t size) {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   fazmer::ui::UseOffscreenPlatform();
-  static QApplication application(*argc, *argv);
-  fazmer::ui::ApplyProgramLook(application);
+  application = new QApplication(*argc, *argv);
+  fazmer::ui::ApplyProgramLook(*application);
   return 0;
 }
 
@@ -57,6 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     session.Play(in);
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EndApplicationAtExit();
   for (const std::string& fault : fazmer::soak::TranscriptFaults(scenario, out.str()))
     fazmer::fuzz::Require(false, fault);
   return 0;

@@ -334,8 +334,8 @@
         <translation> Then choose the formula in the frame “Calculation formula” (“Lorentz” or “Zelmin”; for the Zelmin formula the calculator itself finds the retarded coordinates of the source, that is, the point from which the signal now arriving at the receiver was emitted), enter the velocities of the source and the receiver, the signal speed Vs and the transmitter frequency v0, press the button “Compute received frequency” and read the received frequency v1 in the field “v1, Hz”. Note that the frequency v0 entered here becomes the transmitter frequency of the main window as well, and the conventional period T00 is replaced by the signal&apos;s travel time, so press the button “Set T00, s” again before a new experiment.</translation>
     </message>
     <message>
-        <source> Для формулы Зелмина калькулятор показывает запаздывающее положение источника: расстояние R от него до приемника, то есть путь, пройденный сигналом, и угол Alfa между этим лучом зрения и осью X, а также время движения сигнала до приемника. Источник остается в запаздывающем положении, поэтому перед повторным расчетом снова нажмите кнопку «Задать координаты». Кнопка «About» главного окна показывает этот текст, а кнопка «Выход», как и закрытие главного окна, закрывает все окна программы и завершает ее. Всем можно пользоваться и с клавиатуры: клавиша Tab обходит поля и кнопки окна по порядку чтения, каждая кнопка нажимается сочетанием Alt с клавишей, названным в ее подсказке, а подсказка поля говорит, что это за величина и в каких единицах она задается. Меню главного окна открывается клавишей F10: «Файл» открывает и сохраняет уроки, сохраняет рисунок (Alt+B) и отчет, печатает рабочий лист и завершает программу (Alt+S), «Вид» задает масштаб главного окна, калькулятора и этого окна (Ctrl+плюс, Ctrl+минус, Ctrl+0; масштаб меняется и вместе с размером главного окна) и темп опыта, «Справка» показывает этот текст (Alt+A) и версию программы. В окне отчета Ctrl+C копирует отчет, а те же Ctrl+плюс, Ctrl+минус и Ctrl+0 меняют масштаб отчета. «Файл → Сохранить урок...» (Ctrl+S) записывает в файл .fazmer все поля главного окна и открытого калькулятора такими, как они набраны, все флажки и переключатели, темп, масштаб и частоту v0; «Открыть урок...» (Ctrl+O), «Недавние уроки» (пять последних) и двойной щелчок по файлу урока ставят их так, как они были сохранены, и ничего не рассчитывают: урок не нажимает кнопок, и эксперимент начинается кнопкой «Задать T00, с». Файл урока — это текст сценария, его можно прочесть и поправить; файл с ошибкой не открывается, и сообщение называет его строку. «Печать...» (Ctrl+P) и «Экспорт в PDF...» выдают рабочий лист на страницах A4: дату, таблицу данных, рисунок и отчет, причем разрыв страницы не разрезает блок отчета.</source>
-        <translation> For the Zelmin formula the calculator shows the retarded position of the source: the distance R from it to the receiver, that is, the path the signal has travelled, and the angle Alfa between this line of sight and the X axis, as well as the signal&apos;s travel time to the receiver. The source stays at its retarded position, so press the button “Set coordinates” again before calculating once more. The button “About” of the main window shows this text, and the button “Exit”, like closing the main window, closes every window of the program and ends it. Everything can be done from the keyboard as well: the Tab key goes through the window&apos;s fields and buttons in reading order, each button is pressed with Alt and the key named in its tooltip, and a field&apos;s tooltip says what quantity it holds and in which units. The main window&apos;s menu opens with F10: “File” opens and saves lessons, saves the picture (Alt+B) and the report, prints the worksheet and ends the program (Alt+S), “View” sets the zoom of the main window, the calculator and this window (Ctrl+plus, Ctrl+minus, Ctrl+0; the zoom also follows the main window&apos;s size), the pace of the experiment and the language, “Help” shows this text (Alt+A) and the program&apos;s version. In the report window Ctrl+C copies the report, and the same Ctrl+plus, Ctrl+minus and Ctrl+0 change the report&apos;s zoom. “File → Save lesson...” (Ctrl+S) writes into a .fazmer file every field of the main window and of the open calculator as typed, every check box and option, the pace, the zoom and the frequency v0; “Open lesson...” (Ctrl+O), “Recent lessons” (the last five) and a double click on a lesson file set them as they were saved and calculate nothing: a lesson presses no buttons, and the experiment begins with the button “Set T00, s”. A lesson file is the text of a scenario that can be read and corrected; a file with a fault does not open, and the message names its line. “Print...” (Ctrl+P) and “Export to PDF...” give a worksheet on A4 pages: the date, the table of data, the picture and the report, and a page break never cuts a block of the report.</translation>
+        <source> Для формулы Зелмина калькулятор показывает запаздывающее положение источника: расстояние R от него до приемника, то есть путь, пройденный сигналом, и угол Alfa между этим лучом зрения и осью X, а также время движения сигнала до приемника. Источник остается в запаздывающем положении, поэтому перед повторным расчетом снова нажмите кнопку «Задать координаты». Кнопка «About» главного окна показывает этот текст, а кнопка «Выход», как и закрытие главного окна, закрывает все окна программы и завершает ее. Всем можно пользоваться и с клавиатуры: клавиша Tab обходит поля и кнопки окна по порядку чтения, каждая кнопка нажимается сочетанием Alt с клавишей, названным в ее подсказке, а подсказка поля говорит, что это за величина и в каких единицах она задается. Меню главного окна открывается клавишей F10: «Файл» открывает и сохраняет уроки, сохраняет рисунок (Alt+B) и отчет, печатает рабочий лист и завершает программу (Alt+S), «Вид» задает масштаб главного окна, калькулятора и этого окна (Ctrl+плюс, Ctrl+минус, Ctrl+0; масштаб меняется и вместе с размером главного окна) и темп опыта, «Справка» показывает этот текст (Alt+A) и версию программы. В окне отчета Ctrl+C копирует отчет, а те же Ctrl+плюс, Ctrl+минус и Ctrl+0 меняют масштаб отчета. Флажок «Звук» в строке состояния главного окна, как и пункт «Звук» меню «Вид», озвучивает опыт: каждый условный период, конец которого получил приемник, звучит коротким тоном частоты 440 Гц · v(i) / v0, а если частота передатчика v0 лежит между 20 Гц и 20 кГц, как у данных «для звука», то самой частоты v(i); громкость задает движок рядом с флажком, при темпе «максимально» тоны не звучат. Пункт «Прослушать отчет» контекстного меню окна отчета (Ctrl+L) проигрывает принятые периоды по порядку, для каждого тон наблюдаемой частоты v(i) и затем тон расчетной частоты v1(i) по выбранной формуле, клавиша Esc останавливает звук, а пункт «Сохранить звук...» записывает тот же звук в файл WAV. «Файл → Сохранить урок...» (Ctrl+S) записывает в файл .fazmer все поля главного окна и открытого калькулятора такими, как они набраны, все флажки и переключатели, темп, масштаб и частоту v0; «Открыть урок...» (Ctrl+O), «Недавние уроки» (пять последних) и двойной щелчок по файлу урока ставят их так, как они были сохранены, и ничего не рассчитывают: урок не нажимает кнопок, и эксперимент начинается кнопкой «Задать T00, с». Файл урока — это текст сценария, его можно прочесть и поправить; файл с ошибкой не открывается, и сообщение называет его строку. «Печать...» (Ctrl+P) и «Экспорт в PDF...» выдают рабочий лист на страницах A4: дату, таблицу данных, рисунок и отчет, причем разрыв страницы не разрезает блок отчета.</source>
+        <translation> For the Zelmin formula the calculator shows the retarded position of the source: the distance R from it to the receiver, that is, the path the signal has travelled, and the angle Alfa between this line of sight and the X axis, as well as the signal&apos;s travel time to the receiver. The source stays at its retarded position, so press the button “Set coordinates” again before calculating once more. The button “About” of the main window shows this text, and the button “Exit”, like closing the main window, closes every window of the program and ends it. Everything can be done from the keyboard as well: the Tab key goes through the window&apos;s fields and buttons in reading order, each button is pressed with Alt and the key named in its tooltip, and a field&apos;s tooltip says what quantity it holds and in which units. The main window&apos;s menu opens with F10: “File” opens and saves lessons, saves the picture (Alt+B) and the report, prints the worksheet and ends the program (Alt+S), “View” sets the zoom of the main window, the calculator and this window (Ctrl+plus, Ctrl+minus, Ctrl+0; the zoom also follows the main window&apos;s size), the pace of the experiment and the language, “Help” shows this text (Alt+A) and the program&apos;s version. In the report window Ctrl+C copies the report, and the same Ctrl+plus, Ctrl+minus and Ctrl+0 change the report&apos;s zoom. The check box “Sound” in the main window&apos;s status bar, like the item “Sound” of the menu “View”, makes the experiment heard: every conventional period whose end the receiver has received sounds as a short tone of 440 Hz · v(i) / v0, or of the frequency v(i) itself when the transmitter frequency v0 lies between 20 Hz and 20 kHz, as with the data “for sound”; the slider beside the check box sets the volume, and at the pace “fastest” no tone sounds. The item “Play report” of the report window&apos;s context menu (Ctrl+L) plays the received periods in order, for each the tone of the observed frequency v(i) and then the tone of the frequency v1(i) that the chosen formula predicts; the Esc key stops the sound, and the item “Save sound...” writes the same sound to a WAV file. “File → Save lesson...” (Ctrl+S) writes into a .fazmer file every field of the main window and of the open calculator as typed, every check box and option, the pace, the zoom and the frequency v0; “Open lesson...” (Ctrl+O), “Recent lessons” (the last five) and a double click on a lesson file set them as they were saved and calculate nothing: a lesson presses no buttons, and the experiment begins with the button “Set T00, s”. A lesson file is the text of a scenario that can be read and corrected; a file with a fault does not open, and the message names its line. “Print...” (Ctrl+P) and “Export to PDF...” give a worksheet on A4 pages: the date, the table of data, the picture and the report, and a page break never cuts a block of the report.</translation>
     </message>
 </context>
 <context>
@@ -1155,6 +1155,66 @@ Free software, GPL-3.0-or-later.</translation>
         <translation>Close</translation>
     </message>
     <message>
+        <source>Прослушать отчет</source>
+        <translation>Play report</translation>
+    </message>
+    <message>
+        <source>Сохранить звук...</source>
+        <translation>Save sound...</translation>
+    </message>
+    <message>
+        <source>Сохранить звук отчета</source>
+        <translation>Save the report&apos;s sound</translation>
+    </message>
+    <message>
+        <source>Звук Fazmer3.wav</source>
+        <translation>Fazmer3 sound.wav</translation>
+    </message>
+    <message>
+        <source>Звук WAV (*.wav)</source>
+        <translation>WAV sound (*.wav)</translation>
+    </message>
+    <message>
+        <source>Звук отчета сохранен: </source>
+        <translation>Report&apos;s sound saved: </translation>
+    </message>
+    <message>
+        <source>Ошибка сохранения звука</source>
+        <translation>Error saving the sound</translation>
+    </message>
+    <message>
+        <source>Принятых периодов нет: отчету нечего прозвучать</source>
+        <translation>No received periods: the report has nothing to sound</translation>
+    </message>
+    <message>
+        <source>Звучит отчет: тон наблюдаемой частоты, затем расчетной; Esc останавливает</source>
+        <translation>The report sounds: the observed frequency&apos;s tone, then the predicted one&apos;s; Esc stops it</translation>
+    </message>
+    <message>
+        <source>Звук</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Звук: каждый принятый период звучит тоном наблюдаемой частоты, когда приемник получает его конец</source>
+        <translation>Sound: every received period sounds as a tone of its observed frequency when the receiver gets its end</translation>
+    </message>
+    <message>
+        <source>Громкость звука</source>
+        <translation>Sound volume</translation>
+    </message>
+    <message>
+        <source>Нет вывода звука: в системе не найдено звуковое устройство</source>
+        <translation>No sound output: the system has no sound device</translation>
+    </message>
+    <message>
+        <source>Звук прерван: звуковое устройство перестало принимать звук</source>
+        <translation>Sound interrupted: the sound device stopped taking sound</translation>
+    </message>
+    <message>
+        <source>Нет вывода звука: звуковое устройство не принимает звук 16 бит, 44,1 кГц</source>
+        <translation>No sound output: the sound device takes no 16-bit sound at 44.1 kHz</translation>
+    </message>
+    <message>
         <source>Ошибка сохранения урока</source>
         <translation>Error saving the lesson</translation>
     </message>
@@ -1336,16 +1396,16 @@ Free software, GPL-3.0-or-later.</translation>
         <translation>the program&apos;s windows have nowhere to appear: DISPLAY is not set.</translation>
     </message>
     <message>
+        <source>Забыть сохраненные настройки: места и размеры окон, темп, звук и его громкость, масштаб отчета, папку сохранения, язык, недавние уроки.</source>
+        <translation>Forget the saved settings: the windows&apos; places and sizes, the pace, the sound and its volume, the report&apos;s zoom, the save folder, the language, the recent lessons.</translation>
+    </message>
+    <message>
         <source>УРОК.fazmer</source>
         <translation>LESSON.fazmer</translation>
     </message>
     <message>
         <source>Открыть урок: поля, флажки, переключатели и темп, как он их задает.</source>
         <translation>Open a lesson: the fields, check boxes, options and pace as it sets them.</translation>
-    </message>
-    <message>
-        <source>Забыть сохраненные настройки: места и размеры окон, темп, масштаб отчета, папку сохранения, язык, недавние уроки.</source>
-        <translation>Forget the saved settings: the windows&apos; places and sizes, the pace, the report&apos;s zoom, the save folder, the language, the recent lessons.</translation>
     </message>
 </context>
 </TS>

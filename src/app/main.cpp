@@ -40,8 +40,8 @@ struct Options {
     help.setDescription(Tr(FAZMER_TEXT("main", "Показать эту справку.")));
     version.setDescription(Tr(FAZMER_TEXT("main", "Показать версию программы.")));
     resetSettings.setDescription(Tr(FAZMER_TEXT("main",
-                                                "Забыть сохраненные настройки: места и размеры окон, темп, масштаб "
-                                                "отчета, папку сохранения, язык, недавние уроки.")));
+                                                "Забыть сохраненные настройки: места и размеры окон, темп, звук и его "
+                                                "громкость, масштаб отчета, папку сохранения, язык, недавние уроки.")));
     script.setDescription(Tr(FAZMER_TEXT("main", "Сыграть сценарий из FILE (- для стандартного ввода) без экрана.")));
     language.setDescription(Tr(FAZMER_TEXT(
         "main", "Язык окон: en (английский) или ru (русский); без него тот, что выбран в меню, или язык системы.")));

@@ -2,6 +2,8 @@
 // Copyright 2026 the Fazmer3 maintainers
 #include "experiment/Engine.h"
 
+#include <cmath>
+
 #include "experiment/PeriodReport.h"
 #include "experiment/RunFrame.h"
 #include "model/Checked.h"
@@ -74,6 +76,17 @@ double LineOfSight(const State& s, int p, bool zelmin) {
   return DirectionAngle(Finite(s.Xn1(p) - s.Xn2(p + 1)), Finite(s.Yn1(p) - s.Yn2(p + 1)), s.RadToDeg);
 }
 
+// The end of period p - 1 has just been recorded: its observed frequency Nv0 / dT, as the report
+// will compute it, for whoever listens. Nothing to tell for period 0, or when that frequency
+// cannot be had.
+void TellPeriodReceived(const State& s, int p, EventLoop& loop) {
+  if (p < 2) return;
+  const double dT = s.Tk1(p - 1) - s.Tk1(p - 2);
+  if (!(dT > 0)) return;
+  const double v = s.Nv0 / dT;
+  if (std::isfinite(v)) loop.PeriodReceived(p - 1, v, s.v0);
+}
+
 // The start of period p has reached the receiver: record the end of period p - 1 and the
 // angles of period p, then follow the next period unless the run is to stop. False, with what
 // is recorded so far, when the tables end before the next period that this needs.
@@ -91,6 +104,7 @@ bool ReceivePeriod(State& s, MainWindowPorts& w) {
   s.Qn2(p) = Finite(s.Q(p) - s.Qn2(p));
   s.Qe(p) = Finite(s.Qe(p) + s.Q(p));
   s.ReceivedPeriodNo = p;
+  TellPeriodReceived(s, p, w.loop);
 
   if (!w.form1.Check(form1::kAutoAnswer)) {
     // Manual mode skips the idle time up to the start of the next period and asks.

@@ -57,6 +57,7 @@ int LastReportedPeriod(const State& s) {
 
 ReceivedPeriods ComputeReceivedPeriods(State& s, const FormulaChoice& choice) {
   ReceivedPeriods received;
+  received.v0 = s.v0;
   const int last = LastReportedPeriod(s);
   for (int i = 1; i <= last; ++i) {
     try {

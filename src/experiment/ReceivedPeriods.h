@@ -30,6 +30,8 @@ struct ReceivedPeriod {
 
 struct ReceivedPeriods {
   std::vector<ReceivedPeriod> periods;
+  // The transmitter's frequency against which the predicted frequencies were computed.
+  double v0 = 0;
   // A period's figures failed: the periods before it are kept, it and the later ones are not.
   bool failed = false;
 };

@@ -4,21 +4,23 @@
 
 namespace fazmer {
 
-void DrawItemsPlainly(const DrawList& items, Canvas& canvas) {
-  for (const DrawItem& item : items) {
-    switch (item.kind) {
-      case DrawItem::Kind::Line: canvas.Line(item.a, item.b, item.c, item.d, item.color); break;
-      case DrawItem::Kind::Circle: canvas.Circle(item.a, item.b, item.c, item.color); break;
-      case DrawItem::Kind::Point: canvas.Point(item.a, item.b, item.color); break;
-      case DrawItem::Kind::Text:
-        canvas.SetPosition(item.a, item.b);
-        canvas.Print(item.text);
-        break;
-      case DrawItem::Kind::Sine:
-        for (std::int32_t k = 1; k <= item.sine.count; ++k) canvas.Point(item.sine.X(k), item.sine.Y(k), item.color);
-        break;
-    }
+void DrawItemPlainly(const DrawItem& item, Canvas& canvas) {
+  switch (item.kind) {
+    case DrawItem::Kind::Line: canvas.Line(item.a, item.b, item.c, item.d, item.color); break;
+    case DrawItem::Kind::Circle: canvas.Circle(item.a, item.b, item.c, item.color); break;
+    case DrawItem::Kind::Point: canvas.Point(item.a, item.b, item.color); break;
+    case DrawItem::Kind::Text:
+      canvas.SetPosition(item.a, item.b);
+      canvas.Print(item.text);
+      break;
+    case DrawItem::Kind::Sine:
+      for (std::int32_t k = 1; k <= item.sine.count; ++k) canvas.Point(item.sine.X(k), item.sine.Y(k), item.color);
+      break;
   }
+}
+
+void DrawItemsPlainly(const DrawList& items, Canvas& canvas) {
+  for (const DrawItem& item : items) DrawItemPlainly(item, canvas);
 }
 
 void Canvas::DrawItems(const DrawList& items) { DrawItemsPlainly(items, *this); }

@@ -49,6 +49,7 @@ struct DrawItem {
   static DrawItem MakeCircle(double cx, double cy, double radius, Color color) {
     return {Kind::Circle, color, cx, cy, radius, 0, {}, {}};
   }
+  static DrawItem MakePoint(double x, double y, Color color) { return {Kind::Point, color, x, y, 0, 0, {}, {}}; }
   static DrawItem MakeText(double x, double y, std::string text) {
     return {Kind::Text, Color{}, x, y, 0, 0, std::move(text), {}};
   }
@@ -57,6 +58,8 @@ struct DrawItem {
 
 using DrawList = std::vector<DrawItem>;
 
+// The plain drawing of an item through the canvas's primitives; a text moves the position.
+void DrawItemPlainly(const DrawItem& item, Canvas& canvas);
 // The plain drawing of a list: every item in order through the canvas's primitives.
 void DrawItemsPlainly(const DrawList& items, Canvas& canvas);
 

@@ -5,7 +5,8 @@
 
 namespace fazmer {
 
-// The run's entry and exit, its stops and ends, and the yield after every step.
+// The run's entry and exit, its stops and ends, the yield after every step, and each received
+// period.
 class EventLoop {
  public:
   virtual ~EventLoop() = default;
@@ -18,6 +19,10 @@ class EventLoop {
   // advanced the experiment's time by stepSeconds (dt, of either sign); false when no window of
   // the program is open any more.
   virtual bool Yield(double stepSeconds) = 0;
+  // The receiver has just got the end of period i, observed at frequency v from a transmitter of
+  // frequency v0: told as it happens, before the run asks whether to go on, so that it can be
+  // heard then.
+  virtual void PeriodReceived(int i, double v, double v0) = 0;
 };
 
 }  // namespace fazmer

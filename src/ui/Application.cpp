@@ -29,7 +29,7 @@ namespace fazmer::ui {
 
 Application::Application(WindowMessages& boxes)
     : boxes_(boxes),
-      windows_(state_, boxes_, numbers_),
+      windows_(state_, boxes_, numbers_, sound_),
       form1_(&windows_.Form1()),
       form1Messages_(boxes_, *form1_),
       ports_{form1_->Controls(), form1_->Picture1(), *this, form1Messages_, loop_, numbers_, frameCache_, wording_},
@@ -46,6 +46,7 @@ Application::Application(WindowMessages& boxes)
   loop_.runChanged = [this] { FollowRun(); };
   ConnectMainWindow();
   ConnectStatusLine();
+  ConnectSound();
   ConnectOtherWindows();
   MakeLanguageChoices();
   AddMainMenus(*form1_, {reportCommands_,
@@ -100,6 +101,8 @@ void Application::ConnectOtherWindows() {
   // The report's commands go before the window set as the program ends: what follows them goes with them.
   QObject::connect(&windows_, &WindowSet::ReportWindowCreated, &reportCommands_, [this](ReportWindowForm& form4) {
     reportCommands_.SetAvailable(true);
+    QObject::connect(&form4, &ReportWindowForm::SoundTold, this,
+                     [this](const QString& text) { ShowOutcome(text, {}); });
     QObject::connect(&form4, &ReportWindowForm::Saved, this,
                      [this, &form4](const SaveWords& words, const QString& path, const WriteResult& result) {
                        ShowSave(words, path, result, form4);
@@ -124,6 +127,7 @@ void Application::SwitchReport() {
 
 void Application::MainWindowClosing() {
   loop_.RequestEnd();
+  sound_.Stop();
   windows_.CloseOthers();
 }
 
@@ -163,6 +167,21 @@ void Application::ConnectStatusLine() {
   StatusLine& status = form1_->Status();
   loop_.SetPace(status.Pace());
   QObject::connect(&status, &StatusLine::PaceChosen, this, [this](double pace) { loop_.SetPace(pace); });
+}
+
+void Application::ConnectSound() {
+  SoundSwitch& sound = form1_->Status().Sound();
+  sound_.SetVolume(sound.Volume());
+  QObject::connect(&sound, &SoundSwitch::VolumeChosen, this, [this](double volume) { sound_.SetVolume(volume); });
+  QObject::connect(&sound, &SoundSwitch::Switched, this, [this](bool on) {
+    // Switched on, it says at once when there is nothing to play on; switched off, it is silent.
+    if (!on) return sound_.Stop();
+    if (std::optional<QString> problem = sound_.Problem()) ShowOutcome(*problem, {});
+  });
+  QObject::connect(&sound_, &SoundOutput::Refused, this, [this](const QString& why) { ShowOutcome(why, {}); });
+  loop_.periodReceived = [this](int, double v, double v0) {
+    if (form1_->Status().Sound().On()) runSound_.PeriodReceived(v, v0, loop_.Pace());
+  };
 }
 
 void Application::Exit() { form1_->close(); }

@@ -16,6 +16,8 @@
 #include "ui/common/SaveOutcome.h"
 #include "ui/common/Translation.h"
 #include "ui/common/WindowMessages.h"
+#include "ui/sound/RunSound.h"
+#include "ui/sound/SoundOutput.h"
 #include "ui/windows/MainWindowForm.h"
 #include "ui/windows/ReportCommands.h"
 #include "ui/windows/ReportWindowForm.h"
@@ -33,6 +35,7 @@ class Application : public QObject, public ReportWindow {
   // The one shared state that every operation reads and writes.
   fazmer::State& SharedState() { return state_; }
   UiEventLoop& Loop() { return loop_; }
+  SoundOutput& Sound() { return sound_; }
 
   MainWindowForm& Form1() { return *form1_; }
   CalculatorForm* Form3() const { return windows_.Form3(); }
@@ -74,6 +77,8 @@ class Application : public QObject, public ReportWindow {
  private:
   void ConnectMainWindow();
   void ConnectStatusLine();
+  // The sound switch and its volume, the report's sound and the run's tones.
+  void ConnectSound();
   // The run buttons and the status line follow the run's state.
   void FollowRun();
   void ShowRunStatus();
@@ -91,6 +96,8 @@ class Application : public QObject, public ReportWindow {
   NumberFormat numbers_;
   InstalledWording wording_;
   UiEventLoop loop_;
+  SoundOutput sound_;
+  RunSound runSound_{sound_};
   WindowMessages& boxes_;
   WindowSet windows_;
   MainWindowForm* form1_;

@@ -115,8 +115,12 @@ WorksheetContent FileCommands::Worksheet() const {
   content.parameters.push_back(Chosen(form1, groups[1]));
   content.parameters.emplace_back("v0, Гц",
                                   QString::fromStdString(NumberToText(app_.SharedState().v0, app_.Numbers())));
-  content.pictureSize = form1.Picture1().Image().size();
+  const RasterCanvas& picture = form1.Picture1();
+  content.pictureSize = picture.Image().size();
   content.pictureFont = PictureFont();
+  // The drawing again from Picture1's own drawing operations, so that it is drawn anew at the
+  // paper's resolution.
+  content.drawing = [&picture](Canvas& canvas) { picture.Record().Replay(canvas); };
   if (ReportWindowForm* form4 = app_.Form4()) content.report = form4->Surface().Blocks();
   return content;
 }

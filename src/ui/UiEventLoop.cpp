@@ -65,6 +65,10 @@ bool UiEventLoop::Yield(double stepSeconds) {
   return ProcessEvents(now);
 }
 
+void UiEventLoop::PeriodReceived(int i, double v, double v0) {
+  if (periodReceived) periodReceived(i, v, v0);
+}
+
 bool UiEventLoop::ProcessEvents(Clock::time_point now) {
   lastEvents_ = now;
   if (now - lastFlush_ >= kDisplayInterval) {

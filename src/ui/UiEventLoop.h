@@ -26,6 +26,7 @@ class UiEventLoop : public EventLoop {
   void EngineLeft() override;
   void RunFinished() override;
   bool Yield(double stepSeconds) override;
+  void PeriodReceived(int i, double v, double v0) override;
 
   // The program is closing: a running engine ends at its next yield.
   void RequestEnd() { endRequested_ = true; }
@@ -44,6 +45,9 @@ class UiEventLoop : public EventLoop {
   // Called after each step of the running engine with the number of that step, then at its end.
   std::function<void(long step)> afterStep;
   std::function<void()> engineLeft;
+  // Called when the receiver has got the end of a period, with its number, its observed
+  // frequency and the transmitter's.
+  std::function<void(int i, double v, double v0)> periodReceived;
   // Called when a run begins, stops or ends and when it has returned, for what follows the
   // run's state.
   std::function<void()> runChanged;

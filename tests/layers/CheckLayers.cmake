@@ -4,27 +4,30 @@
 # includes the toolkit. Run as: cmake -DSOURCE_ROOT=<src folder> -P CheckLayers.cmake
 #
 # Each folder may include its own headers and those of the folders listed for it:
-#   ports <- model <- experiment,  model <- graphs,  model <- calculator,  ports <- help;  core <- ui <- app,
-# and inside ui: common <- picture, common <- report; picture, report <- windows <- lesson;
-# picture, report <- print; lesson, print <- the shell (ui's own root) <- script. The ports depend
-# on nothing of the program.
+#   ports <- model <- experiment <- sound,  model <- graphs,  model <- calculator,  ports <- help;
+#   core <- ui <- app,
+# and inside ui: common <- picture, common <- report, common <- sound; picture, report, sound <-
+# windows <- lesson; picture, report <- print; lesson, print <- the shell (ui's own root) <- script.
+# The ports depend on nothing of the program.
 cmake_minimum_required(VERSION 3.25)
-set(core ports model experiment graphs calculator help)
+set(core ports model experiment graphs calculator help sound)
 set(allowed_ports ports)
 set(allowed_model ports model)
 set(allowed_experiment ports model experiment)
 set(allowed_graphs ports model graphs)
 set(allowed_calculator ports model calculator)
 set(allowed_help ports help)
+set(allowed_sound ports model experiment sound)
 set(allowed_ui/common ${core} ui/common)
 set(allowed_ui/picture ${core} ui/common ui/picture)
 set(allowed_ui/report ${core} ui/common ui/report)
-set(allowed_ui/windows ${core} ui/common ui/picture ui/report ui/windows)
-set(allowed_ui/lesson ${core} ui/common ui/picture ui/report ui/windows ui/lesson)
+set(allowed_ui/sound ${core} ui/common ui/sound)
+set(allowed_ui/windows ${core} ui/common ui/picture ui/report ui/sound ui/windows)
+set(allowed_ui/lesson ${core} ui/common ui/picture ui/report ui/sound ui/windows ui/lesson)
 set(allowed_ui/print ${core} ui/common ui/picture ui/report ui/print)
-set(allowed_ui ${core} ui/common ui/picture ui/report ui/windows ui/lesson ui/print ui)
-set(allowed_ui/script ${core} ui/common ui/picture ui/report ui/windows ui/lesson ui/print ui ui/script)
-set(allowed_app ${core} ui/common ui/picture ui/report ui/windows ui/lesson ui/print ui ui/script)
+set(allowed_ui ${core} ui/common ui/picture ui/report ui/sound ui/windows ui/lesson ui/print ui)
+set(allowed_ui/script ${core} ui/common ui/picture ui/report ui/sound ui/windows ui/lesson ui/print ui ui/script)
+set(allowed_app ${core} ui/common ui/picture ui/report ui/sound ui/windows ui/lesson ui/print ui ui/script)
 
 if(NOT SOURCE_ROOT)
   message(FATAL_ERROR "SOURCE_ROOT is not set")

@@ -179,6 +179,7 @@ class FakeMessages : public Messages {
   }
   bool Ask(const std::string& title, const std::string& text) override {
     shown.push_back({title, text, true, MessageKind::Question});
+    if (onShow) onShow(shown.back());
     if (answers.empty()) return false;
     bool answer = answers.front();
     answers.pop_front();
@@ -186,10 +187,11 @@ class FakeMessages : public Messages {
   }
   std::vector<Shown> shown;
   std::deque<bool> answers;
-  std::function<void(const Shown&)> onShow;  // called as a message appears
+  std::function<void(const Shown&)> onShow;  // called as a message or a question appears
 };
 
-// An event loop whose yield runs a callback with the number of yields so far in this run.
+// An event loop whose yield runs a callback with the number of yields so far in this run, and
+// which keeps the received periods it is told of.
 class FakeEventLoop : public EventLoop {
  public:
   void EngineEntered() override { ++entered, yieldsThisRun = 0; }
@@ -202,6 +204,12 @@ class FakeEventLoop : public EventLoop {
     if (onYield) onYield(yieldsThisRun);
     return windowsOpen;
   }
+  struct Received {
+    int i;
+    double v, v0;
+  };
+  void PeriodReceived(int i, double v, double v0) override { received.push_back({i, v, v0}); }
+  std::vector<Received> received;
   std::function<void(long)> onYield;
   bool windowsOpen = true;
   long yields = 0, yieldsThisRun = 0;

@@ -7,8 +7,6 @@
 
 namespace fazmer::test {
 
-inline DrawItem PointItem(double x, double y, Color color) {
-  return {DrawItem::Kind::Point, color, x, y, 0, 0, {}, {}};
-}
+inline DrawItem PointItem(double x, double y, Color color) { return DrawItem::MakePoint(x, y, color); }
 
 }  // namespace fazmer::test

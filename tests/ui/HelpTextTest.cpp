@@ -181,6 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         TopicCase{"CalculatorUse", 31, {"Формула для расчета", "Рассчитать частоту приема", "v1, Гц"}},
         TopicCase{"CalculatorOutputsAndExit", 32, {"Alfa", "About", "Выход"}},
         TopicCase{"Keyboard", 32, {"Tab", "Alt", "подсказк"}},
+        TopicCase{"Sound", 32, {"«Звук»", "«Прослушать отчет»", "Ctrl+L", "Esc", "«Сохранить звук...»", "440 Гц"}},
         TopicCase{"LessonsAndWorksheet",
                   32,
                   {"Сохранить урок...", "Открыть урок...", "Недавние уроки", "Задать T00, с", "Печать...",

@@ -149,6 +149,33 @@ TEST_F(SettingsTest, WhatTheUserSetComesBackInTheNextRun) {
   EXPECT_TRUE(QtMessages.isEmpty()) << QtMessages.join('\n').toStdString();
 }
 
+// The sound switch and its volume come back as the user left them.
+TEST_F(SettingsTest, SoundSwitchAndVolumeComeBack) {
+  {
+    ProgramRun run(QStringList{});
+    ui::SoundSwitch& sound = run.App().Form1().Status().Sound();
+    ASSERT_FALSE(sound.On());
+    sound.Switch().click();
+    sound.Slider().setValue(35);
+  }
+  ProgramRun again(QStringList{});
+  ui::SoundSwitch& sound = again.App().Form1().Status().Sound();
+  EXPECT_TRUE(sound.On());
+  EXPECT_EQ(sound.Slider().value(), 35);
+}
+
+// Values that the switch and the slider cannot hold give the switch off and the volume it starts
+// with.
+TEST_F(SettingsTest, DamagedSoundValuesGiveTheStart) {
+  Write(ui::kSoundSetting, "perhaps");
+  Write(ui::kVolumeSetting, 500);
+  ProgramRun run(QStringList{});
+  ui::SoundSwitch& sound = run.App().Form1().Status().Sound();
+  EXPECT_FALSE(sound.On());
+  EXPECT_EQ(sound.Slider().value(), 70);
+  EXPECT_TRUE(QtMessages.isEmpty()) << QtMessages.join('\n').toStdString();
+}
+
 struct PlaceCase {
   const char* name;
   const char* window;

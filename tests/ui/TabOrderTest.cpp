@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
     Windows, TabOrderTest,
     testing::Values(
         // Each row of the main window from the left; the frames' options and
-        // check boxes where their frames stand; the status line's pace last.
+        // check boxes where their frames stand; the status line's sound switch,
+        // its volume and the pace last.
         TabOrderCase{"Form1", {"Text1",     "Text3",     "Text13",   "Text22",  "Option4",   "Option5", "Option1",
                                "Check3",    "Check2",    "Option3",  "Option2", "Check6",    "Text2",   "Text4",
                                "Text14",    "Text23",    "Text5",    "Text7",   "Text15",    "Text12",  "Command5",
@@ -45,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "Text24",    "Text20",    "Command7", "Check8",  "Command1",  "Check1",  "Check4",
                                "Command10", "Command11", "Text19",   "Check9",  "Command15", "Text25",  "Text26",
                                "Command2",  "Command3",  "Command4", "Text10",  "Command6",  "Text21",  "Command9",
-                               "Command8",  "Command16", "Pace"}},
+                               "Command8",  "Command16", "Sound",    "Volume",  "Pace"}},
         // The calculator's two columns read row by row: a field set a little
         // lower than its neighbour on the right reads with it.
         TabOrderCase{"Form3", {"Option1", "Option2",  "Option3",  "Option4", "Text1",  "Text8", "Text2",  "Text9",

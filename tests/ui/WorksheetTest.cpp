@@ -13,6 +13,7 @@
 
 #include "AnimationRun.h"
 #include "PdfTools.h"
+#include "ScriptTestSupport.h"
 #include "WindowsFixture.h"
 #include "experiment/PrepareCanvas.h"
 #include "model/MainWindowControls.h"
@@ -174,6 +175,46 @@ double Covered(const std::vector<char>& a, const std::vector<char>& b, int width
   return inked ? static_cast<double>(covered) / static_cast<double>(inked) : 0;
 }
 
+// How the drawing on page 1 of a PDF, rendered at 300 dpi, and a picture, scaled to the same size,
+// cover one another: the share of each one's ink near ink of the other, and the same share for
+// the picture upside down, which a measure that tells pictures apart finds low.
+struct DrawingMatch {
+  double pictureCovered = 0, drawingCovered = 0, flippedCovered = 1;
+  std::size_t pictureInk = 0, pixels = 0;
+};
+
+DrawingMatch MatchDrawing(const QString& pdf, const ui::WorksheetContent& content, const QImage& picture) {
+  constexpr int kDpi = 300;
+  const QImage page = PdfPageImage(pdf, 1, kDpi);
+  if (page.isNull()) return {};
+  const QRectF mm = ui::PlaceWorksheet(content).drawing;
+  const double perMm = kDpi / 25.4;
+  const QRect region =
+      QRectF(mm.left() * perMm, mm.top() * perMm, mm.width() * perMm, mm.height() * perMm).toAlignedRect();
+  const QImage drawn = page.copy(region);
+  const QImage scaled = picture.scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  const int w = drawn.width(), h = drawn.height();
+  // The border around the drawing is the worksheet's, not the picture's.
+  const int border = static_cast<int>(std::ceil(perMm));
+  const std::vector<char> vector = Ink(drawn, border), raster = Ink(scaled, border);
+  // A line of the one lies within about a picture pixel and a half of a line of the other.
+  const int radius = static_cast<int>(std::ceil(1.5 * w / picture.width()));
+  DrawingMatch match;
+  match.pictureInk = static_cast<std::size_t>(std::count(raster.begin(), raster.end(), 1));
+  match.pixels = raster.size();
+  match.pictureCovered = Covered(raster, vector, w, h, radius);
+  match.drawingCovered = Covered(vector, raster, w, h, radius);
+  match.flippedCovered = Covered(Ink(scaled.mirrored(false, true), border), vector, w, h, radius);
+  return match;
+}
+
+void ExpectSameDrawing(const DrawingMatch& match, double within) {
+  EXPECT_GT(match.pictureInk, match.pixels / 100);
+  EXPECT_GT(match.pictureCovered, within);
+  EXPECT_GT(match.drawingCovered, within);
+  EXPECT_LT(match.flippedCovered, 0.6);
+}
+
 class WorksheetDrawingTest : public WindowsFixture<> {};
 
 // Rendered at 300 dpi, the drawing's lines, circles, points and texts lie where the canvas's
@@ -197,30 +238,30 @@ TEST_F(WorksheetDrawingTest, VectorLinesLieWhereTheCanvasPutsThem) {
     file.write(ui::WorksheetPdf(content));
   }
   EXPECT_EQ(PdfImageCount(pdf), 0);
+  ExpectSameDrawing(MatchDrawing(pdf, content, picture.Image()), 0.99);
+}
 
-  constexpr int kDpi = 300;
-  const QImage page = PdfPageImage(pdf, 1, kDpi);
-  ASSERT_FALSE(page.isNull());
-  const QRectF mm = ui::PlaceWorksheet(content).drawing;
-  const double perMm = kDpi / 25.4;
-  const QRect region =
-      QRectF(mm.left() * perMm, mm.top() * perMm, mm.width() * perMm, mm.height() * perMm).toAlignedRect();
-  const QImage drawn = page.copy(region);
-  const QImage scaled = picture.Image().scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-  const int w = drawn.width(), h = drawn.height();
-  // The border around the drawing is the worksheet's, not the picture's.
-  const int border = static_cast<int>(std::ceil(perMm));
-  const std::vector<char> vector = Ink(drawn, border), raster = Ink(scaled, border);
-  // Each is well filled, and a line of the one lies within about a picture pixel and a half of
-  // a line of the other.
-  const std::size_t rasterInk = static_cast<std::size_t>(std::count(raster.begin(), raster.end(), 1));
-  EXPECT_GT(rasterInk, raster.size() / 100);
-  const int radius = static_cast<int>(std::ceil(1.5 * w / size.width()));
-  EXPECT_GT(Covered(raster, vector, w, h, radius), 0.99);
-  EXPECT_GT(Covered(vector, raster, w, h, radius), 0.99);
-  // The same measure tells a different picture: the canvas's picture upside down.
-  const std::vector<char> flipped = Ink(scaled.mirrored(false, true), border);
-  EXPECT_LT(Covered(flipped, vector, w, h, radius), 0.6);
+// The program's own worksheet of a run stopped in its second period draws Picture1 again from
+// what Picture1 recorded: at 300 dpi it lies where the saved picture has it, scaled.
+TEST_F(WorksheetDrawingTest, ProgramsWorksheetDrawsPicture1) {
+  if (!HavePdfTools()) GTEST_SKIP() << kNoTools;
+  QTemporaryDir folder;
+  const QString pdf = QDir(folder.path()).filePath("run.pdf"), png = QDir(folder.path()).filePath("run.png");
+  const ScriptResult run = RunScript(
+      "click Form1.Command13\nafter 6000 click Form1.Command2\nclick Form1.Command1\n"
+      "save pdf " +
+      pdf.toStdString() + "\nsave Picture1 " + png.toStdString() + "\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  ASSERT_TRUE(run.Starting("error").empty()) << run.Starting("error")[0];
+  EXPECT_EQ(PdfImageCount(pdf), 0);
+  const QImage picture(png);
+  ASSERT_FALSE(picture.isNull());
+  // Where the program puts the drawing: the table of its parameters as the worksheet lists them.
+  ui::WorksheetContent content = app.Files().Worksheet();
+  ASSERT_EQ(content.pictureSize, picture.size());
+  // The record leaves out the traces that the fronts' erasers leave on the picture, which are
+  // paler than ink; the paths grown again longer may differ by a pixel.
+  ExpectSameDrawing(MatchDrawing(pdf, content, picture), 0.99);
 }
 
 // A block that does not fit below what a page holds starts the next page, and only a block longer

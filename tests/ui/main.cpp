@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 the Fazmer3 maintainers
-// The GUI tests run the real windows on the offscreen platform.
+// The GUI tests run the real windows on the offscreen platform, with no sound server to play on:
+// a test never sounds on the machine it runs on, and the windows meet a machine without sound.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 
 int main(int argc, char** argv) {
   fazmer::ui::UseOffscreenPlatform();
+  qputenv("PULSE_SERVER", "unix:/nonexistent/fazmer3-tests-have-no-sound");
   QApplication application(argc, argv);
   fazmer::ui::ApplyProgramLook(application);
   testing::InitGoogleTest(&argc, argv);

@@ -19,9 +19,10 @@ struct SaveWords {
 
 inline constexpr SaveWords kPictureSaveWords{kPictureSaved, kSaveFailureTitle, kPictureSaveFailure};
 inline constexpr SaveWords kReportSaveWords{kReportSaved, kReportSaveFailureTitle, kReportSaveFailure};
+inline constexpr SaveWords kSoundSaveWords{kSoundSaved, kReportSaveFailureTitle, kSoundSaveFailure};
 inline constexpr SaveWords kLessonSaveWords{kLessonSaved, kLessonSaveFailureTitle, kLessonSaveFailure};
 inline constexpr SaveWords kWorksheetSaveWords{kWorksheetSaved, kWorksheetSaveFailureTitle, kWorksheetSaveFailure};
-// The CSV of a page that holds no run's report: its header alone.
+// The CSV or the sound of a page that holds no run's report: a CSV header alone, a silent WAV.
 inline constexpr SaveWords kNoPeriodsSaveWords{kNoPeriodsSaved, kReportSaveFailureTitle, kReportSaveFailure};
 
 // "Рисунок сохранен: FILE" when written; "Ошибка сохранения изображения: FILE: REASON" when not,

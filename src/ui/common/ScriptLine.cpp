@@ -61,6 +61,13 @@ ScriptAction ReadSave(const std::string& rest) {
       throw ScriptError{"save report takes FILE.txt or FILE.csv"};
     return action;
   }
+  if (what == "sound") {
+    ScriptAction action{Verb::kSaveSound};
+    action.file = Trimmed(file);
+    if (!QString::fromStdString(action.file).endsWith(".wav", Qt::CaseInsensitive))
+      throw ScriptError{"save sound takes FILE.wav"};
+    return action;
+  }
   if (what == "lesson" || what == "pdf") {
     ScriptAction action{what == "lesson" ? Verb::kSaveLesson : Verb::kSavePdf};
     action.file = Trimmed(file);

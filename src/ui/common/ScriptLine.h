@@ -39,6 +39,7 @@ struct ScriptAction {
     kCopyReport,
     kSaveCanvas,  // text: the canvas or window; file
     kSaveReport,  // file: FILE.txt or FILE.csv
+    kSaveSound,   // file: FILE.wav
     kSaveLesson,  // file
     kSavePdf,     // file
     kOpenLesson,  // file

@@ -2,12 +2,12 @@
 // Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // What the program remembers between its runs, in one file under the user's config folder: the
-// windows' places and sizes, the view's zoom, the pace, the report's zoom, the file dialogs' folder, the language
-// chosen and the lessons opened last, never the fields. The settings are off until the program's own start turns them
-// on, so that the scripted runner, the tests, the fuzzer and the benchmarks, which make the same windows, read and
-// write none, and a scenario plays alike on every machine. A file may hold anything: each reader checks what it reads
-// and takes today's default for anything else, and a file that cannot be read or written is passed over without a
-// word.
+// windows' places and sizes, the view's zoom, the pace, the sound switch and its volume, the report's zoom, the file
+// dialogs' folder, the language chosen and the lessons opened last, never the fields. The settings are off until the
+// program's own start turns them on, so that the scripted runner, the tests, the fuzzer and the benchmarks, which make
+// the same windows, read and write none, and a scenario plays alike on every machine. A file may hold anything: each
+// reader checks what it reads and takes today's default for anything else, and a file that cannot be read or written
+// is passed over without a word.
 #include <QString>
 #include <QVariant>
 
@@ -18,6 +18,8 @@ inline constexpr const char* kZoomSetting = "view/zoom";
 inline constexpr const char* kReportZoomSetting = "report/zoom";
 inline constexpr const char* kSaveFolderSetting = "saveDialog/folder";
 inline constexpr const char* kRecentLessonsSetting = "lessons/recent";
+inline constexpr const char* kSoundSetting = "sound/on";
+inline constexpr const char* kVolumeSetting = "sound/volume";
 // The language chosen in the menu, "ru" or "en".
 inline constexpr const char* kLanguageSetting = "language";
 // A window's frame and inner size, by the window's name: "Form4/frame", "Form4/size".

@@ -64,6 +64,28 @@ inline constexpr const char* kReportSaveFailureTitle = "Fazmer3";
 inline constexpr UserText kReportSaveFailure = FAZMER_TEXT("UiTexts", "Ошибка сохранения отчета");
 inline constexpr UserText kReportSaved = FAZMER_TEXT("UiTexts", "Отчет сохранен: ");
 inline constexpr UserText kNoPeriodsSaved = FAZMER_TEXT("UiTexts", "Принятых периодов нет: ");
+inline constexpr UserText kPlayReport = FAZMER_TEXT("UiTexts", "Прослушать отчет");
+inline constexpr UserText kSaveSound = FAZMER_TEXT("UiTexts", "Сохранить звук...");
+inline constexpr UserText kSaveSoundDialog = FAZMER_TEXT("UiTexts", "Сохранить звук отчета");
+inline constexpr UserText kSoundFileName = FAZMER_TEXT("UiTexts", "Звук Fazmer3.wav");
+inline constexpr UserText kWavFilter = FAZMER_TEXT("UiTexts", "Звук WAV (*.wav)");
+inline constexpr UserText kSoundSaved = FAZMER_TEXT("UiTexts", "Звук отчета сохранен: ");
+inline constexpr UserText kSoundSaveFailure = FAZMER_TEXT("UiTexts", "Ошибка сохранения звука");
+inline constexpr UserText kNothingToHear = FAZMER_TEXT("UiTexts", "Принятых периодов нет: отчету нечего прозвучать");
+inline constexpr UserText kReportSounding =
+    FAZMER_TEXT("UiTexts", "Звучит отчет: тон наблюдаемой частоты, затем расчетной; Esc останавливает");
+
+// The sound switch of the status line and the sound output.
+inline constexpr UserText kSoundSwitch = FAZMER_TEXT("UiTexts", "Звук");
+inline constexpr UserText kSoundSwitchToolTip = FAZMER_TEXT(
+    "UiTexts", "Звук: каждый принятый период звучит тоном наблюдаемой частоты, когда приемник получает его конец");
+inline constexpr UserText kVolumeToolTip = FAZMER_TEXT("UiTexts", "Громкость звука");
+inline constexpr UserText kNoSoundOutput =
+    FAZMER_TEXT("UiTexts", "Нет вывода звука: в системе не найдено звуковое устройство");
+inline constexpr UserText kSoundOutputFailed =
+    FAZMER_TEXT("UiTexts", "Звук прерван: звуковое устройство перестало принимать звук");
+inline constexpr UserText kSoundFormatRefused =
+    FAZMER_TEXT("UiTexts", "Нет вывода звука: звуковое устройство не принимает звук 16 бит, 44,1 кГц");
 
 // Lessons: saving, opening, the recent ones.
 inline constexpr const char* kLessonSaveFailureTitle = "Fazmer3";

@@ -120,6 +120,7 @@ std::shared_ptr<const TileFootprint> IncrementalDrawing::PixelsOf(const DrawItem
 
 std::vector<QRect> IncrementalDrawing::Draw(const DrawList& items, QImage& image) {
   const Differences differences = Compare(items);
+  if (onReplacing) onReplacing(items, differences.segments);
   Footprints incoming = MarkIncoming(items, differences);
   TakeList(items, differences, std::move(incoming));
   return PaintMarked(image);

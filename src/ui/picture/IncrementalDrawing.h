@@ -9,6 +9,7 @@
 // An index from each tile to the items that cover it, kept up to date as items change, finds them.
 #include <QImage>
 #include <QRect>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,9 @@ class IncrementalDrawing {
 
   // Whether the picture is still as the remembered list left it.
   bool Knows() const { return known_; }
+  // The remembered list, item by item.
+  std::size_t Size() const { return entries_.size(); }
+  const DrawItem& Item(std::size_t k) const { return entries_[k].item; }
   // Something else drew on the picture or the frame changed.
   void Forget();
   // The list has just been drawn plainly over the picture.
@@ -33,6 +37,9 @@ class IncrementalDrawing {
   // Draws the list over the picture the remembered list left and remembers it; returns the
   // changed parts of the picture as rows of tiles. Only when Knows().
   std::vector<QRect> Draw(const DrawList& items, QImage& image);
+  // Told by Draw where the new list differs from the remembered one, while Item still gives the
+  // remembered items.
+  std::function<void(const DrawList& items, const std::vector<ListSegment>& segments)> onReplacing;
 
  private:
   struct Entry {

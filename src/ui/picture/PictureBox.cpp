@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "ui/common/SaveDialog.h"
 #include "ui/common/Translation.h"
@@ -27,17 +29,11 @@ PictureBox::PictureBox(RasterCanvas& canvas, QWidget* parent)
   // One repaint request for all the drawing until the event loop next runs.
   canvas_.onChanged = [this] {
     QMetaObject::invokeMethod(
-        this,
-        [this] {
-          const QRect changed = canvas_.TakeChanged();
-          if (zoom_ == 1)
-            update(changed);
-          else
-            update();
-        },
-        Qt::QueuedConnection);
+        this, [this] { update(OnScreen(canvas_.TakeChanged())); }, Qt::QueuedConnection);
   };
 }
+
+PictureBox::~PictureBox() = default;
 
 void PictureBox::SayAgain() {
   copy_->setText(Tr(kCopyPicture));
@@ -45,16 +41,57 @@ void PictureBox::SayAgain() {
 }
 
 void PictureBox::SetZoom(double zoom) {
+  if (std::isnan(zoom)) return;
+  zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
+  if (zoom == zoom_) return;
   zoom_ = zoom;
-  setFixedSize((QSizeF(canvas_.Image().size()) * zoom).toSize());
+  scaled_.reset();
+  const QSize picture = canvas_.Image().size();
+  setFixedSize(static_cast<int>(std::lround(picture.width() * zoom)),
+               static_cast<int>(std::lround(picture.height() * zoom)));
   update();
+}
+
+QRect PictureBox::OnScreen(const QRect& pictureRect) const {
+  if (zoom_ == 1 || pictureRect.isEmpty()) return pictureRect;
+  // With two pixels to spare for the scaled pens and the antialiased edges of texts.
+  return QRectF(pictureRect.x() * zoom_, pictureRect.y() * zoom_, pictureRect.width() * zoom_,
+                pictureRect.height() * zoom_)
+      .toAlignedRect()
+      .adjusted(-2, -2, 2, 2);
+}
+
+ScaledPicture* PictureBox::Scaled() {
+  const double ratio = devicePixelRatioF();
+  if (zoom_ == 1 && ratio == 1) {
+    scaled_.reset();
+    return nullptr;
+  }
+  const double scale = zoom_ * ratio;
+  const QSize size(static_cast<int>(std::lround(width() * ratio)), static_cast<int>(std::lround(height() * ratio)));
+  if (!scaled_ || scaled_->Scale() != scale || scaled_->Image().size() != size)
+    scaled_ = std::make_unique<ScaledPicture>(canvas_.Geometry(), canvas_.Background(), scale, size);
+  return scaled_.get();
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  if (zoom_ != 1) return painter.drawImage(rect(), canvas_.Image());
   const QRect rect = event->rect();
-  painter.drawImage(rect, canvas_.Image(), rect);
+  ScaledPicture* scaled = Scaled();
+  if (!scaled) {
+    painter.drawImage(rect, canvas_.Image(), rect);
+    return;
+  }
+  const QRegion changed = scaled->Update(canvas_.Record());
+  const double ratio = devicePixelRatioF();
+  const QRectF source(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio);
+  painter.drawImage(QRectF(rect), scaled->Image(), source);
+  // What changed outside this paint is shown by the next.
+  QRegion missed;
+  for (const QRect& r : changed)
+    missed += QRectF(r.x() / ratio, r.y() / ratio, r.width() / ratio, r.height() / ratio).toAlignedRect();
+  missed -= event->region();
+  if (!missed.isEmpty()) update(missed);
 }
 
 void PictureBox::CopyPicture() { QGuiApplication::clipboard()->setImage(canvas_.Image()); }

@@ -3,11 +3,17 @@
 #pragma once
 // The widget that shows a raster canvas; it repaints only the rectangles that changed. Its
 // context menu copies the picture to the clipboard and saves it as PNG or BMP.
+//
+// At a zoom, or on a screen with more than one pixel to a logical pixel, the widget shows the
+// picture drawn afresh from its record at that scale, so that lines stay thin and texts sharp
+// instead of enlarged pixels; the picture itself, what is copied and saved, stays as it is.
 #include <QAction>
 #include <QWidget>
+#include <memory>
 
 #include "ui/common/FileWriting.h"
 #include "ui/picture/RasterCanvas.h"
+#include "ui/picture/ScaledPicture.h"
 
 namespace fazmer::ui {
 
@@ -16,9 +22,12 @@ class PictureBox : public QWidget {
 
  public:
   PictureBox(RasterCanvas& canvas, QWidget* parent);
+  ~PictureBox() override;
 
-  // Shows the picture at a zoom, the box's size following it.
+  static constexpr double kMinZoom = 0.5, kMaxZoom = 3;
+  // The widget takes the picture's size times `zoom`, kept within kMinZoom and kMaxZoom.
   void SetZoom(double zoom);
+  double Zoom() const { return zoom_; }
 
   void CopyPicture();
   // The picture saved under a name the user chooses in a dialog.
@@ -40,10 +49,17 @@ class PictureBox : public QWidget {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  // A rectangle of the picture, in the widget.
+  QRect OnScreen(const QRect& pictureRect) const;
+  // The picture at the scale of the screen, made when the scale or the size changes; none at
+  // the scale of 1, where the widget shows the picture itself.
+  ScaledPicture* Scaled();
+
   RasterCanvas& canvas_;
   double zoom_ = 1;
   QAction* copy_;
   QAction* saveAs_;
+  std::unique_ptr<ScaledPicture> scaled_;
 };
 
 }  // namespace fazmer::ui

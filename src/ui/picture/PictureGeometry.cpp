@@ -12,11 +12,6 @@
 
 namespace fazmer::ui {
 
-bool UsableFrame(double left, double top, double right, double bottom) {
-  return UsablePixel(left) && UsablePixel(top) && UsablePixel(right) && UsablePixel(bottom) && left != right &&
-         top != bottom;
-}
-
 PictureGeometry::PictureGeometry(QSize size, QFont font) : size_(size), font_(std::move(font)) {
   font_.setStyleStrategy(QFont::NoAntialias);  // so that a text painted twice sets the same pixels
   QFontMetrics metrics(font_);
@@ -24,9 +19,18 @@ PictureGeometry::PictureGeometry(QSize size, QFont font) : size_(size), font_(st
   ascent_ = metrics.ascent();
 }
 
-bool PictureGeometry::SetFrame(float left, float top, float right, float bottom) {
-  if (left == left_ && top == top_ && right == right_ && bottom == bottom_) return false;
-  left_ = left, top_ = top, right_ = right, bottom_ = bottom;
+std::optional<PictureFrame> UsableFrame(double left, double top, double right, double bottom) {
+  if (!UsablePixel(left) || !UsablePixel(top) || !UsablePixel(right) || !UsablePixel(bottom) || left == right ||
+      top == bottom)
+    return std::nullopt;
+  // In single precision, as the canvas receives coordinates.
+  return PictureFrame{static_cast<float>(left), static_cast<float>(top), static_cast<float>(right),
+                      static_cast<float>(bottom)};
+}
+
+bool PictureGeometry::SetFrame(const PictureFrame& frame) {
+  if (frame == Frame()) return false;
+  left_ = frame.left, top_ = frame.top, right_ = frame.right, bottom_ = frame.bottom;
   return true;
 }
 

@@ -8,26 +8,33 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
+#include <optional>
 #include <string>
 
 class QPainter;
 
 namespace fazmer::ui {
 
-// Whether a frame can be set: every corner a usable number and the frame not flat; a canvas
-// keeps its frame when given one that is not.
-bool UsableFrame(double left, double top, double right, double bottom);
+// A user frame as the picture holds it, in single precision: its left, top, right and bottom.
+struct PictureFrame {
+  float left = 0, top = 0, right = 1, bottom = 1;
+  friend bool operator==(const PictureFrame&, const PictureFrame&) = default;
+};
+
+// The frame a canvas takes from the four numbers of SetFrame: finite, not absurdly large, with
+// some width and height; none for anything else, which leaves the frame as it was.
+std::optional<PictureFrame> UsableFrame(double left, double top, double right, double bottom);
 
 class PictureGeometry {
  public:
   PictureGeometry(QSize size, QFont font);
 
   QSize Size() const { return size_; }
-  // Sets the user frame in single precision, as the canvas receives it; false when it is the
-  // frame already set.
-  bool SetFrame(float left, float top, float right, float bottom);
+  // Sets the user frame; false when it is the frame already set.
+  bool SetFrame(const PictureFrame& frame);
   float Left() const { return left_; }
   float Top() const { return top_; }
+  PictureFrame Frame() const { return {left_, top_, right_, bottom_}; }
 
   // The user frame to pixels, in single precision as the canvas receives coordinates.
   double PixelX(double x) const;
@@ -37,6 +44,9 @@ class PictureGeometry {
   // User units of y per pixel of height.
   double PixelsPerUnitY() const;
   int LineHeight() const { return lineHeight_; }
+  // From a text line's top to its baseline.
+  int Ascent() const { return ascent_; }
+  const QFont& Font() const { return font_; }
 
   // The pixels a text printed at (x, y) would cover, line by line.
   QRect TextBounds(double x, double y, const std::string& text) const;

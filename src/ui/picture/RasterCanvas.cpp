@@ -22,6 +22,9 @@ RasterCanvas::RasterCanvas(QSize size, QColor background, QFont font)
     : image_(size, QImage::Format_RGB32), background_(background), geometry_(size, std::move(font)) {
   clip_ = image_.rect();
   image_.fill(background_);
+  incremental_.onReplacing = [this](const DrawList& items, const std::vector<ListSegment>& segments) {
+    record_.Replacing(items, segments);
+  };
 }
 
 void RasterCanvas::Changed(const QRect& rect) {
@@ -37,8 +40,9 @@ QRect RasterCanvas::TakeChanged() {
   return changed;
 }
 
-void RasterCanvas::DrewOutsideList(const QRect& rect) {
-  if (drawingList_) return;
+void RasterCanvas::DrewOutsideList(const QRect& rect, DrawItem item) {
+  record_.KeepRemembered();
+  record_.Add(std::move(item));
   incremental_.Forget();
   Changed(rect);
 }
@@ -57,30 +61,35 @@ void RasterCanvas::Clear() {
   image_.fill(background_);
   x_ = geometry_.Left();
   y_ = geometry_.Top();
-  DrewOutsideList(image_.rect());
+  record_.Restart(geometry_.Frame());
+  incremental_.Forget();
+  Changed(image_.rect());
   if (trace.onClear) trace.onClear();
 }
 
 void RasterCanvas::SetFrame(double left, double top, double right, double bottom) {
-  if (!UsableFrame(left, top, right, bottom)) return;
-  const float l = static_cast<float>(left), t = static_cast<float>(top);
-  const float r = static_cast<float>(right), b = static_cast<float>(bottom);
+  const std::optional<PictureFrame> frame = UsableFrame(left, top, right, bottom);
   // The same frame again leaves every item where it was.
-  if (geometry_.SetFrame(l, t, r, b)) incremental_.Forget();
+  if (!frame || !geometry_.SetFrame(*frame)) return;
+  record_.KeepRemembered();
+  incremental_.Forget();
+  record_.SetFrame(*frame);
 }
 
 void RasterCanvas::Line(double x1, double y1, double x2, double y2, Color color) {
   const QRgb rgb = Rgb(color);
   BeginPixels();
-  DrewOutsideList(RasterLine(geometry_.PixelX(x1), geometry_.PixelY(y1), geometry_.PixelX(x2), geometry_.PixelY(y2),
-                             image_.size(), [&](int x, int y) { Plot(x, y, rgb); }));
+  const QRect drawn = RasterLine(geometry_.PixelX(x1), geometry_.PixelY(y1), geometry_.PixelX(x2), geometry_.PixelY(y2),
+                                 image_.size(), [&](int x, int y) { Plot(x, y, rgb); });
+  if (!drawingList_) DrewOutsideList(drawn, DrawItem::MakeLine(x1, y1, x2, y2, color));
 }
 
 void RasterCanvas::Circle(double cx, double cy, double radius, Color color) {
   const QRgb rgb = Rgb(color);
   BeginPixels();
-  DrewOutsideList(RasterCircle(geometry_.PixelX(cx), geometry_.PixelY(cy), geometry_.PixelRadius(radius), image_.size(),
-                               [&](int x, int y) { Plot(x, y, rgb); }));
+  const QRect drawn = RasterCircle(geometry_.PixelX(cx), geometry_.PixelY(cy), geometry_.PixelRadius(radius),
+                                   image_.size(), [&](int x, int y) { Plot(x, y, rgb); });
+  if (!drawingList_) DrewOutsideList(drawn, DrawItem::MakeCircle(cx, cy, radius, color));
 }
 
 void RasterCanvas::Point(double x, double y, Color color) {
@@ -90,7 +99,7 @@ void RasterCanvas::Point(double x, double y, Color color) {
     Plot(pixel->x(), pixel->y(), Rgb(color));
     drawn = QRect(*pixel, QSize(1, 1));
   }
-  DrewOutsideList(drawn);
+  if (!drawingList_) DrewOutsideList(drawn, DrawItem::MakePoint(x, y, color));
 }
 
 void RasterCanvas::SetPosition(double x, double y) {
@@ -108,7 +117,7 @@ void RasterCanvas::Print(const std::string& text) {
   if (trace.onPrint && !drawingList_)
     for (std::size_t k = 0; k < lines.size(); ++k) trace.onPrint(x_, y_, static_cast<int>(k), lines[k]);
   geometry_.PaintText(image_, clip_, x_, y_, text);
-  DrewOutsideList(geometry_.TextBounds(x_, y_, text));
+  if (!drawingList_) DrewOutsideList(geometry_.TextBounds(x_, y_, text), DrawItem::MakeText(x_, y_, text));
   // The position moves below the last line, to the frame's left edge.
   MoveBelow(lines.size());
 }
@@ -128,7 +137,10 @@ void RasterCanvas::DrawItems(const DrawList& items) {
     Changed(image_.rect());
     if (clip_ == image_.rect()) {
       incremental_.Remember(items);
+      record_.FollowRemembered();
     } else {
+      record_.KeepRemembered();
+      record_.AddList(items);
       incremental_.Forget();
     }
     return;

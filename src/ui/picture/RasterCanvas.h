@@ -13,6 +13,7 @@
 #include "ui/common/PrintTrace.h"
 #include "ui/picture/IncrementalDrawing.h"
 #include "ui/picture/PictureGeometry.h"
+#include "ui/picture/PictureRecord.h"
 
 namespace fazmer::ui {
 
@@ -36,6 +37,9 @@ class RasterCanvas : public Canvas {
   void DrawItems(const DrawList& items) override;
 
   const QImage& Image() const { return image_; }
+  QColor Background() const { return background_; }
+  // What has been drawn since the last Clear, to draw the picture again elsewhere.
+  const PictureRecord& Record() const { return record_; }
 
   // The frame, the pixel size and the text layout of the picture.
   const PictureGeometry& Geometry() const { return geometry_; }
@@ -56,8 +60,8 @@ class RasterCanvas : public Canvas {
   void BeginPixels();
   void Plot(int x, int y, QRgb rgb);
   void Changed(const QRect& rect);
-  // After a drawing operation outside a list: the picture under the next list has changed.
-  void DrewOutsideList(const QRect& rect);
+  // After `item` was drawn outside a list: the picture under the next list has changed.
+  void DrewOutsideList(const QRect& rect, DrawItem item);
   void MoveBelow(std::size_t lineCount);
 
   QImage image_;
@@ -70,6 +74,7 @@ class RasterCanvas : public Canvas {
   double x_ = 0, y_ = 0;
   bool drawingList_ = false;
   IncrementalDrawing incremental_{geometry_};
+  PictureRecord record_{incremental_, geometry_.Frame()};
 };
 
 }  // namespace fazmer::ui

@@ -44,9 +44,7 @@ void VectorCanvas::Clear() {
 }
 
 void VectorCanvas::SetFrame(double left, double top, double right, double bottom) {
-  if (!UsableFrame(left, top, right, bottom)) return;
-  geometry_.SetFrame(static_cast<float>(left), static_cast<float>(top), static_cast<float>(right),
-                     static_cast<float>(bottom));
+  if (const std::optional<PictureFrame> frame = UsableFrame(left, top, right, bottom)) geometry_.SetFrame(*frame);
 }
 
 void VectorCanvas::Line(double x1, double y1, double x2, double y2, Color color) {

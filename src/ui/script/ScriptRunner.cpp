@@ -100,6 +100,7 @@ void ScriptRunner::Play(const ScriptAction& action) {
     case Verb::kCopyReport: return CopyReport();
     case Verb::kSaveCanvas: return Save(action.text, action.file);
     case Verb::kSaveReport: return SaveReport(action.file);
+    case Verb::kSaveSound: return SaveSound(action.file);
     case Verb::kSaveLesson: return Written(action.file, app_.Files().WriteLesson(QString::fromStdString(action.file)));
     case Verb::kSavePdf: return Written(action.file, app_.Files().WritePdf(QString::fromStdString(action.file)));
     case Verb::kOpenLesson: app_.Files().OpenLesson(QString::fromStdString(action.file)); return;
@@ -237,6 +238,11 @@ void ScriptRunner::SaveReport(const std::string& file) {
   const bool csv = path.endsWith(".csv", Qt::CaseInsensitive);
   if (!app_.Windows().Form4()) return transcript_.Write("error Form4.picMain: window not open");
   Written(file, csv ? app_.Windows().Form4()->SaveCsv(path) : app_.Windows().Form4()->SaveText(path));
+}
+
+void ScriptRunner::SaveSound(const std::string& file) {
+  if (!app_.Form4()) return transcript_.Write("error Form4.picMain: window not open");
+  Written(file, app_.Form4()->SaveSound(QString::fromStdString(file)));
 }
 
 void ScriptRunner::Close(const std::string& window) {

@@ -45,6 +45,8 @@ class ScriptRunner {
   void Close(const std::string& window);
   void CopyReport();
   void SaveReport(const std::string& file);
+  // The report's received periods as sound, as «Сохранить звук...» writes it.
+  void SaveSound(const std::string& file);
   // "error save FILE: REASON" when a save failed.
   void Written(const std::string& file, const WriteResult& result);
   void AttachReportTrace(ReportWindowForm& form4);

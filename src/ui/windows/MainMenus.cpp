@@ -53,6 +53,7 @@ void AddMainMenus(MainWindowForm& form1, const MainMenuCommands& commands) {
   pace->setObjectName("PaceMenu");
   form1.Texts().Add([pace] { pace->setTitle(Tr(kPaceMenu)); });
   form1.Status().AddPaceChoices(*pace);
+  view->addAction(&form1.Status().Sound().Command());
   QMenu* language = view->addMenu(QString());
   language->setObjectName("LanguageMenu");
   form1.Texts().Add([language] { language->setTitle(Tr(kLanguageMenu)); });

@@ -16,10 +16,13 @@ ReportCommands::ReportCommands(QObject* parent, std::function<ReportWindowForm*(
       copy_(Make([](ReportWindowForm& form4) { form4.CopyReport(); })),
       saveText_(Make([](ReportWindowForm& form4) { form4.AskAndSaveText(); })),
       saveCsv_(Make([](ReportWindowForm& form4) { form4.AskAndSaveCsv(); })),
+      play_(Make([](ReportWindowForm& form4) { form4.PlayReport(); })),
+      saveSound_(Make([](ReportWindowForm& form4) { form4.AskAndSaveSound(); })),
       clear_(Make([](ReportWindowForm& form4) { form4.Surface().Clear(); })) {
   SayAgain();
-  // The report window reads Ctrl+C itself, where the focus is; the menu names the key.
+  // The report window reads Ctrl+C and Ctrl+L itself, where the focus is; the menu names the keys.
   copy_->setShortcut(QKeySequence::Copy);
+  play_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   SetAvailable(false);
 }
 
@@ -35,6 +38,8 @@ void ReportCommands::SayAgain() {
   copy_->setText(Tr(kCopyReport));
   saveText_->setText(Tr(kSaveReportText));
   saveCsv_->setText(Tr(kSaveReceivedPeriods));
+  play_->setText(Tr(kPlayReport));
+  saveSound_->setText(Tr(kSaveSound));
   clear_->setText(Tr(kClearReport));
 }
 

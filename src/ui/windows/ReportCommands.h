@@ -20,8 +20,10 @@ class ReportCommands : public QObject {
   QAction& Copy() const { return *copy_; }
   QAction& SaveText() const { return *saveText_; }
   QAction& SaveCsv() const { return *saveCsv_; }
+  QAction& Play() const { return *play_; }
+  QAction& SaveSound() const { return *saveSound_; }
   QAction& Clear() const { return *clear_; }
-  QList<QAction*> All() const { return {copy_, saveText_, saveCsv_, clear_}; }
+  QList<QAction*> All() const { return {copy_, saveText_, saveCsv_, play_, saveSound_, clear_}; }
 
   // Whether a report window exists for them to act on.
   void SetAvailable(bool available);
@@ -35,6 +37,8 @@ class ReportCommands : public QObject {
   QAction* copy_;
   QAction* saveText_;
   QAction* saveCsv_;
+  QAction* play_;
+  QAction* saveSound_;
   QAction* clear_;
 };
 

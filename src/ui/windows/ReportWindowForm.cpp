@@ -14,6 +14,9 @@
 #include <utility>
 
 #include "experiment/ReceivedPeriodsCsv.h"
+#include "sound/ReportTones.h"
+#include "sound/ToneSynthesis.h"
+#include "sound/WavFile.h"
 #include "ui/common/FileWriting.h"
 #include "ui/common/SaveDialog.h"
 #include "ui/common/Settings.h"
@@ -31,8 +34,9 @@ constexpr std::array kZoomSteps{0.5, 0.67, 0.8, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 
 
 }  // namespace
 
-ReportWindowForm::ReportWindowForm(const QIcon& icon, QList<QAction*> pageCommands)
-    : pageCommands_(std::move(pageCommands)),
+ReportWindowForm::ReportWindowForm(const QIcon& icon, QList<QAction*> pageCommands, SoundOutput& sound)
+    : sound_(sound),
+      pageCommands_(std::move(pageCommands)),
       zoomIn_(new QAction(this)),
       zoomOut_(new QAction(this)),
       zoomReset_(new QAction(this)) {
@@ -169,8 +173,14 @@ void ReportWindowForm::keyPressEvent(QKeyEvent* event) {
       case Qt::Key_Minus: ZoomOut(); break;
       case Qt::Key_0: ZoomReset(); break;
       case Qt::Key_C: CopyReport(); break;
+      case Qt::Key_L: PlayReport(); break;
       default: QWidget::keyPressEvent(event); return;
     }
+    event->accept();
+    return;
+  }
+  if (event->key() == Qt::Key_Escape) {
+    StopSound();
     event->accept();
     return;
   }
@@ -204,6 +214,10 @@ void ReportWindowForm::AskAndSaveCsv() {
   AskAndSave(Tr(kSaveReceivedPeriodsDialog), Tr(kReceivedPeriodsFileName), "CSV (*.csv)", &ReportWindowForm::SaveCsv);
 }
 
+void ReportWindowForm::AskAndSaveSound() {
+  AskAndSave(Tr(kSaveSoundDialog), Tr(kSoundFileName), Tr(kWavFilter), &ReportWindowForm::SaveSound);
+}
+
 void ReportWindowForm::AskAndSave(const QString& caption, const QString& name, const QString& filter,
                                   WriteResult (ReportWindowForm::*save)(const QString&)) {
   QString path = AskSavePath(this, caption, name, filter);
@@ -214,11 +228,33 @@ void ReportWindowForm::CopyReport() { QGuiApplication::clipboard()->setText(QStr
 
 WriteResult ReportWindowForm::SaveText(const QString& path) { return Save(kReportSaveWords, path, picMain_->Text()); }
 
-WriteResult ReportWindowForm::SaveCsv(const QString& path) {
+const ReceivedPeriods& ReportWindowForm::RunReport() const {
+  static const ReceivedPeriods kNone;
   const std::optional<ReceivedPeriods>& received = picMain_->RunReport();
-  const bool none = !received || received->periods.empty();
-  return Save(none ? kNoPeriodsSaveWords : kReportSaveWords, path,
-              ReceivedPeriodsCsv(received ? *received : ReceivedPeriods{}));
+  return received ? *received : kNone;
+}
+
+WriteResult ReportWindowForm::SaveCsv(const QString& path) {
+  const ReceivedPeriods& received = RunReport();
+  return Save(received.periods.empty() ? kNoPeriodsSaveWords : kReportSaveWords, path, ReceivedPeriodsCsv(received));
+}
+
+std::vector<std::int16_t> ReportWindowForm::ReportSound() const { return Synthesize(ReportTones(RunReport())); }
+
+void ReportWindowForm::PlayReport() {
+  if (RunReport().periods.empty()) {
+    emit SoundTold(Tr(kNothingToHear));
+    return;
+  }
+  sound_.Stop();
+  if (sound_.Play(ReportSound())) emit SoundTold(Tr(kReportSounding));
+}
+
+void ReportWindowForm::StopSound() { sound_.Stop(); }
+
+WriteResult ReportWindowForm::SaveSound(const QString& path) {
+  const bool none = RunReport().periods.empty();
+  return Save(none ? kNoPeriodsSaveWords : kSoundSaveWords, path, WavFile(ReportSound()));
 }
 
 WriteResult ReportWindowForm::Save(const SaveWords& words, const QString& path, const std::string& content) {

@@ -3,16 +3,20 @@
 #pragma once
 // Form4 "Отчет Fazmer3": the scrolling report surface picMain in picBox with vsbScroll. It can be
 // resized and zoomed (opening at the zoom last chosen when the settings keep one), and its
-// context menu copies the report and saves it as text or CSV.
+// context menu copies the report, saves it as text or CSV, plays its received periods as sound
+// and saves that sound as a WAV file.
 #include <QAction>
 #include <QList>
 #include <QScrollBar>
 #include <QWidget>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ui/common/FileWriting.h"
 #include "ui/common/SaveOutcome.h"
 #include "ui/report/ReportSurface.h"
+#include "ui/sound/SoundOutput.h"
 
 namespace fazmer::ui {
 
@@ -20,8 +24,9 @@ class ReportWindowForm : public QWidget {
   Q_OBJECT
 
  public:
-  // `pageCommands` stand first in its context menu: the program's commands on the report's page.
-  ReportWindowForm(const QIcon& icon, QList<QAction*> pageCommands);
+  // `pageCommands` stand first in its context menu: the program's commands on the report's page. The report's
+  // sound plays on `sound`, which outlives the window.
+  ReportWindowForm(const QIcon& icon, QList<QAction*> pageCommands, SoundOutput& sound);
 
   ReportSurface& Surface() { return *picMain_; }
   QScrollBar& ScrollBar() { return *vsbScroll_; }
@@ -37,6 +42,15 @@ class ReportWindowForm : public QWidget {
   void AskAndSaveText();
   void AskAndSaveCsv();
 
+  // The received periods of the report as sound: each period's observed tone, then the tone of
+  // the frequency the formula predicts. Play (Ctrl+L) plays it instead of whatever sounds, Stop
+  // (Esc) silences it, SaveSound writes it as a WAV file.
+  std::vector<std::int16_t> ReportSound() const;
+  void PlayReport();
+  void StopSound();
+  WriteResult SaveSound(const QString& path);
+  void AskAndSaveSound();
+
   // The zoom steps, 1 being the page's own size: one step up or down, or back to 1.
   void ZoomIn();
   void ZoomOut();
@@ -49,6 +63,8 @@ class ReportWindowForm : public QWidget {
  signals:
   // A save of the report, with its path and how it went.
   void Saved(const SaveWords& words, const QString& path, const WriteResult& result);
+  // What the report's sound is doing, for the status line.
+  void SoundTold(const QString& text);
 
  protected:
   void wheelEvent(QWheelEvent* event) override;
@@ -63,7 +79,10 @@ class ReportWindowForm : public QWidget {
   void AskAndSave(const QString& caption, const QString& name, const QString& filter,
                   WriteResult (ReportWindowForm::*save)(const QString&));
   WriteResult Save(const SaveWords& words, const QString& path, const std::string& content);
+  // The received periods of the report on the page; none when it holds no run's report.
+  const ReceivedPeriods& RunReport() const;
 
+  SoundOutput& sound_;
   QList<QAction*> pageCommands_;
   QAction* zoomIn_;
   QAction* zoomOut_;

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -43,6 +44,7 @@ StatusLine::StatusLine(QWidget* parent)
       texts_(new QWidget(this)),
       run_(new ElidedLabel(Qt::ElideRight, texts_)),
       outcome_(new ElidedLabel(Qt::ElideMiddle, texts_)),
+      sound_(new SoundSwitch(this)),
       paceLabel_(new QLabel(Tr(kPaceLabel), this)),
       pace_(new QComboBox(this)),
       paceChoices_(new QActionGroup(this)) {
@@ -50,7 +52,7 @@ StatusLine::StatusLine(QWidget* parent)
   run_->setObjectName("Status");
   outcome_->setObjectName("Outcome");
   pace_->setObjectName("Pace");
-  // However long the texts, the pace keeps its place at the right end.
+  // However long the texts, the sound and the pace keep their places at the right end.
   texts_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   texts_->installEventFilter(this);
   for (const PaceChoice& choice : kPaces) pace_->addItem(Tr(choice.text), choice.pace);
@@ -63,6 +65,7 @@ StatusLine::StatusLine(QWidget* parent)
   setSizeGripEnabled(false);
   setFixedHeight(kHeight);
   addWidget(texts_, 1);
+  addPermanentWidget(sound_);
   addPermanentWidget(paceLabel_);
   addPermanentWidget(pace_);
 
@@ -81,6 +84,7 @@ StatusLine::StatusLine(QWidget* parent)
 }
 
 void StatusLine::SayAgain() {
+  sound_->SayAgain();
   paceLabel_->setText(Tr(kPaceLabel));
   pace_->setToolTip(Tr(kPaceToolTip));
   for (int index = 0; index < pace_->count(); ++index) {
@@ -88,6 +92,9 @@ void StatusLine::SayAgain() {
     pace_->setItemText(index, choice);
     paceChoices_->actions().at(index)->setText(choice);
   }
+  // The widgets at the right end take the widths of their new texts now, not at the next pass of
+  // the event loop.
+  layout()->activate();
 }
 
 void StatusLine::ShowRun(const QString& text) {

@@ -2,8 +2,9 @@
 // Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // The main window's status bar, below the laid-out controls: how the run stands, the outcome
-// of the user's last save (where the file went, or why it was not written), and the pace of the
-// run at the right end, which starts at the pace last chosen when the settings keep one.
+// of the user's last save (where the file went, or why it was not written), the sound switch with
+// its volume, and the pace of the run at the right end, which starts at the pace last chosen when
+// the settings keep one.
 #include <QActionGroup>
 #include <QComboBox>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/sound/SoundSwitch.h"
 #include "ui/windows/ElidedLabel.h"
 
 namespace fazmer::ui {
@@ -34,6 +36,7 @@ class StatusLine : public QStatusBar {
   // Selects a pace by its text as shown ("×1", "максимально"); false when there is none such.
   bool SelectPace(const QString& choice);
   double Pace() const { return pace_->currentData().toDouble(); }
+  SoundSwitch& Sound() { return *sound_; }
   // The paces by their names as the program writes them, in Russian whatever the language shown, so
   // that a lesson names a pace alike in every language; the name of the pace chosen; a choice by
   // its name, false when there is none such.
@@ -62,6 +65,7 @@ class StatusLine : public QStatusBar {
   QWidget* texts_;  // the room for the two texts
   ElidedLabel* run_;
   ElidedLabel* outcome_;
+  SoundSwitch* sound_;
   QLabel* paceLabel_;
   QComboBox* pace_;
   QActionGroup* paceChoices_;

@@ -69,10 +69,11 @@ void CloseNow(QPointer<Form>& form) {
 
 }  // namespace
 
-WindowSet::WindowSet(State& state, WindowMessages& boxes, const NumberFormat& numbers)
+WindowSet::WindowSet(State& state, WindowMessages& boxes, const NumberFormat& numbers, SoundOutput& sound)
     : state_(state),
       boxes_(boxes),
       numbers_(numbers),
+      sound_(sound),
       icon_(AppIcon()),
       form1_(std::make_unique<MainWindowForm>(numbers, icon_)) {
   KeepWindowsInFront();
@@ -118,7 +119,7 @@ double WindowSet::StartingZoom() const {
 
 ReportWindowForm& WindowSet::Report() {
   if (!form4_) {
-    form4_ = new ReportWindowForm(icon_, reportCommands_);
+    form4_ = new ReportWindowForm(icon_, reportCommands_, sound_);
     RememberPlaceOnClose(*form4_);
     QObject::connect(form4_.data(), &QObject::destroyed, this, [this] { emit ReportWindowGone(); });
     emit ReportWindowCreated(*form4_);

@@ -17,6 +17,7 @@
 #include "model/State.h"
 #include "ports/MainWindowPorts.h"
 #include "ui/common/WindowMessages.h"
+#include "ui/sound/SoundOutput.h"
 #include "ui/windows/AboutForm.h"
 #include "ui/windows/CalculatorForm.h"
 #include "ui/windows/MainWindowForm.h"
@@ -30,8 +31,8 @@ class WindowSet : public QObject {
 
  public:
   // The calculator works on `state` and shows its messages through `boxes`; the numbers are shown as `numbers`
-  // says.
-  WindowSet(State& state, WindowMessages& boxes, const NumberFormat& numbers);
+  // says; the report plays its sound on `sound`.
+  WindowSet(State& state, WindowMessages& boxes, const NumberFormat& numbers, SoundOutput& sound);
   ~WindowSet() override;
 
   MainWindowForm& Form1() const { return *form1_; }
@@ -78,6 +79,7 @@ class WindowSet : public QObject {
   State& state_;
   WindowMessages& boxes_;
   const NumberFormat& numbers_;
+  SoundOutput& sound_;
   QIcon icon_;
   std::unique_ptr<MainWindowForm> form1_;
   QPointer<AboutForm> form2_;
