@@ -4,7 +4,7 @@
 // A draw list made of consecutive parts. A keyed part is kept from one pass to the next while the
 // key it was built from stays equal, so an unchanged part costs neither formatting nor
 // allocation; a fresh part is built on every pass. A part that changes its number of items
-// shifts the later ones in place.
+// shifts the later ones in place. Each finished pass tells what it kept of the pass before.
 #include <cstddef>
 #include <optional>
 #include <utility>
@@ -21,7 +21,12 @@ class PartedDrawList {
   void Begin() {
     part_ = 0;
     at_ = 0;
+    oldAt_ = 0;
     scratch_.clear();
+    // A pass that failed left a list that no canvas has drawn whole: the next one revises none.
+    revision_.revises = ended_ ? revision_.number : 0;
+    revision_.kept.clear();
+    ended_ = false;
   }
 
   // The next part, built anew: build(items) appends its items to an empty list.
@@ -34,7 +39,7 @@ class PartedDrawList {
   template <class Build>
   void Keyed(const Key& key, Build&& build) {
     if (part_ < parts_.size() && parts_[part_].key == key) {
-      at_ += parts_[part_].count;
+      Keep(parts_[part_].count);
       ++part_;
       return;
     }
@@ -45,8 +50,13 @@ class PartedDrawList {
   const DrawList& End() {
     list_.resize(at_);
     parts_.resize(part_);
+    revision_.number = NewDrawListNumber();
+    ended_ = true;
     return list_;
   }
+
+  // What the list of the last finished pass kept of the list of the pass before it.
+  const DrawListRevision& Revision() const { return revision_; }
 
   // The items given in this pass so far, with those that the part being built had appended when
   // its building failed.
@@ -72,6 +82,7 @@ class PartedDrawList {
     ++built_;
     std::size_t count = scratch_.size();
     std::size_t old = part_ < parts_.size() ? parts_[part_].count : 0;
+    oldAt_ += old;
     auto first = list_.begin() + static_cast<std::ptrdiff_t>(at_);
     if (count > old)
       list_.insert(first + static_cast<std::ptrdiff_t>(old), count - old, DrawItem{});
@@ -87,10 +98,27 @@ class PartedDrawList {
     ++part_;
   }
 
+  // A kept part of `count` items, where the previous pass had it and where this one has it.
+  void Keep(std::size_t count) {
+    std::vector<KeptItems>& kept = revision_.kept;
+    if (count > 0) {
+      if (!kept.empty() && kept.back().oldBegin + kept.back().count == oldAt_ &&
+          kept.back().newBegin + kept.back().count == at_)
+        kept.back().count += count;
+      else
+        kept.push_back({oldAt_, at_, count});
+    }
+    oldAt_ += count;
+    at_ += count;
+  }
+
   DrawList list_;     // the parts' items, one part after the other
   DrawList scratch_;  // the items of the part being built
   std::vector<Part> parts_;
   std::size_t part_ = 0, at_ = 0;  // the next part of the pass and where its items begin
+  std::size_t oldAt_ = 0;          // where the previous pass had the items of the next part
+  DrawListRevision revision_;
+  bool ended_ = false;  // the last pass was finished
   long built_ = 0;
 };
 

@@ -44,10 +44,13 @@ std::vector<ListSegment> AlignLists(std::size_t oldCount, std::size_t newCount, 
     }
     std::size_t skipOld = 0, skipNew = 0;
     bool found = false;
-    for (std::size_t d = 1; d <= 2 * kAlignmentReach && !found; ++d) {
-      for (std::size_t di = d > kAlignmentReach ? d - kAlignmentReach : 0; di <= std::min(d, kAlignmentReach); ++di) {
+    // The skips within reach that stay inside both lists, nearest first.
+    const std::size_t maxOld = std::min(kAlignmentReach, oldCount - 1 - i);
+    const std::size_t maxNew = std::min(kAlignmentReach, newCount - 1 - j);
+    for (std::size_t d = 1; d <= maxOld + maxNew && !found; ++d) {
+      for (std::size_t di = d > maxNew ? d - maxNew : 0; di <= std::min(d, maxOld); ++di) {
         const std::size_t dj = d - di;
-        if (i + di < oldCount && j + dj < newCount && agree(i + di, j + dj)) {
+        if (agree(i + di, j + dj)) {
           skipOld = di, skipNew = dj, found = true;
           break;
         }

@@ -34,6 +34,9 @@ class RasterCanvas : public Canvas {
   // Every text of the list is reported to the trace, whether or not its pixels had to be drawn
   // again. Drawing with the clip narrowed draws the whole list.
   void DrawItems(const DrawList& items) override;
+  // With the revision, only the items outside its kept runs are compared with the list drawn
+  // last, when that list is the one it revises.
+  void DrawRevisedItems(const DrawList& items, const DrawListRevision& revision) override;
 
   const QImage& Image() const { return image_; }
 
@@ -59,6 +62,7 @@ class RasterCanvas : public Canvas {
   // After a drawing operation outside a list: the picture under the next list has changed.
   void DrewOutsideList(const QRect& rect);
   void MoveBelow(std::size_t lineCount);
+  void DrawListed(const DrawList& items, const DrawListRevision* revision);
 
   QImage image_;
   QColor background_;
