@@ -91,6 +91,10 @@ Application::Application(WindowMessages& boxes)
   PrepareCanvas(form1_->Picture1(), numbers_);
   loop_.anyWindowOpen = [this] { return AnyWindowOpen(); };
   loop_.flushDisplays = [this] { ShowCurrentValues(); };
+  loop_.screenRefreshRate = [this] {
+    const QScreen* screen = form1_->screen();
+    return screen ? screen->refreshRate() : 0.0;
+  };
   loop_.runChanged = [this] { FollowRun(); };
   ConnectMainWindow();
   ConnectStatusLine();
@@ -212,6 +216,9 @@ void Application::OpenCalculator() {
 void Application::ShowCurrentValues() {
   form1_->Controls().Flush();
   ShowRunStatus();
+  form1_->Picture1Box().ShowChanges();
+  // Repainted now, not when the event loop next runs: a message box or a wait may come first.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
 void Application::ShowOutcome(const QString& text, const QString& path) { form1_->Status().ShowOutcome(text, path); }
@@ -219,6 +226,8 @@ void Application::ShowOutcome(const QString& text, const QString& path) { form1_
 void Application::ShowRunStatus() { form1_->Status().ShowRun(QString::fromStdString(RunStatusText(state_, numbers_))); }
 
 void Application::FollowRun() {
+  // While the run goes, the drawing is repainted once a frame, with the displays.
+  form1_->Picture1Box().HoldChanges(state_.Run == RunState::kRunning);
   for (auto [button, widget] : form1_->Commands()) widget->setEnabled(MainButtonEnabled(state_.Run, button));
   if (form3_) form3_->SetOperationsEnabled(CalculatorOperationsEnabled(state_.Run));
   ShowRunStatus();

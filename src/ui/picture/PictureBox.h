@@ -3,6 +3,10 @@
 #pragma once
 // The widget that shows a raster canvas; it repaints only the rectangles that changed. Its
 // context menu copies the picture to the clipboard and saves it as PNG or BMP.
+//
+// A change of the picture asks for its repaint once the event loop runs, unless the changes are
+// held: then they wait for ShowChanges, so that a run repaints the picture once a display frame
+// however often it draws.
 #include <QWidget>
 
 #include "ui/common/FileWriting.h"
@@ -15,6 +19,11 @@ class PictureBox : public QWidget {
 
  public:
   PictureBox(RasterCanvas& canvas, QWidget* parent);
+
+  // Asks for the pixels changed since the last time to be repainted.
+  void ShowChanges();
+  // Released, the changes held so far are shown.
+  void HoldChanges(bool held);
 
   void CopyPicture();
   // The picture under `path`, PNG when it ends in ".png", else BMP, as the context menu saves it.
@@ -30,6 +39,7 @@ class PictureBox : public QWidget {
 
  private:
   RasterCanvas& canvas_;
+  bool held_ = false;
 };
 
 }  // namespace fazmer::ui
