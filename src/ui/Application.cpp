@@ -19,6 +19,7 @@
 #include "model/FormulaChoice.h"
 #include "model/MainWindowControls.h"
 #include "model/Presets.h"
+#include "ui/RunTiming.h"
 #include "ui/common/SaveOutcome.h"
 #include "ui/common/UiTexts.h"
 #include "ui/common/WindowNames.h"
@@ -266,7 +267,10 @@ void Application::ConnectMainWindow() {
     form1_->Label14()->setText(ScaleLabelCaption(form1_->OptionButton(form1::kKilometres)->isChecked()));
   };
   on(form1::kSetConventionalPeriod, [this] { SetConventionalPeriod(state_, ports_); });
-  on(form1::kStartExperiment, [this] { StartExperiment(state_, ports_); });
+  on(form1::kStartExperiment, [this] {
+    MarkStartClick();
+    StartExperiment(state_, ports_);
+  });
   on(form1::kStop, [this] {
     StopRun(state_);
     loop_.EndWait();  // the stopping step follows at once, whatever the pace

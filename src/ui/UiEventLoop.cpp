@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <cmath>
 
+#include "ui/RunTiming.h"
+
 namespace fazmer::ui {
 namespace {
 
@@ -52,6 +54,7 @@ void UiEventLoop::EngineLeft() {
 void UiEventLoop::RunFinished() {
   if (flushDisplays) flushDisplays();
   if (runChanged) runChanged();
+  MarkRunFinished();
 }
 
 void UiEventLoop::SetPace(double pace) {
