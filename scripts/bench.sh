@@ -9,8 +9,9 @@
 #     - in the scripted runner (offscreen),
 #     - in the scripted runner with NC0 = 2000000000, so that nothing is refreshed,
 #   every time from the click on «Начать эксперимент» to the end, as the program tells it with
-#   FAZMER3_TIMING set (the best of three); then the ratio of the real window to the scripted run
-#   and what a refresh costs beyond its step, (scripted - no refreshes) / refreshes;
+#   FAZMER3_TIMING set (the best of five, the three ways taking turns); then the ratio of the
+#   real window to the scripted run and what a refresh costs beyond its step,
+#   (scripted - no refreshes) / refreshes;
 #   the engine's numeric core alone on the long run (Google Benchmark) and, from it, what the
 #   yield costs a step;
 #   the default run at the pace ×10: 33.3 s of the experiment's time in 3.33 s of wall time,
@@ -21,7 +22,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh openbox xdotool x11-utils
 scripts/build.sh build
 program=$PWD/build/fazmer3
-repeats=3
+repeats=5
 work=$(mktemp -d)
 display_pids=()
 cleanup() {
@@ -53,12 +54,10 @@ scenario() {
 timing() { awk '/^fazmer3 timing:/ { print $3; exit }' "$1"; }
 best() { sort -g | head -n 1; }
 
-scripted() {  # scripted FIELDS [NC0]: the best time of the scripted run
+scripted_once() {  # scripted_once FIELDS [NC0]: the time of one scripted run
   scenario "$1" "${2:-}" >"$work/scenario"
-  for _ in $(seq "$repeats"); do
-    FAZMER3_TIMING=1 QT_QPA_PLATFORM=offscreen "$program" --script "$work/scenario" >/dev/null 2>"$work/err"
-    timing "$work/err"
-  done | best
+  FAZMER3_TIMING=1 QT_QPA_PLATFORM=offscreen "$program" --script "$work/scenario" >/dev/null 2>"$work/err"
+  timing "$work/err"
 }
 
 start_display() {
@@ -105,10 +104,6 @@ real_window_once() {  # real_window_once FIELDS: one run in the real window, its
   timing "$log"
 }
 
-real_window() {
-  for _ in $(seq "$repeats"); do real_window_once "$1"; done | best
-}
-
 start_display
 printf '\n%-20s %9s %9s %12s %10s %13s %14s %13s\n' run steps refreshes "real window" scripted "no refreshes" \
   "real/scripted" "per refresh"
@@ -120,9 +115,14 @@ for r in 0 1 2; do
   steps=$(QT_QPA_PLATFORM=offscreen "$program" --script "$work/scenario" |
           awk -v dt="$dt" '/^value T =/ { printf "%d", $4 / dt + 0.5 }')
   refreshes=$((steps / 20))
-  window=$(real_window "$fields")
-  with=$(scripted "$fields")
-  none=$(scripted "$fields" 2000000000)
+  # The three ways take turns, so that the load of the machine weighs on them alike.
+  : >"$work/window" && : >"$work/with" && : >"$work/none"
+  for _ in $(seq "$repeats"); do
+    real_window_once "$fields" >>"$work/window"
+    scripted_once "$fields" >>"$work/with"
+    scripted_once "$fields" 2000000000 >>"$work/none"
+  done
+  window=$(best <"$work/window") with=$(best <"$work/with") none=$(best <"$work/none")
   [ "$r" = 1 ] && long_none=$none long_steps=$steps
   awk -v name="${run_names[r]}" -v steps="$steps" -v refreshes="$refreshes" -v window="$window" -v with="$with" \
       -v none="$none" 'BEGIN {
