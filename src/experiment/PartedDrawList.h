@@ -7,7 +7,9 @@
 // shifts the later ones in place. Each finished pass tells what it kept of the pass before.
 #include <cstddef>
 #include <optional>
+#include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "ports/DrawList.h"
@@ -35,10 +37,12 @@ class PartedDrawList {
     Place(std::nullopt, build);
   }
 
-  // The next part, built only when the part in this place was not built from an equal key.
-  template <class Build>
-  void Keyed(const Key& key, Build&& build) {
-    if (part_ < parts_.size() && parts_[part_].key == key) {
+  // The next part, built only when the part in this place was not built from an equal key. The
+  // key may be one of the alternatives of a variant Key: it is then compared as it is, and made
+  // a Key only when the part is built.
+  template <class Build, class K = Key>
+  void Keyed(const K& key, Build&& build) {
+    if (part_ < parts_.size() && parts_[part_].key && Equal(*parts_[part_].key, key)) {
       Keep(parts_[part_].count);
       ++part_;
       return;
@@ -74,6 +78,16 @@ class PartedDrawList {
     std::optional<Key> key;  // none for a fresh part
     std::size_t count = 0;
   };
+
+  template <class K>
+  static bool Equal(const Key& held, const K& key) {
+    if constexpr (std::is_same_v<K, Key>) {
+      return held == key;
+    } else {
+      const K* alternative = std::get_if<K>(&held);
+      return alternative && *alternative == key;
+    }
+  }
 
   template <class Build>
   void Place(std::optional<Key> key, Build& build) {

@@ -65,7 +65,7 @@ void IncrementalDrawing::IndexAll() {
   for (auto& covers : covers_) covers.clear();
   for (std::uint32_t entry = 0; entry < entries_.size(); ++entry) {
     const QRgb rgb = PaintColour(entries_[entry].item);
-    for (const TileMask& mask : entries_[entry].pixels->tiles) covers_[mask.tile].push_back({entry, rgb, &mask});
+    for (const TileMask& mask : entries_[entry].pixels->tiles) covers_[mask.tile].push_back({entry, rgb, mask.bits});
   }
 }
 
@@ -85,13 +85,13 @@ void IncrementalDrawing::Reindex(std::uint32_t entry, const DrawItem& item,
       ++b;
     } else if (b == before.tiles.end() || a->tile < b->tile) {
       std::vector<Cover>& covers = covers_[a->tile];
-      covers.insert(at(covers), {entry, rgb, &*a});
+      covers.insert(at(covers), {entry, rgb, a->bits});
       ++a;
     } else {
       // A tile both cover keeps the item's place among its covers.
       Cover& cover = *at(covers_[a->tile]);
       cover.rgb = rgb;
-      cover.mask = &*a;
+      cover.bits = a->bits;
       ++a, ++b;
     }
   }
@@ -263,7 +263,7 @@ std::vector<QRect> IncrementalDrawing::PaintMarked(QImage& image) {
     TileBits left = dirty_[tile];
     const std::vector<Cover>& covers = covers_[tile];
     for (auto cover = covers.rbegin(); cover != covers.rend() && !NoBits(left); ++cover) {
-      const TileBits& bits = cover->mask->bits;
+      const TileBits& bits = cover->bits;
       const TileBits painted{bits[0] & left[0], bits[1] & left[1], bits[2] & left[2], bits[3] & left[3]};
       if (NoBits(painted)) continue;
       PaintTileBits(grid, tile, painted, cover->rgb, target);

@@ -84,11 +84,12 @@ class IncrementalDrawing {
   std::vector<Entry> entries_;
   std::vector<TileBits> dirty_;  // per tile, the marked pixels
   TileSet marked_;               // the tiles with marked pixels
-  // An item's pixels in one tile, with the colour it paints them.
+  // An item's pixels in one tile, with the colour it paints them; the pixels are held here, next
+  // to those of the tile's other items, for the repaint that goes through them.
   struct Cover {
     std::uint32_t entry;
     QRgb rgb;
-    const TileMask* mask;
+    TileBits bits;
   };
   std::vector<std::vector<Cover>> covers_;  // per tile, in list order
 };

@@ -66,7 +66,7 @@ TileFootprint ItemPixels::Of(const DrawItem& item) {
   switch (item.kind) {
     case DrawItem::Kind::Line: {
       const std::optional<PixelLine> line = LineOf(item);
-      if (line) PlotLine(*line, add);
+      if (line) PlotLine(*line, [this](int x, int y) { builder_.AddNext(x, y); });
       form = FormOfLine(line);
       break;
     }

@@ -22,6 +22,7 @@ TileFootprint FootprintBuilder::Take() {
     dense_[tile] = {};
   });
   touched_.Clear();
+  lastTile_ = ~0u;
   return footprint;
 }
 

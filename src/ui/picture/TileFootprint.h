@@ -118,6 +118,19 @@ class FootprintBuilder {
     if (word == 0 && NoBits(bits)) touched_.Insert(tile);  // mostly decided by the first test
     word |= std::uint64_t{1} << ((row % 4) * kTileSide + column);
   }
+  // The same for a pixel next to the one added before it, as along a line: its tile is most
+  // often that pixel's, kept at hand.
+  void AddNext(int x, int y) {
+    const auto ux = static_cast<unsigned>(x), uy = static_cast<unsigned>(y);
+    if (ux >= width_ || uy >= height_) return;
+    const unsigned tile = (uy / kTileSide) * across_ + ux / kTileSide;
+    if (tile != lastTile_) {
+      lastTile_ = tile;
+      touched_.Insert(tile);
+    }
+    const unsigned row = uy % kTileSide, column = ux % kTileSide;
+    dense_[tile][row / 4] |= std::uint64_t{1} << ((row % 4) * kTileSide + column);
+  }
   // The footprint of the pixels added since the last Take; the builder is empty again.
   TileFootprint Take();
 
@@ -125,6 +138,7 @@ class FootprintBuilder {
   unsigned width_, height_, across_;
   std::vector<TileBits> dense_;
   TileSet touched_;
+  unsigned lastTile_ = ~0u;  // a tile that AddNext has put in touched_ since the last Take
 };
 
 // The picture's pixels, taken once for many tile masks (taking them from the image each time
