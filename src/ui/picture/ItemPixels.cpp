@@ -4,17 +4,10 @@
 
 #include <algorithm>
 
-#include "ui/picture/PixelRaster.h"
-
 namespace fazmer::ui {
 namespace {
+
 constexpr QRgb kUnpainted = 0xffffffff;
-}
-
-ItemPixels::ItemPixels(const PictureGeometry& geometry)
-    : geometry_(geometry), grid_(geometry.Size()), builder_(grid_) {}
-
-namespace {
 
 PixelForm NoPixels() { return {PixelForm::Shape::kNone, {}}; }
 
@@ -34,6 +27,9 @@ PixelForm FormOfPoint(const std::optional<QPoint>& pixel) {
 }
 
 }  // namespace
+
+ItemPixels::ItemPixels(const PictureGeometry& geometry)
+    : geometry_(geometry), grid_(geometry.Size()), builder_(grid_) {}
 
 std::optional<PixelLine> ItemPixels::LineOf(const DrawItem& line) const {
   const PictureGeometry& g = geometry_;

@@ -18,11 +18,8 @@ namespace fazmer::ui {
 inline constexpr int kTileSide = 16;
 using TileBits = std::array<std::uint64_t, 4>;  // four pixel rows of sixteen per word
 
-// Word by word: comparing the arrays whole would call memcmp for every pixel added.
+// Word by word: testing the array whole would call memcmp for every pixel added.
 inline bool NoBits(const TileBits& b) { return (b[0] | b[1] | b[2] | b[3]) == 0; }
-inline bool SameBits(const TileBits& a, const TileBits& b) {
-  return ((a[0] ^ b[0]) | (a[1] ^ b[1]) | (a[2] ^ b[2]) | (a[3] ^ b[3])) == 0;
-}
 
 struct TileMask {
   std::uint32_t tile = 0;  // row-major index of the tile in the picture
@@ -59,8 +56,6 @@ class TileGrid {
   QSize Size() const { return size_; }
   int Across() const { return across_; }
   int Count() const { return across_ * down_; }
-  bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < size_.width() && y < size_.height(); }
-  std::uint32_t TileOf(int x, int y) const { return (y / kTileSide) * across_ + x / kTileSide; }
   int Left(std::uint32_t tile) const { return static_cast<int>(tile) % across_ * kTileSide; }
   int Top(std::uint32_t tile) const { return static_cast<int>(tile) / across_ * kTileSide; }
 
