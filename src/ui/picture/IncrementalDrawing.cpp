@@ -135,12 +135,14 @@ std::shared_ptr<const TileFootprint> IncrementalDrawing::PixelsOf(const DrawItem
   return std::make_shared<const TileFootprint>(pixels_.Of(item));
 }
 
-std::vector<QRect> IncrementalDrawing::Draw(const DrawList& items, QImage& image, const DrawListRevision* revision) {
-  const Differences differences = Compare(items, revision);
+const std::vector<QRect>& IncrementalDrawing::Draw(const DrawList& items, QImage& image,
+                                                   const DrawListRevision* revision) {
+  Compare(items, revision);
   number_ = revision ? revision->number : 0;
-  Footprints incoming = MarkIncoming(items, differences);
-  TakeList(items, differences, std::move(incoming));
-  return PaintMarked(image);
+  MarkIncoming(items);
+  TakeList(items);
+  PaintMarked(image);
+  return changedRows_;
 }
 
 bool IncrementalDrawing::Revises(const DrawListRevision* revision, std::size_t newCount) const {
@@ -156,18 +158,16 @@ bool IncrementalDrawing::Revises(const DrawListRevision* revision, std::size_t n
   return true;
 }
 
-IncrementalDrawing::Differences IncrementalDrawing::Compare(const DrawList& items,
-                                                            const DrawListRevision* revision) const {
-  Differences differences;
+void IncrementalDrawing::Compare(const DrawList& items, const DrawListRevision* revision) {
+  Differences& differences = differences_;
+  differences.segments.clear();
+  differences.outgoing.clear();
+  differences.sameLength = true;
   std::vector<ListSegment>& segments = differences.segments;
   // Lines up the old items from `oldAt` and the new ones from `newAt` up to the given ends.
   auto align = [&](std::size_t oldAt, std::size_t oldEnd, std::size_t newAt, std::size_t newEnd) {
-    for (ListSegment s : AlignLists(oldEnd - oldAt, newEnd - newAt, [&](std::size_t i, std::size_t j) {
-           return SameItem(entries_[oldAt + i].item, items[newAt + j]);
-         })) {
-      s.oldBegin += oldAt, s.newBegin += newAt;
-      segments.push_back(s);
-    }
+    AppendAlignment(segments, oldAt, oldEnd - oldAt, newAt, newEnd - newAt,
+                    [&](std::size_t i, std::size_t j) { return SameItem(entries_[i].item, items[j]); });
   };
   if (Revises(revision, items.size())) {
     std::size_t oldAt = 0, newAt = 0;
@@ -186,11 +186,12 @@ IncrementalDrawing::Differences IncrementalDrawing::Compare(const DrawList& item
     differences.sameLength = differences.sameLength && s.oldCount == s.newCount;
     for (std::size_t k = 0; k < s.oldCount; ++k) differences.outgoing.push_back(&entries_[s.oldBegin + k]);
   }
-  return differences;
 }
 
-IncrementalDrawing::Footprints IncrementalDrawing::MarkIncoming(const DrawList& items, const Differences& differences) {
-  Footprints incoming;
+void IncrementalDrawing::MarkIncoming(const DrawList& items) {
+  const Differences& differences = differences_;
+  Footprints& incoming = incoming_;
+  incoming.clear();
   for (const ListSegment& s : differences.segments) {
     if (s.same) continue;
     const std::size_t paired = std::min(s.oldCount, s.newCount);
@@ -219,11 +220,11 @@ IncrementalDrawing::Footprints IncrementalDrawing::MarkIncoming(const DrawList& 
       }
     }
   }
-  return incoming;
 }
 
-void IncrementalDrawing::TakeList(const DrawList& items, const Differences& differences, Footprints incoming) {
-  auto pixels = incoming.begin();
+void IncrementalDrawing::TakeList(const DrawList& items) {
+  const Differences& differences = differences_;
+  auto pixels = incoming_.begin();
   if (differences.sameLength) {
     for (const ListSegment& s : differences.segments) {
       if (s.same) continue;
@@ -253,8 +254,9 @@ void IncrementalDrawing::TakeList(const DrawList& items, const Differences& diff
   }
 }
 
-std::vector<QRect> IncrementalDrawing::PaintMarked(QImage& image) {
-  if (marked_.Empty()) return {};
+void IncrementalDrawing::PaintMarked(QImage& image) {
+  changedRows_.clear();
+  if (marked_.Empty()) return;
   const TileGrid& grid = pixels_.Grid();
   const TilePixels target(image);
   marked_.ForEach([&](std::uint32_t tile) {
@@ -271,15 +273,14 @@ std::vector<QRect> IncrementalDrawing::PaintMarked(QImage& image) {
     }
     dirty_[tile] = {};
   });
-  std::vector<QRect> changed = ChangedRows();
+  FindChangedRows();
   marked_.Clear();
-  return changed;
 }
 
-std::vector<QRect> IncrementalDrawing::ChangedRows() const {
+void IncrementalDrawing::FindChangedRows() {
   const TileGrid& grid = pixels_.Grid();
   const QRect picture(QPoint(0, 0), grid.Size());
-  std::vector<QRect> rows;
+  std::vector<QRect>& rows = changedRows_;
   std::uint32_t first = 0, last = 0;
   bool open = false;
   auto close = [&] {
@@ -297,7 +298,6 @@ std::vector<QRect> IncrementalDrawing::ChangedRows() const {
     open = true;
   });
   if (open) close();
-  return rows;
 }
 
 }  // namespace fazmer::ui

@@ -37,9 +37,9 @@ class IncrementalDrawing {
   // The list has just been drawn plainly over the picture; `number` is its revision's, 0 for none.
   void Remember(const DrawList& items, std::uint64_t number = 0);
   // Draws the list over the picture the remembered list left and remembers it; returns the
-  // changed parts of the picture as rows of tiles. Only when Knows(). A revision is used when it
-  // revises the remembered list.
-  std::vector<QRect> Draw(const DrawList& items, QImage& image, const DrawListRevision* revision = nullptr);
+  // changed parts of the picture as rows of tiles, valid until the next Draw. Only when Knows().
+  // A revision is used when it revises the remembered list.
+  const std::vector<QRect>& Draw(const DrawList& items, QImage& image, const DrawListRevision* revision = nullptr);
 
  private:
   struct Entry {
@@ -55,17 +55,18 @@ class IncrementalDrawing {
     bool sameLength = true;              // every run that differs keeps its number of items
   };
 
-  // Draw's phases, in order.
+  // Draw's phases, in order; each works on the state the one before left, kept from one Draw to
+  // the next so that a refresh allocates nothing.
   // Lines the new list up with the remembered one.
-  Differences Compare(const DrawList& items, const DrawListRevision* revision) const;
+  void Compare(const DrawList& items, const DrawListRevision* revision);
   // Whether the revision tells how the new list differs from the remembered one.
   bool Revises(const DrawListRevision* revision, std::size_t newCount) const;
-  // The pixels of every new or changed item; marks the tiles where the picture may change.
-  Footprints MarkIncoming(const DrawList& items, const Differences& differences);
+  // The pixels of every new or changed item; marks the pixels where the picture may change.
+  void MarkIncoming(const DrawList& items);
   // Remembers the new list, keeping the unchanged items where they are.
-  void TakeList(const DrawList& items, const Differences& differences, Footprints incoming);
-  // Paints the marked pixels again from the new list and unmarks them; returns their tiles as rows.
-  std::vector<QRect> PaintMarked(QImage& image);
+  void TakeList(const DrawList& items);
+  // Paints the marked pixels again from the new list and unmarks them; finds their tiles as rows.
+  void PaintMarked(QImage& image);
 
   // A new item's pixels: those of an outgoing item of the same shape or form, else found afresh.
   std::shared_ptr<const TileFootprint> PixelsOf(const DrawItem& item, const PixelForm& form,
@@ -73,7 +74,7 @@ class IncrementalDrawing {
   void MarkAll(const TileFootprint& footprint);
   void MarkDifferences(const TileFootprint& before, const TileFootprint& after);
   void Mark(std::uint32_t tile, const TileBits& bits);
-  std::vector<QRect> ChangedRows() const;
+  void FindChangedRows();
   void IndexAll();
   // Gives an entry a new item and its pixels, moving its covers in the index.
   void Reindex(std::uint32_t entry, const DrawItem& item, std::shared_ptr<const TileFootprint> pixels);
@@ -92,6 +93,9 @@ class IncrementalDrawing {
     TileBits bits;
   };
   std::vector<std::vector<Cover>> covers_;  // per tile, in list order
+  Differences differences_;
+  Footprints incoming_;
+  std::vector<QRect> changedRows_;
 };
 
 }  // namespace fazmer::ui
