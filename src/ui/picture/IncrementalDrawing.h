@@ -56,7 +56,7 @@ class IncrementalDrawing {
   };
 
   // Draw's phases, in order; each works on the state the one before left, kept from one Draw to
-  // the next so that a refresh allocates nothing.
+  // the next so that a refresh does not allocate them anew.
   // Lines the new list up with the remembered one.
   void Compare(const DrawList& items, const DrawListRevision* revision);
   // Whether the revision tells how the new list differs from the remembered one.
