@@ -105,8 +105,8 @@ real_window_once() {  # real_window_once FIELDS: one run in the real window, its
 }
 
 start_display
-printf '\n%-20s %9s %9s %12s %10s %13s %14s %13s\n' run steps refreshes "real window" scripted "no refreshes" \
-  "real/scripted" "per refresh"
+printf '\nFrom the click on «Начать эксперимент» to the end:\n%-20s %9s %9s %12s %10s %13s %14s %13s\n' run steps \
+  refreshes "real window" scripted "no refreshes" "real/scripted" "per refresh"
 long_none=""
 for r in 0 1 2; do
   fields=${run_fields[r]}
@@ -123,12 +123,12 @@ for r in 0 1 2; do
     scripted_once "$fields" 2000000000 >>"$work/none"
   done
   window=$(best <"$work/window") with=$(best <"$work/with") none=$(best <"$work/none")
-  [ "$r" = 1 ] && long_none=$none long_steps=$steps
   awk -v name="${run_names[r]}" -v steps="$steps" -v refreshes="$refreshes" -v window="$window" -v with="$with" \
       -v none="$none" 'BEGIN {
     printf "%-20s %9d %9d %10.3f s %8.3f s %11.3f s %14.2f %10.2f us\n", name, steps, refreshes, window, with, none,
            window / with, (with - none) / refreshes * 1e6
   }'
+  if [ "$r" = 1 ]; then long_none=$none long_steps=$steps; fi
 done
 
 paced=$work/paced
