@@ -1,75 +1,156 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright 2026 the Fazmer3 maintainers
-# Builds and runs the benchmarks, then times whole scripted runs of the experiment:
-#   (a) the engine's numeric core alone on the long run, steps per second (Google Benchmark);
-#   (b) the long run played by the scripted runner: Auto, "+sin" and labels on, NC0 = 20;
-#   (c) the same with NC0 = 2000000000, so that nothing is drawn;
-#   then (b - c) per refresh (the animation) and (c - a) per step (the yield and displays),
-#   and the default run (to period 8);
-#   (d) the default run at the pace ×10: 33.3 s of the experiment's time in 3.33 s of wall time,
+# Builds and runs the benchmarks, then times whole runs of the experiment at «максимально»:
+#   three runs, the default one (dt = 1E-3), the 100-period one (VX1 = 10, scale 150, to the end
+#   of the tables) and the default one with dt = 1E-5, each
+#     - in a real window: the program on Xvfb with the openbox window manager, its fields typed
+#       and its buttons pressed with xdotool,
+#     - in the scripted runner (offscreen),
+#     - in the scripted runner with NC0 = 2000000000, so that nothing is refreshed,
+#   every time from the click on «Начать эксперимент» to the end, as the program tells it with
+#   FAZMER3_TIMING set (the best of seven, the three ways taking turns); then the ratio of the
+#   real window to the scripted run and what a refresh costs beyond its step,
+#   (scripted - no refreshes) / refreshes;
+#   the engine's numeric core alone on the long run (Google Benchmark) and, from it, what the
+#   yield costs a step;
+#   the default run at the pace ×10: 33.3 s of the experiment's time in 3.33 s of wall time,
 #   with the process's CPU time, which a run that waits for the clock keeps small.
+# Installs Xvfb, openbox, xdotool and x11-utils with apt-get when they are missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh openbox xdotool x11-utils
 scripts/build.sh build
-export QT_QPA_PLATFORM=offscreen
-
-build/fazmer_bench --benchmark_out=build/bench.json --benchmark_out_format=json
-
-# The long run: the defaults with VX1 = 10 and scale 150 reach the end of the tables.
-long_run() {
-  printf 'set Form1.Text3 10\nset Form1.Text19 150\nset Form1.Text10 %s\nclick Form1.Command13\nclick Form1.Command1\ndump PeriodNo\n' "$1"
+program=$PWD/build/fazmer3
+repeats=7
+work=$(mktemp -d)
+display_pids=()
+cleanup() {
+  for pid in "${display_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
 }
-seconds() {  # the best of three runs of a scenario
-  local best=""
-  for _ in 1 2 3; do
-    local start end
-    start=$(date +%s.%N)
-    "$@" >/dev/null
-    end=$(date +%s.%N)
-    best=$(awk -v a="$start" -v b="$end" -v best="$best" 'BEGIN { t = b - a; if (best == "" || t < best) best = t; print best }')
+trap cleanup EXIT
+
+QT_QPA_PLATFORM=offscreen build/fazmer_bench --benchmark_out=build/bench.json --benchmark_out_format=json
+
+# The runs: a name, then the fields each sets as "FIELD TEXT" pairs (Form1.TextN).
+run_names=("default, dt = 1E-3" "100 periods" "default, dt = 1E-5")
+run_fields=("" "3 10 19 150" "9 1E-5")
+# Where those fields stand in the main window, in twips: left, top, width, height.
+declare -A field_place=([3]="1800 5160 855 285" [9]="5760 6240 975 285" [19]="8160 7320 735 285")
+# The main window's laid-out height in twips, and the status line below it in pixels: whatever
+# the window has above them (a menu bar) moves every control down.
+laid_out_height=8385 status_height=22
+
+# A scenario for the scripted runner: the run's fields, NC0 when given, start, then T.
+scenario() {
+  local fields=($1) nc0=${2:-}
+  echo "set Form1.Pace максимально"
+  for ((k = 0; k < ${#fields[@]}; k += 2)); do echo "set Form1.Text${fields[k]} ${fields[k + 1]}"; done
+  [ -n "$nc0" ] && echo "set Form1.Text10 $nc0"
+  printf 'click Form1.Command13\nclick Form1.Command1\ndump T\n'
+}
+# The seconds a FAZMER3_TIMING line in a file gives.
+timing() { awk '/^fazmer3 timing:/ { print $3; exit }' "$1"; }
+best() { sort -g | head -n 1; }
+
+scripted_once() {  # scripted_once FIELDS [NC0]: the time of one scripted run
+  scenario "$1" "${2:-}" >"$work/scenario"
+  FAZMER3_TIMING=1 QT_QPA_PLATFORM=offscreen "$program" --script "$work/scenario" >/dev/null 2>"$work/err"
+  timing "$work/err"
+}
+
+start_display() {
+  display=:$((90 + RANDOM % 400))
+  while [ -e "/tmp/.X${display#:}-lock" ]; do display=:$((90 + RANDOM % 400)); done
+  Xvfb "$display" -screen 0 1920x1200x24 >/dev/null 2>&1 &
+  display_pids+=($!)
+  export DISPLAY=$display
+  for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
+  openbox >/dev/null 2>&1 &
+  display_pids+=($!)
+  sleep 0.5
+}
+
+real_window_once() {  # real_window_once FIELDS: one run in the real window, its time
+  local fields=($1) config=$work/config log=$work/log app win=""
+  rm -rf "$config"
+  mkdir -p "$config/fazmer3"
+  printf '[General]\npace=0\n' >"$config/fazmer3/fazmer3.conf"  # «максимально», as the user left it
+  (cd "$work" && unset QT_QPA_PLATFORM && XDG_CONFIG_HOME=$config FAZMER3_TIMING=1 exec "$program") 2>"$log" &
+  app=$!
+  for _ in $(seq 100); do
+    win=$(xdotool search --onlyvisible --pid "$app" --name '^Fazmer3$' 2>/dev/null | head -n 1) && [ -n "$win" ] && break
+    sleep 0.1
   done
-  echo "$best"
+  [ -n "$win" ] || { echo "no window appeared" >&2; kill "$app"; return 1; }
+  xdotool windowactivate --sync "$win"
+  local ox oy height
+  read -r ox oy height < <(xwininfo -id "$win" |
+    awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} /Height/ {h = $NF} END {print x, y, h}')
+  local top=$((height - laid_out_height / 15 - status_height))
+  for ((k = 0; k < ${#fields[@]}; k += 2)); do
+    local l t w h
+    read -r l t w h <<<"${field_place[${fields[k]}]}"
+    xdotool mousemove $((ox + (l + w / 2) / 15)) $((oy + top + (t + h / 2) / 15)) click 1
+    xdotool key ctrl+a type "${fields[k + 1]}"
+  done
+  xdotool key alt+t  # «Задать T00, с»
+  sleep 0.3
+  xdotool key alt+y  # «Начать эксперимент»
+  for _ in $(seq 6000); do grep -q '^fazmer3 timing:' "$log" && break; sleep 0.02; done
+  kill "$app"
+  wait "$app" 2>/dev/null || true
+  timing "$log"
 }
-run_script() { build/fazmer3 --script "$1"; }
 
-long20=$(mktemp) long_none=$(mktemp) default_run=$(mktemp) empty=$(mktemp) paced=$(mktemp)
-trap 'rm -f "$long20" "$long_none" "$default_run" "$empty" "$paced"' EXIT
-long_run 20 >"$long20"
-long_run 2000000000 >"$long_none"
-printf 'click Form1.Command13\nclick Form1.Command1\n' >"$default_run"
+start_display
+printf '\nFrom the click on «Начать эксперимент» to the end:\n%-20s %9s %9s %12s %10s %13s %14s %13s\n' run steps \
+  refreshes "real window" scripted "no refreshes" "real/scripted" "per refresh"
+long_none=""
+for r in 0 1 2; do
+  fields=${run_fields[r]}
+  dt=$(awk -v f="$fields" 'BEGIN { n = split(f, a, " "); dt = 0.001; for (k = 1; k < n; k += 2) if (a[k] == 9) dt = a[k + 1]; print dt }')
+  scenario "$fields" >"$work/scenario"
+  steps=$(QT_QPA_PLATFORM=offscreen "$program" --script "$work/scenario" |
+          awk -v dt="$dt" '/^value T =/ { printf "%d", $4 / dt + 0.5 }')
+  refreshes=$((steps / 20))
+  # The three ways take turns, so that the load of the machine weighs on them alike.
+  : >"$work/window" && : >"$work/with" && : >"$work/none"
+  for _ in $(seq "$repeats"); do
+    real_window_once "$fields" >>"$work/window"
+    scripted_once "$fields" >>"$work/with"
+    scripted_once "$fields" 2000000000 >>"$work/none"
+  done
+  window=$(best <"$work/window") with=$(best <"$work/with") none=$(best <"$work/none")
+  awk -v name="${run_names[r]}" -v steps="$steps" -v refreshes="$refreshes" -v window="$window" -v with="$with" \
+      -v none="$none" 'BEGIN {
+    printf "%-20s %9d %9d %10.3f s %8.3f s %11.3f s %14.2f %10.2f us\n", name, steps, refreshes, window, with, none,
+           window / with, (with - none) / refreshes * 1e6
+  }'
+  if [ "$r" = 1 ]; then long_none=$none long_steps=$steps; fi
+done
+
+paced=$work/paced
 printf 'set Form1.Pace ×10\nclick Form1.Command13\nclick Form1.Command1\ndump T\n' >"$paced"
-
-steps=$(printf 'set Form1.Text3 10\nset Form1.Text19 150\nset Form1.Text10 2000000000\nclick Form1.Command13\nclick Form1.Command1\ndump T\n' |
-        build/fazmer3 --script - | awk '/^value T =/ { printf "%d", $4 / 0.001 + 0.5 }')
-b=$(seconds run_script "$long20")
-c=$(seconds run_script "$long_none")
-d=$(seconds run_script "$default_run")
-e=$(seconds run_script "$empty")  # starting and ending the program, taken off (b), (c) and the default run
-# Wall, user and system seconds of one paced run, by the shell's own clock of its child.
-paced_times=$( { TIMEFORMAT='%R %U %S'; time build/fazmer3 --script "$paced" >"$paced.out"; } 2>&1 )
+empty=$work/empty
+: >"$empty"
+# Wall, user and system seconds of one paced run and of starting and ending the program, by the
+# shell's own clock of its child.
+paced_times=$( { TIMEFORMAT='%R %U %S'; time QT_QPA_PLATFORM=offscreen "$program" --script "$paced" >"$paced.out"; } 2>&1 )
+empty_times=$( { TIMEFORMAT='%R'; time QT_QPA_PLATFORM=offscreen "$program" --script "$empty" >/dev/null; } 2>&1 )
 paced_model=$(awk '/^value T =/ { print $4 }' "$paced.out")
-rm -f "$paced.out"
 a_ns=$(awk '/"name": "BM_EngineLongRun"/ { found = 1 } found && /"cpu_time"/ { gsub(/[,]/, ""); print $2; exit }' build/bench.json)
 a_unit=$(awk '/"name": "BM_EngineLongRun"/ { found = 1 } found && /"time_unit"/ { gsub(/[",]/, ""); print $2; exit }' build/bench.json)
 
-awk -v steps="$steps" -v b="$b" -v c="$c" -v d="$d" -v e="$e" -v a="$a_ns" -v unit="$a_unit" \
-    -v paced="$paced_times" -v model="$paced_model" 'BEGIN {
+awk -v steps="$long_steps" -v none="$long_none" -v a="$a_ns" -v unit="$a_unit" -v paced="$paced_times" \
+    -v empty="$empty_times" -v model="$paced_model" 'BEGIN {
   scale = unit == "ns" ? 1e-9 : unit == "us" ? 1e-6 : unit == "ms" ? 1e-3 : 1
-  core = a * scale                       # seconds for the whole long run
-  refreshes = int(steps / 20)
-  b -= e; c -= e; d -= e
-  printf "program start and end:       %.3f s (taken off the figures below)\n", e
-  printf "long run: %d steps, %d refreshes at NC0 = 20\n", steps, refreshes
-  printf "(a) numeric core:            %.3f s, %.1f million steps/s\n", core, steps / core / 1e6
-  printf "(b) scripted run, NC0 = 20:  %.3f s\n", b
-  printf "(c) scripted run, no drawing: %.3f s\n", c
-  printf "(b - c) per refresh:         %.1f us\n", (b - c) / refreshes * 1e6
-  printf "(c - a) per step:            %.3f us\n", (c - core) / steps * 1e6
-  printf "default run (to period 8):   %.3f s\n", d
+  core = a * scale  # seconds for the whole long run
+  printf "\nlong run, numeric core alone: %.3f s, %.1f million steps/s; the yield and displays: %.3f us a step\n",
+         core, steps / core / 1e6, (none - core) / steps * 1e6
   split(paced, p, " ")
-  wall = p[1] - e; cpu = p[2] + p[3]; due = model / 10
-  printf "(d) default run at ×10:      %.3f s of wall time for %.3f s due (%+.1f %%), CPU %.3f s (%.0f %% of the wall time)\n",
+  wall = p[1] - empty; cpu = p[2] + p[3]; due = model / 10
+  printf "default run at ×10: %.3f s of wall time for %.3f s due (%+.1f %%), CPU %.3f s (%.0f %% of the wall time)\n",
          wall, due, (wall / due - 1) * 100, cpu, cpu / p[1] * 100
 }'

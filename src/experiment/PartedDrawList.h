@@ -4,10 +4,12 @@
 // A draw list made of consecutive parts. A keyed part is kept from one pass to the next while the
 // key it was built from stays equal, so an unchanged part costs neither formatting nor
 // allocation; a fresh part is built on every pass. A part that changes its number of items
-// shifts the later ones in place.
+// shifts the later ones in place. Each finished pass tells what it kept of the pass before.
 #include <cstddef>
 #include <optional>
+#include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "ports/DrawList.h"
@@ -21,7 +23,12 @@ class PartedDrawList {
   void Begin() {
     part_ = 0;
     at_ = 0;
+    oldAt_ = 0;
     scratch_.clear();
+    // A pass that failed left a list that no canvas has drawn whole: the next one revises none.
+    revision_.revises = ended_ ? revision_.number : 0;
+    revision_.kept.clear();
+    ended_ = false;
   }
 
   // The next part, built anew: build(items) appends its items to an empty list.
@@ -30,11 +37,13 @@ class PartedDrawList {
     Place(std::nullopt, build);
   }
 
-  // The next part, built only when the part in this place was not built from an equal key.
-  template <class Build>
-  void Keyed(const Key& key, Build&& build) {
-    if (part_ < parts_.size() && parts_[part_].key == key) {
-      at_ += parts_[part_].count;
+  // The next part, built only when the part in this place was not built from an equal key. The
+  // key may be one of the alternatives of a variant Key: it is then compared as it is, and made
+  // a Key only when the part is built.
+  template <class Build, class K = Key>
+  void Keyed(const K& key, Build&& build) {
+    if (part_ < parts_.size() && parts_[part_].key && Equal(*parts_[part_].key, key)) {
+      Keep(parts_[part_].count);
       ++part_;
       return;
     }
@@ -45,8 +54,13 @@ class PartedDrawList {
   const DrawList& End() {
     list_.resize(at_);
     parts_.resize(part_);
+    revision_.number = NewDrawListNumber();
+    ended_ = true;
     return list_;
   }
+
+  // What the list of the last finished pass kept of the list of the pass before it.
+  const DrawListRevision& Revision() const { return revision_; }
 
   // The items given in this pass so far, with those that the part being built had appended when
   // its building failed.
@@ -65,6 +79,16 @@ class PartedDrawList {
     std::size_t count = 0;
   };
 
+  template <class K>
+  static bool Equal(const Key& held, const K& key) {
+    if constexpr (std::is_same_v<K, Key>) {
+      return held == key;
+    } else {
+      const K* alternative = std::get_if<K>(&held);
+      return alternative && *alternative == key;
+    }
+  }
+
   template <class Build>
   void Place(std::optional<Key> key, Build& build) {
     scratch_.clear();
@@ -72,6 +96,7 @@ class PartedDrawList {
     ++built_;
     std::size_t count = scratch_.size();
     std::size_t old = part_ < parts_.size() ? parts_[part_].count : 0;
+    oldAt_ += old;
     auto first = list_.begin() + static_cast<std::ptrdiff_t>(at_);
     if (count > old)
       list_.insert(first + static_cast<std::ptrdiff_t>(old), count - old, DrawItem{});
@@ -87,10 +112,27 @@ class PartedDrawList {
     ++part_;
   }
 
+  // A kept part of `count` items, where the previous pass had it and where this one has it.
+  void Keep(std::size_t count) {
+    std::vector<KeptItems>& kept = revision_.kept;
+    if (count > 0) {
+      if (!kept.empty() && kept.back().oldBegin + kept.back().count == oldAt_ &&
+          kept.back().newBegin + kept.back().count == at_)
+        kept.back().count += count;
+      else
+        kept.push_back({oldAt_, at_, count});
+    }
+    oldAt_ += count;
+    at_ += count;
+  }
+
   DrawList list_;     // the parts' items, one part after the other
   DrawList scratch_;  // the items of the part being built
   std::vector<Part> parts_;
   std::size_t part_ = 0, at_ = 0;  // the next part of the pass and where its items begin
+  std::size_t oldAt_ = 0;          // where the previous pass had the items of the next part
+  DrawListRevision revision_;
+  bool ended_ = false;  // the last pass was finished
   long built_ = 0;
 };
 

@@ -216,6 +216,8 @@ const DrawList& RunFrameCache::Build(State& s, const RunFrameOptions& options, c
   return list.End();
 }
 
+const DrawListRevision& RunFrameCache::Revision() const { return parts_->list.Revision(); }
+
 DrawList RunFrameCache::BuiltBeforeFailure() const { return parts_->list.Begun(); }
 
 long RunFrameCache::BuiltParts() const { return parts_->list.BuiltParts(); }
@@ -230,7 +232,7 @@ void DrawRunFrame(State& state, MainWindowPorts& window) {
     window.picture1.DrawItems(window.frameCache.BuiltBeforeFailure());
     throw;
   }
-  window.picture1.DrawItems(*frame);
+  window.picture1.DrawRevisedItems(*frame, window.frameCache.Revision());
 }
 
 }  // namespace fazmer

@@ -34,6 +34,9 @@ class RunFrameCache {
   // is a CalculationFailure; what was written before it stays written.
   const DrawList& Build(State& state, const RunFrameOptions& options, const NumberFormat& numbers);
 
+  // After a successful Build: what its frame kept of the frame built before it.
+  const DrawListRevision& Revision() const;
+
   // After a failed Build: the items that came before the failure.
   DrawList BuiltBeforeFailure() const;
 
@@ -46,7 +49,8 @@ class RunFrameCache {
 };
 
 // One refresh of the animation on Picture1: reads Check4 and Check9, builds the frame through the
-// window's cache and draws it as one list in the animation frame. On a failure the items
+// window's cache and draws it as one list in the animation frame, with what it kept of the frame
+// before. On a failure the items
 // built before it are drawn and the failure is passed on to the engine.
 void DrawRunFrame(State& state, MainWindowPorts& window);
 

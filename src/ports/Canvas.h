@@ -11,6 +11,7 @@ namespace fazmer {
 
 struct DrawItem;
 using DrawList = std::vector<DrawItem>;
+struct DrawListRevision;
 
 struct Color {
   std::uint8_t r = 0, g = 0, b = 0;
@@ -56,6 +57,9 @@ class Canvas : public virtual TextSurface {
   // gives; a canvas that remembers the previous list may draw only what changed. Leaves the
   // current position where the last text item left it.
   virtual void DrawItems(const DrawList& items);
+  // The same, told what the list keeps of the list its builder gave before; a canvas that drew
+  // that list last may then compare only the rest. By default the revision is passed over.
+  virtual void DrawRevisedItems(const DrawList& items, const DrawListRevision& revision);
 };
 
 }  // namespace fazmer

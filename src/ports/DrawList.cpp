@@ -2,6 +2,8 @@
 // Copyright 2026 the Fazmer3 maintainers
 #include "ports/DrawList.h"
 
+#include <atomic>
+
 namespace fazmer {
 
 void DrawItemPlainly(const DrawItem& item, Canvas& canvas) {
@@ -23,6 +25,13 @@ void DrawItemsPlainly(const DrawList& items, Canvas& canvas) {
   for (const DrawItem& item : items) DrawItemPlainly(item, canvas);
 }
 
+std::uint64_t NewDrawListNumber() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
 void Canvas::DrawItems(const DrawList& items) { DrawItemsPlainly(items, *this); }
+
+void Canvas::DrawRevisedItems(const DrawList& items, const DrawListRevision&) { DrawItems(items); }
 
 }  // namespace fazmer

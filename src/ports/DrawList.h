@@ -5,6 +5,7 @@
 // antialiasing, so drawing a list over a picture is idempotent: each pixel ends with the colour
 // of the last item that touches it. A canvas may use that to draw only what changed.
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -60,6 +61,25 @@ using DrawList = std::vector<DrawItem>;
 
 // The plain drawing of an item through the canvas's primitives; a text moves the position.
 void DrawItemPlainly(const DrawItem& item, Canvas& canvas);
+
+// A run of items that a list has in common with the earlier list it revises, item for item.
+struct KeptItems {
+  std::size_t oldBegin = 0, newBegin = 0, count = 0;
+  friend bool operator==(const KeptItems&, const KeptItems&) = default;
+};
+
+// What a list keeps of the list its builder gave before it, so that a canvas still showing that
+// earlier list need compare only the items between the kept runs. Lists are told apart by
+// numbers unique in the process.
+struct DrawListRevision {
+  std::uint64_t number = 0;     // this list's
+  std::uint64_t revises = 0;    // the earlier list's; 0 when it revises none
+  std::vector<KeptItems> kept;  // in order in both lists, not overlapping
+};
+
+// A number no list of the process has had yet (never 0).
+std::uint64_t NewDrawListNumber();
+
 // The plain drawing of a list: every item in order through the canvas's primitives.
 void DrawItemsPlainly(const DrawList& items, Canvas& canvas);
 

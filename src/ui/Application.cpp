@@ -17,6 +17,7 @@
 #include "model/MainWindowControls.h"
 #include "model/Presets.h"
 #include "ui/InterfaceLanguage.h"
+#include "ui/RunTiming.h"
 #include "ui/common/SaveOutcome.h"
 #include "ui/common/Settings.h"
 #include "ui/common/UiTexts.h"
@@ -43,6 +44,10 @@ Application::Application(WindowMessages& boxes)
   PrepareCanvas(form1_->Picture1(), numbers_);
   loop_.anyWindowOpen = [this] { return AnyWindowOpen(); };
   loop_.flushDisplays = [this] { ShowCurrentValues(); };
+  loop_.screenRefreshRate = [this] {
+    const QScreen* screen = form1_->screen();
+    return screen ? screen->refreshRate() : 0.0;
+  };
   loop_.runChanged = [this] { FollowRun(); };
   ConnectMainWindow();
   ConnectStatusLine();
@@ -134,6 +139,9 @@ void Application::MainWindowClosing() {
 void Application::ShowCurrentValues() {
   form1_->Controls().Flush();
   ShowRunStatus();
+  form1_->Picture1Box().ShowChanges();
+  // Repainted now, not when the event loop next runs: a message box or a wait may come first.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
 void Application::ShowOutcome(const QString& text, const QString& path) { form1_->Status().ShowOutcome(text, path); }
@@ -143,6 +151,8 @@ void Application::ShowRunStatus() {
 }
 
 void Application::FollowRun() {
+  // While the run goes, the drawing is repainted once a frame, with the displays.
+  form1_->Picture1Box().HoldChanges(state_.Run == RunState::kRunning);
   for (auto [button, command] : form1_->CommandActions()) command->setEnabled(MainButtonEnabled(state_.Run, button));
   if (CalculatorForm* form3 = windows_.Form3()) form3->SetOperationsEnabled(CalculatorOperationsEnabled(state_.Run));
   ShowRunStatus();
@@ -195,7 +205,10 @@ void Application::ConnectMainWindow() {
   // already; a preset that selects a unit does as that click would.
   auto showUnit = [this] { form1_->ShowScaleCaption(form1_->OptionButton(form1::kKilometres)->isChecked()); };
   on(form1::kSetConventionalPeriod, [this] { SetConventionalPeriod(state_, ports_); });
-  on(form1::kStartExperiment, [this] { StartExperiment(state_, ports_); });
+  on(form1::kStartExperiment, [this] {
+    MarkStartClick();
+    StartExperiment(state_, ports_);
+  });
   on(form1::kStop, [this] {
     StopRun(state_);
     loop_.EndWait();  // the stopping step follows at once, whatever the pace

@@ -59,8 +59,8 @@ class Application : public QObject, public ReportWindow {
   QWidget* OpenWindow(const QString& name) const;
   bool AnyWindowOpen() const;
 
-  // Puts the values waiting for display fields and the run's status on the screen, as before
-  // a message box appears.
+  // Puts the values waiting for display fields, the run's status and the drawing on the screen,
+  // repainted at once, as before a message box appears.
   void ShowCurrentValues();
   // The outcome of the last action on the status line, with the path of the file it names
   // (empty when it names none), whose folder gives way first where the line is short.

@@ -3,13 +3,17 @@
 #include "ui/UiEventLoop.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <cmath>
+
+#include "ui/RunTiming.h"
 
 namespace fazmer::ui {
 namespace {
 
 constexpr auto kEventInterval = std::chrono::milliseconds(1);
-constexpr auto kDisplayInterval = std::chrono::milliseconds(30);
+constexpr double kUsualRefreshRate = 60;
 // The steps wait only once they are this far ahead, so that a wait is worth waking up for.
 constexpr auto kWaitAhead = std::chrono::milliseconds(4);
 // Lateness beyond this is time spent elsewhere (a message box, a long click) and is forgiven;
@@ -23,8 +27,20 @@ UiEventLoop::UiEventLoop() {
   wakeUp_.setTimerType(Qt::PreciseTimer);
 }
 
+UiEventLoop::Clock::duration UiEventLoop::FrameInterval() const {
+  double rate = 0;
+  if (screenRefreshRate) {
+    rate = screenRefreshRate();
+  } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    rate = screen->refreshRate();
+  }
+  if (!(rate >= 1 && rate <= 1000)) rate = kUsualRefreshRate;
+  return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / rate));
+}
+
 void UiEventLoop::EngineEntered() {
   steps_ = 0;
+  frameInterval_ = FrameInterval();
   due_ = Clock::now();  // the time before this run, a stop included, is not caught up
   if (runChanged) runChanged();
 }
@@ -38,6 +54,7 @@ void UiEventLoop::EngineLeft() {
 void UiEventLoop::RunFinished() {
   if (flushDisplays) flushDisplays();
   if (runChanged) runChanged();
+  MarkRunFinished();
 }
 
 void UiEventLoop::SetPace(double pace) {
@@ -71,8 +88,8 @@ void UiEventLoop::PeriodReceived(int i, double v, double v0) {
 
 bool UiEventLoop::ProcessEvents(Clock::time_point now) {
   lastEvents_ = now;
-  if (now - lastFlush_ >= kDisplayInterval) {
-    lastFlush_ = now;
+  if (now - lastFrame_ >= frameInterval_) {
+    lastFrame_ = now;
     if (flushDisplays) flushDisplays();
   }
   QCoreApplication::processEvents();

@@ -3,7 +3,8 @@
 #pragma once
 // The engine's yield: pending events are processed without waiting, and not more often than
 // about once a millisecond, so that a step costs nanoseconds while clicks still land within a
-// few milliseconds. Display fields are put on the screen a few dozen times a second.
+// few milliseconds. What the run shows is put on the screen once a frame of the display, at the
+// screen's refresh rate, and at every stop and end: more often the screen could not show it.
 //
 // The yield also keeps the run's pace: at a pace of k, one second of the experiment's time
 // (the steps' |dt| added up) takes 1/k seconds on the wall clock. When the steps are ahead of
@@ -41,7 +42,12 @@ class UiEventLoop : public EventLoop {
   // The hooks of the yield are plain functions rather than signals: they run on every step of
   // a run, where a signal's dispatch would cost more than the step itself.
   std::function<bool()> anyWindowOpen;
+  // Puts the run's displays and drawing on the screen: once a frame while the run goes, and
+  // when it stops or ends.
   std::function<void()> flushDisplays;
+  // Frames per second of the screen that shows the run, read when a run begins; without it, or
+  // when the screen tells no usable rate, 60.
+  std::function<double()> screenRefreshRate;
   // Called after each step of the running engine with the number of that step, then at its end.
   std::function<void(long step)> afterStep;
   std::function<void()> engineLeft;
@@ -56,13 +62,15 @@ class UiEventLoop : public EventLoop {
   using Clock = std::chrono::steady_clock;
   bool ProcessEvents(Clock::time_point now);
   void WaitUntilDue();
+  Clock::duration FrameInterval() const;
 
   long steps_ = 0;
   bool endRequested_ = false;
   double pace_ = 0;
   // The wall-clock moment at which the steps made so far are due.
   Clock::time_point due_{};
-  Clock::time_point lastEvents_{}, lastFlush_{};
+  Clock::time_point lastEvents_{}, lastFrame_{};
+  Clock::duration frameInterval_ = std::chrono::milliseconds(16);
   // Wakes the event loop when a wait's time is up.
   QTimer wakeUp_;
 };

@@ -46,11 +46,13 @@ bool GrownSine(const DrawItem& before, const DrawItem& after) {
 
 void IncrementalDrawing::Forget() {
   known_ = false;
+  number_ = 0;
   entries_.clear();
   for (auto& covers : covers_) covers.clear();
 }
 
-void IncrementalDrawing::Remember(const DrawList& items) {
+void IncrementalDrawing::Remember(const DrawList& items, std::uint64_t number) {
+  number_ = number;
   entries_.clear();
   entries_.reserve(items.size());
   for (const DrawItem& item : items)
@@ -63,83 +65,134 @@ void IncrementalDrawing::IndexAll() {
   for (auto& covers : covers_) covers.clear();
   for (std::uint32_t entry = 0; entry < entries_.size(); ++entry) {
     const QRgb rgb = PaintColour(entries_[entry].item);
-    for (const TileMask& mask : entries_[entry].pixels->tiles) covers_[mask.tile].push_back({entry, rgb, &mask});
+    for (const TileMask& mask : entries_[entry].pixels->tiles) covers_[mask.tile].push_back({entry, rgb, mask.bits});
   }
 }
 
-void IncrementalDrawing::Index(std::uint32_t entry) {
-  const QRgb rgb = PaintColour(entries_[entry].item);
-  for (const TileMask& mask : entries_[entry].pixels->tiles) {
-    auto& covers = covers_[mask.tile];
-    auto at = std::lower_bound(covers.begin(), covers.end(), entry,
-                               [](const Cover& c, std::uint32_t e) { return c.entry < e; });
-    covers.insert(at, {entry, rgb, &mask});
+void IncrementalDrawing::Reindex(std::uint32_t entry, const DrawItem& item,
+                                 std::shared_ptr<const TileFootprint> pixels) {
+  const QRgb rgb = PaintColour(item);
+  auto at = [entry](std::vector<Cover>& covers) {
+    return std::lower_bound(covers.begin(), covers.end(), entry,
+                            [](const Cover& c, std::uint32_t e) { return c.entry < e; });
+  };
+  const TileFootprint &before = *entries_[entry].pixels, &after = *pixels;
+  auto b = before.tiles.begin(), a = after.tiles.begin();
+  while (b != before.tiles.end() || a != after.tiles.end()) {
+    if (a == after.tiles.end() || (b != before.tiles.end() && b->tile < a->tile)) {
+      std::vector<Cover>& covers = covers_[b->tile];
+      covers.erase(at(covers));
+      ++b;
+    } else if (b == before.tiles.end() || a->tile < b->tile) {
+      std::vector<Cover>& covers = covers_[a->tile];
+      covers.insert(at(covers), {entry, rgb, a->bits});
+      ++a;
+    } else {
+      // A tile both cover keeps the item's place among its covers.
+      Cover& cover = *at(covers_[a->tile]);
+      cover.rgb = rgb;
+      cover.bits = a->bits;
+      ++a, ++b;
+    }
   }
+  entries_[entry] = {item, std::move(pixels)};
 }
 
-void IncrementalDrawing::Unindex(std::uint32_t entry) {
-  for (const TileMask& mask : entries_[entry].pixels->tiles) {
-    auto& covers = covers_[mask.tile];
-    auto at = std::lower_bound(covers.begin(), covers.end(), entry,
-                               [](const Cover& c, std::uint32_t e) { return c.entry < e; });
-    covers.erase(at);
-  }
-}
-
-void IncrementalDrawing::Mark(std::uint32_t tile) {
-  if (marked_[tile]) return;
-  marked_[tile] = 1;
-  markedTiles_.push_back(tile);
+void IncrementalDrawing::Mark(std::uint32_t tile, const TileBits& bits) {
+  if (NoBits(bits)) return;
+  marked_.Insert(tile);
+  TileBits& dirty = dirty_[tile];
+  for (std::size_t w = 0; w < dirty.size(); ++w) dirty[w] |= bits[w];
 }
 
 void IncrementalDrawing::MarkAll(const TileFootprint& footprint) {
-  for (const TileMask& mask : footprint.tiles) Mark(mask.tile);
+  for (const TileMask& mask : footprint.tiles) Mark(mask.tile, mask.bits);
 }
 
 void IncrementalDrawing::MarkDifferences(const TileFootprint& before, const TileFootprint& after) {
   auto b = before.tiles.begin(), a = after.tiles.begin();
   while (b != before.tiles.end() || a != after.tiles.end()) {
     if (a == after.tiles.end() || (b != before.tiles.end() && b->tile < a->tile)) {
-      Mark((b++)->tile);
+      Mark(b->tile, b->bits);
+      ++b;
     } else if (b == before.tiles.end() || a->tile < b->tile) {
-      Mark((a++)->tile);
+      Mark(a->tile, a->bits);
+      ++a;
     } else {
-      if (!SameBits(a->bits, b->bits)) Mark(a->tile);
+      Mark(a->tile,
+           {a->bits[0] ^ b->bits[0], a->bits[1] ^ b->bits[1], a->bits[2] ^ b->bits[2], a->bits[3] ^ b->bits[3]});
       ++a, ++b;
     }
   }
 }
 
-std::shared_ptr<const TileFootprint> IncrementalDrawing::PixelsOf(const DrawItem& item,
+std::shared_ptr<const TileFootprint> IncrementalDrawing::PixelsOf(const DrawItem& item, const PixelForm& form,
                                                                   const std::vector<const Entry*>& outgoing) {
-  // The eraser of the front has the shape the front had a refresh ago.
+  // The eraser of the front has the shape the front had a refresh ago, and the second eraser
+  // often covers the pixels of a front or eraser of the refresh before.
   for (const Entry* entry : outgoing)
-    if (SameShape(entry->item, item)) return entry->pixels;
+    if (form.Matches(entry->pixels->form) || SameShape(entry->item, item)) return entry->pixels;
   return std::make_shared<const TileFootprint>(pixels_.Of(item));
 }
 
-std::vector<QRect> IncrementalDrawing::Draw(const DrawList& items, QImage& image) {
-  const Differences differences = Compare(items);
-  if (onReplacing) onReplacing(items, differences.segments);
-  Footprints incoming = MarkIncoming(items, differences);
-  TakeList(items, differences, std::move(incoming));
-  return PaintMarked(image);
+const std::vector<QRect>& IncrementalDrawing::Draw(const DrawList& items, QImage& image,
+                                                   const DrawListRevision* revision) {
+  Compare(items, revision);
+  if (onReplacing) onReplacing(items, differences_.segments);
+  number_ = revision ? revision->number : 0;
+  MarkIncoming(items);
+  TakeList(items);
+  PaintMarked(image);
+  return changedRows_;
 }
 
-IncrementalDrawing::Differences IncrementalDrawing::Compare(const DrawList& items) const {
-  Differences differences;
-  differences.segments = AlignLists(entries_.size(), items.size(),
-                                    [&](std::size_t i, std::size_t j) { return SameItem(entries_[i].item, items[j]); });
-  for (const ListSegment& s : differences.segments) {
+bool IncrementalDrawing::Revises(const DrawListRevision* revision, std::size_t newCount) const {
+  if (!revision || revision->revises == 0 || revision->revises != number_) return false;
+  std::size_t oldAt = 0, newAt = 0;
+  for (const KeptItems& kept : revision->kept) {
+    if (kept.oldBegin < oldAt || kept.newBegin < newAt || kept.count > entries_.size() - kept.oldBegin ||
+        kept.count > newCount - kept.newBegin)
+      return false;
+    oldAt = kept.oldBegin + kept.count;
+    newAt = kept.newBegin + kept.count;
+  }
+  return true;
+}
+
+void IncrementalDrawing::Compare(const DrawList& items, const DrawListRevision* revision) {
+  Differences& differences = differences_;
+  differences.segments.clear();
+  differences.outgoing.clear();
+  differences.sameLength = true;
+  std::vector<ListSegment>& segments = differences.segments;
+  // Lines up the old items from `oldAt` and the new ones from `newAt` up to the given ends.
+  auto align = [&](std::size_t oldAt, std::size_t oldEnd, std::size_t newAt, std::size_t newEnd) {
+    AppendAlignment(segments, oldAt, oldEnd - oldAt, newAt, newEnd - newAt,
+                    [&](std::size_t i, std::size_t j) { return SameItem(entries_[i].item, items[j]); });
+  };
+  if (Revises(revision, items.size())) {
+    std::size_t oldAt = 0, newAt = 0;
+    for (const KeptItems& kept : revision->kept) {
+      align(oldAt, kept.oldBegin, newAt, kept.newBegin);
+      if (kept.count > 0) segments.push_back({kept.oldBegin, kept.count, kept.newBegin, kept.count, true});
+      oldAt = kept.oldBegin + kept.count;
+      newAt = kept.newBegin + kept.count;
+    }
+    align(oldAt, entries_.size(), newAt, items.size());
+  } else {
+    align(0, entries_.size(), 0, items.size());
+  }
+  for (const ListSegment& s : segments) {
     if (s.same) continue;
     differences.sameLength = differences.sameLength && s.oldCount == s.newCount;
     for (std::size_t k = 0; k < s.oldCount; ++k) differences.outgoing.push_back(&entries_[s.oldBegin + k]);
   }
-  return differences;
 }
 
-IncrementalDrawing::Footprints IncrementalDrawing::MarkIncoming(const DrawList& items, const Differences& differences) {
-  Footprints incoming(items.size());
+void IncrementalDrawing::MarkIncoming(const DrawList& items) {
+  const Differences& differences = differences_;
+  Footprints& incoming = incoming_;
+  incoming.clear();
   for (const ListSegment& s : differences.segments) {
     if (s.same) continue;
     const std::size_t paired = std::min(s.oldCount, s.newCount);
@@ -150,13 +203,17 @@ IncrementalDrawing::Footprints IncrementalDrawing::MarkIncoming(const DrawList& 
         continue;
       }
       const DrawItem& item = items[s.newBegin + k];
-      auto& pixels = incoming[s.newBegin + k];
+      auto& pixels = incoming.emplace_back();
       if (k < paired && GrownSine(before->item, item)) {
         pixels = std::make_shared<const TileFootprint>(pixels_.Grown(*before->pixels, before->item.sine.count, item));
+      } else if (const PixelForm form = pixels_.FormOf(item); k < paired && form.Matches(before->pixels->form)) {
+        pixels = before->pixels;
       } else {
-        pixels = PixelsOf(item, differences.outgoing);
+        pixels = PixelsOf(item, form, differences.outgoing);
       }
-      if (k < paired && PaintColour(before->item) == PaintColour(item)) {
+      const bool sameColour = k < paired && PaintColour(before->item) == PaintColour(item);
+      if (sameColour && pixels == before->pixels) continue;  // the same pixels in the same colour
+      if (sameColour) {
         MarkDifferences(*before->pixels, *pixels);  // where both cover a pixel it keeps its colour
       } else {
         if (before) MarkAll(*before->pixels);
@@ -164,18 +221,22 @@ IncrementalDrawing::Footprints IncrementalDrawing::MarkIncoming(const DrawList& 
       }
     }
   }
-  return incoming;
 }
 
-void IncrementalDrawing::TakeList(const DrawList& items, const Differences& differences, Footprints incoming) {
+void IncrementalDrawing::TakeList(const DrawList& items) {
+  const Differences& differences = differences_;
+  auto pixels = incoming_.begin();
   if (differences.sameLength) {
     for (const ListSegment& s : differences.segments) {
       if (s.same) continue;
-      for (std::size_t k = 0; k < s.newCount; ++k) {
+      for (std::size_t k = 0; k < s.newCount; ++k, ++pixels) {
         const auto entry = static_cast<std::uint32_t>(s.oldBegin + k);
-        Unindex(entry);
-        entries_[entry] = {items[s.newBegin + k], std::move(incoming[s.newBegin + k])};
-        Index(entry);
+        const DrawItem& item = items[s.newBegin + k];
+        if (*pixels == entries_[entry].pixels && PaintColour(item) == PaintColour(entries_[entry].item)) {
+          entries_[entry].item = item;  // its covers in the index stay as they are
+          continue;
+        }
+        Reindex(entry, item, std::move(*pixels));
       }
     }
   } else {
@@ -185,8 +246,8 @@ void IncrementalDrawing::TakeList(const DrawList& items, const Differences& diff
       if (s.same) {
         for (std::size_t k = 0; k < s.oldCount; ++k) next.push_back(std::move(entries_[s.oldBegin + k]));
       } else {
-        for (std::size_t k = 0; k < s.newCount; ++k)
-          next.push_back({items[s.newBegin + k], std::move(incoming[s.newBegin + k])});
+        for (std::size_t k = 0; k < s.newCount; ++k, ++pixels)
+          next.push_back({items[s.newBegin + k], std::move(*pixels)});
       }
     }
     entries_ = std::move(next);
@@ -194,33 +255,50 @@ void IncrementalDrawing::TakeList(const DrawList& items, const Differences& diff
   }
 }
 
-std::vector<QRect> IncrementalDrawing::PaintMarked(QImage& image) {
-  if (markedTiles_.empty()) return {};
+void IncrementalDrawing::PaintMarked(QImage& image) {
+  changedRows_.clear();
+  if (marked_.Empty()) return;
   const TileGrid& grid = pixels_.Grid();
   const TilePixels target(image);
-  for (std::uint32_t tile : markedTiles_)
-    for (const Cover& cover : covers_[tile]) PaintTileMask(grid, *cover.mask, cover.rgb, target);
-  std::vector<QRect> changed = ChangedRows();
-  for (std::uint32_t tile : markedTiles_) marked_[tile] = 0;
-  markedTiles_.clear();
-  return changed;
+  marked_.ForEach([&](std::uint32_t tile) {
+    // From the last item back: a pixel takes the colour of the last item that covers it, so each
+    // marked pixel is painted once, by that item.
+    TileBits left = dirty_[tile];
+    const std::vector<Cover>& covers = covers_[tile];
+    for (auto cover = covers.rbegin(); cover != covers.rend() && !NoBits(left); ++cover) {
+      const TileBits& bits = cover->bits;
+      const TileBits painted{bits[0] & left[0], bits[1] & left[1], bits[2] & left[2], bits[3] & left[3]};
+      if (NoBits(painted)) continue;
+      PaintTileBits(grid, tile, painted, cover->rgb, target);
+      for (std::size_t w = 0; w < left.size(); ++w) left[w] &= ~painted[w];
+    }
+    dirty_[tile] = {};
+  });
+  FindChangedRows();
+  marked_.Clear();
 }
 
-std::vector<QRect> IncrementalDrawing::ChangedRows() const {
-  std::vector<std::uint32_t> tiles = markedTiles_;
-  std::sort(tiles.begin(), tiles.end());
+void IncrementalDrawing::FindChangedRows() {
   const TileGrid& grid = pixels_.Grid();
   const QRect picture(QPoint(0, 0), grid.Size());
-  std::vector<QRect> rows;
-  for (std::size_t k = 0; k < tiles.size();) {
-    std::size_t end = k + 1;
-    // Neighbours in the same row of tiles join into one rectangle.
-    while (end < tiles.size() && tiles[end] == tiles[end - 1] + 1 && grid.Top(tiles[end]) == grid.Top(tiles[k])) ++end;
-    rows.push_back(QRect(grid.Left(tiles[k]), grid.Top(tiles[k]), static_cast<int>(end - k) * kTileSide, kTileSide) &
+  std::vector<QRect>& rows = changedRows_;
+  std::uint32_t first = 0, last = 0;
+  bool open = false;
+  auto close = [&] {
+    rows.push_back(QRect(grid.Left(first), grid.Top(first), static_cast<int>(last - first + 1) * kTileSide, kTileSide) &
                    picture);
-    k = end;
-  }
-  return rows;
+  };
+  // Neighbours in the same row of tiles join into one rectangle.
+  marked_.ForEach([&](std::uint32_t tile) {
+    if (open && tile == last + 1 && grid.Top(tile) == grid.Top(first)) {
+      last = tile;
+      return;
+    }
+    if (open) close();
+    first = last = tile;
+    open = true;
+  });
+  if (open) close();
 }
 
 }  // namespace fazmer::ui

@@ -4,34 +4,86 @@
 
 #include <algorithm>
 
-#include "ui/picture/PixelRaster.h"
-
 namespace fazmer::ui {
 namespace {
+
 constexpr QRgb kUnpainted = 0xffffffff;
+
+PixelForm NoPixels() { return {PixelForm::Shape::kNone, {}}; }
+
+PixelForm FormOfLine(const std::optional<PixelLine>& line) {
+  if (!line) return NoPixels();
+  return {PixelForm::Shape::kLine, {line->x1, line->y1, line->x2, line->y2}};
 }
+
+PixelForm FormOfCircle(const std::optional<PixelCircle>& circle) {
+  if (!circle) return NoPixels();
+  return {PixelForm::Shape::kCircle, {circle->cx, circle->cy, circle->r, 0}};
+}
+
+PixelForm FormOfPoint(const std::optional<QPoint>& pixel) {
+  if (!pixel) return NoPixels();
+  return {PixelForm::Shape::kPoint, {pixel->x(), pixel->y(), 0, 0}};
+}
+
+}  // namespace
 
 ItemPixels::ItemPixels(const PictureGeometry& geometry)
     : geometry_(geometry), grid_(geometry.Size()), builder_(grid_) {}
 
+std::optional<PixelLine> ItemPixels::LineOf(const DrawItem& line) const {
+  const PictureGeometry& g = geometry_;
+  return LinePixels(g.PixelX(line.a), g.PixelY(line.b), g.PixelX(line.c), g.PixelY(line.d), grid_.Size());
+}
+
+std::optional<PixelCircle> ItemPixels::CircleOf(const DrawItem& circle) const {
+  const PictureGeometry& g = geometry_;
+  return CirclePixels(g.PixelX(circle.a), g.PixelY(circle.b), g.PixelRadius(circle.c), grid_.Size());
+}
+
+std::optional<QPoint> ItemPixels::PointOf(const DrawItem& point) const {
+  return PointPixel(geometry_.PixelX(point.a), geometry_.PixelY(point.b));
+}
+
+PixelForm ItemPixels::FormOf(const DrawItem& item) const {
+  switch (item.kind) {
+    case DrawItem::Kind::Line: return FormOfLine(LineOf(item));
+    case DrawItem::Kind::Circle: return FormOfCircle(CircleOf(item));
+    case DrawItem::Kind::Point: return FormOfPoint(PointOf(item));
+    case DrawItem::Kind::Text:
+    case DrawItem::Kind::Sine: break;
+  }
+  return {};
+}
+
 TileFootprint ItemPixels::Of(const DrawItem& item) {
   auto add = [this](int x, int y) { builder_.Add(x, y); };
-  const QSize size = grid_.Size();
+  PixelForm form;
   switch (item.kind) {
-    case DrawItem::Kind::Line:
-      RasterLine(geometry_.PixelX(item.a), geometry_.PixelY(item.b), geometry_.PixelX(item.c), geometry_.PixelY(item.d),
-                 size, add);
+    case DrawItem::Kind::Line: {
+      const std::optional<PixelLine> line = LineOf(item);
+      if (line) PlotLine(*line, [this](int x, int y) { builder_.AddNext(x, y); });
+      form = FormOfLine(line);
       break;
-    case DrawItem::Kind::Circle:
-      RasterCircle(geometry_.PixelX(item.a), geometry_.PixelY(item.b), geometry_.PixelRadius(item.c), size, add);
+    }
+    case DrawItem::Kind::Circle: {
+      const std::optional<PixelCircle> circle = CircleOf(item);
+      if (circle) PlotCircle(*circle, grid_.Size(), add);
+      form = FormOfCircle(circle);
       break;
-    case DrawItem::Kind::Point:
-      if (auto pixel = PointPixel(geometry_.PixelX(item.a), geometry_.PixelY(item.b))) add(pixel->x(), pixel->y());
+    }
+    case DrawItem::Kind::Point: {
+      const std::optional<QPoint> pixel = PointOf(item);
+      if (pixel) add(pixel->x(), pixel->y());
+      form = FormOfPoint(pixel);
       break;
+    }
     case DrawItem::Kind::Text: AddText(item); break;
     case DrawItem::Kind::Sine: AddSinePoints(item.sine, 1, item.sine.count); break;
   }
-  return builder_.Take();
+  TileFootprint footprint = builder_.Take();
+  footprint.form = form;
+  return footprint;
 }
 
 TileFootprint ItemPixels::Grown(const TileFootprint& from, std::int32_t fromCount, const DrawItem& sine) {

@@ -4,10 +4,13 @@
 // The exact pixels a list item covers on the picture, found by the canvas's own rasteriser and
 // text painting, in the picture's current frame.
 #include <QImage>
+#include <QPoint>
 #include <cstdint>
+#include <optional>
 
 #include "ports/DrawList.h"
 #include "ui/picture/PictureGeometry.h"
+#include "ui/picture/PixelRaster.h"
 #include "ui/picture/TileFootprint.h"
 
 namespace fazmer::ui {
@@ -17,10 +20,16 @@ class ItemPixels {
   explicit ItemPixels(const PictureGeometry& geometry);
   const TileGrid& Grid() const { return grid_; }
   TileFootprint Of(const DrawItem& item);
+  // The form of a line, a circle or a point, found without finding its pixels; unknown for
+  // other items.
+  PixelForm FormOf(const DrawItem& item) const;
   // The footprint of a sine run grown from `from` points to all of its points.
   TileFootprint Grown(const TileFootprint& from, std::int32_t fromCount, const DrawItem& sine);
 
  private:
+  std::optional<PixelLine> LineOf(const DrawItem& line) const;
+  std::optional<PixelCircle> CircleOf(const DrawItem& circle) const;
+  std::optional<QPoint> PointOf(const DrawItem& point) const;
   void AddSinePoints(const SineRun& sine, std::int32_t first, std::int32_t last);
   void AddText(const DrawItem& text);
 

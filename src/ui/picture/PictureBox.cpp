@@ -29,8 +29,19 @@ PictureBox::PictureBox(RasterCanvas& canvas, QWidget* parent)
   // One repaint request for all the drawing until the event loop next runs.
   canvas_.onChanged = [this] {
     QMetaObject::invokeMethod(
-        this, [this] { update(OnScreen(canvas_.TakeChanged())); }, Qt::QueuedConnection);
+        this,
+        [this] {
+          if (!held_) ShowChanges();
+        },
+        Qt::QueuedConnection);
   };
+}
+
+void PictureBox::ShowChanges() { update(OnScreen(canvas_.TakeChanged())); }
+
+void PictureBox::HoldChanges(bool held) {
+  held_ = held;
+  if (!held_) ShowChanges();
 }
 
 PictureBox::~PictureBox() = default;

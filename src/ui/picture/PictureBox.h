@@ -7,6 +7,10 @@
 // At a zoom, or on a screen with more than one pixel to a logical pixel, the widget shows the
 // picture drawn afresh from its record at that scale, so that lines stay thin and texts sharp
 // instead of enlarged pixels; the picture itself, what is copied and saved, stays as it is.
+//
+// A change of the picture asks for its repaint once the event loop runs, unless the changes are
+// held: then they wait for ShowChanges, so that a run repaints the picture once a display frame
+// however often it draws.
 #include <QAction>
 #include <QWidget>
 #include <memory>
@@ -28,6 +32,11 @@ class PictureBox : public QWidget {
   // The widget takes the picture's size times `zoom`, kept within kMinZoom and kMaxZoom.
   void SetZoom(double zoom);
   double Zoom() const { return zoom_; }
+
+  // Asks for the pixels changed since the last time to be repainted.
+  void ShowChanges();
+  // Released, the changes held so far are shown.
+  void HoldChanges(bool held);
 
   void CopyPicture();
   // The picture saved under a name the user chooses in a dialog.
@@ -60,6 +69,7 @@ class PictureBox : public QWidget {
   QAction* copy_;
   QAction* saveAs_;
   std::unique_ptr<ScaledPicture> scaled_;
+  bool held_ = false;
 };
 
 }  // namespace fazmer::ui

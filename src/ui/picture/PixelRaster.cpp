@@ -51,4 +51,22 @@ bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double xmin, do
   return true;
 }
 
+std::optional<PixelLine> LinePixels(double px1, double py1, double px2, double py2, QSize size) {
+  if (!std::isfinite(px1) || !std::isfinite(py1) || !std::isfinite(px2) || !std::isfinite(py2)) return std::nullopt;
+  if (!ClipSegment(px1, py1, px2, py2, -1, -1, size.width(), size.height())) return std::nullopt;
+  return PixelLine{RoundPixel(px1), RoundPixel(py1), RoundPixel(px2), RoundPixel(py2)};
+}
+
+std::optional<PixelCircle> CirclePixels(double pcx, double pcy, double pr, QSize size) {
+  if (!UsablePixel(pcx) || !UsablePixel(pcy) || !UsablePixel(pr) || pr < 0) return std::nullopt;
+  const int r = RoundPixel(pr);
+  const double w = size.width(), h = size.height();
+  double nearest = std::hypot(std::clamp(pcx, 0.0, w) - pcx, std::clamp(pcy, 0.0, h) - pcy);
+  double farthest =
+      std::hypot(std::max(std::fabs(pcx), std::fabs(pcx - w)), std::max(std::fabs(pcy), std::fabs(pcy - h)));
+  if (nearest > r + 1 || farthest < r - 1) return std::nullopt;
+  if (std::fabs(pcx) > kFarPixels || std::fabs(pcy) > kFarPixels || r > kFarPixels) return std::nullopt;
+  return PixelCircle{RoundPixel(pcx), RoundPixel(pcy), r};
+}
+
 }  // namespace fazmer::ui

@@ -28,13 +28,19 @@ inline int RoundPixel(double v) { return static_cast<int>(std::lround(v)); }
 // false when nothing of it is inside. An end inside the box stays exactly where it was.
 bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double xmin, double ymin, double xmax, double ymax);
 
-// Bresenham between two pixel positions; plot(x, y) is called for each pixel, also for pixels
-// just outside the picture. Returns the box of the plotted pixels (empty when none).
+// A line as its pixels depend on it: its ends clipped to the picture and rounded to pixels.
+struct PixelLine {
+  int x1, y1, x2, y2;
+  friend bool operator==(const PixelLine&, const PixelLine&) = default;
+};
+// None when nothing of the line between two pixel positions comes near the picture.
+std::optional<PixelLine> LinePixels(double px1, double py1, double px2, double py2, QSize size);
+
+// Bresenham between two pixel ends; plot(x, y) is called for each pixel, also for pixels just
+// outside the picture. Returns the box of the plotted pixels.
 template <class Plot>
-QRect RasterLine(double px1, double py1, double px2, double py2, QSize size, Plot&& plot) {
-  if (!std::isfinite(px1) || !std::isfinite(py1) || !std::isfinite(px2) || !std::isfinite(py2)) return {};
-  if (!ClipSegment(px1, py1, px2, py2, -1, -1, size.width(), size.height())) return {};
-  const int x1 = RoundPixel(px1), y1 = RoundPixel(py1), x2 = RoundPixel(px2), y2 = RoundPixel(py2);
+QRect PlotLine(const PixelLine& line, Plot&& plot) {
+  const int x1 = line.x1, y1 = line.y1, x2 = line.x2, y2 = line.y2;
   int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
   int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1, err = dx + dy;
   for (int x = x1, y = y1;;) {
@@ -47,31 +53,53 @@ QRect RasterLine(double px1, double py1, double px2, double py2, QSize size, Plo
   return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
 }
 
-// Whether the outline of a circle around a pixel position, its radius rounded, can touch the
-// picture: false for one that lies wholly outside it or wholly around it, or lies absurdly far.
-inline bool CircleCanTouch(double pcx, double pcy, double pr, QSize size) {
-  if (!UsablePixel(pcx) || !UsablePixel(pcy) || !UsablePixel(pr) || pr < 0) return false;
-  const int r = RoundPixel(pr);
-  const double w = size.width(), h = size.height();
-  double nearest = std::hypot(std::clamp(pcx, 0.0, w) - pcx, std::clamp(pcy, 0.0, h) - pcy);
-  double farthest =
-      std::hypot(std::max(std::fabs(pcx), std::fabs(pcx - w)), std::max(std::fabs(pcy), std::fabs(pcy - h)));
-  if (nearest > r + 1 || farthest < r - 1) return false;
-  return std::fabs(pcx) <= kFarPixels && std::fabs(pcy) <= kFarPixels && r <= kFarPixels;
+// The line between two pixel positions. Returns the box of the plotted pixels (empty when none).
+template <class Plot>
+QRect RasterLine(double px1, double py1, double px2, double py2, QSize size, Plot&& plot) {
+  const std::optional<PixelLine> line = LinePixels(px1, py1, px2, py2, size);
+  return line ? PlotLine(*line, plot) : QRect();
 }
 
-// Midpoint circle outline around a pixel position; a circle that cannot touch the picture is
-// not drawn. Returns the circle's box (empty when not drawn).
+// A circle outline as its pixels depend on it: its centre and radius rounded to pixels.
+struct PixelCircle {
+  int cx, cy, r;
+  friend bool operator==(const PixelCircle&, const PixelCircle&) = default;
+};
+// None for a circle that cannot touch the picture.
+std::optional<PixelCircle> CirclePixels(double pcx, double pcy, double pr, QSize size);
+
+// Whether the outline of a circle around a pixel position, its radius rounded, can touch the picture.
+inline bool CircleCanTouch(double pcx, double pcy, double pr, QSize size) {
+  return CirclePixels(pcx, pcy, pr, size).has_value();
+}
+
+// Midpoint circle outline, eight octants at once; plot(x, y) is called for each pixel of the
+// octants that come into a picture of the given size. Returns the circle's box.
 template <class Plot>
-QRect RasterCircle(double pcx, double pcy, double pr, QSize size, Plot&& plot) {
-  if (!CircleCanTouch(pcx, pcy, pr, size)) return {};
-  const int r = RoundPixel(pr);
-  const int cx = RoundPixel(pcx), cy = RoundPixel(pcy);
-  // Eight octants at once.
+QRect PlotCircle(const PixelCircle& circle, QSize size, Plot&& plot) {
+  const int cx = circle.cx, cy = circle.cy, r = circle.r;
+  // Along its octant a pixel lies between `near` and r from the centre in one direction and
+  // within `side` of it in the other; an octant wholly outside the picture is passed over, which
+  // for a wave front far larger than the picture is most of it.
+  const int near = std::max(0, static_cast<int>(r * 0.70710678) - 1),
+            side = std::min(r, static_cast<int>(r * 0.70710678) + 2);
+  auto meets = [&](int x0, int x1, int y0, int y1) {
+    return x1 >= 0 && x0 < size.width() && y1 >= 0 && y0 < size.height();
+  };
+  const bool o0 = meets(cx + near, cx + r, cy, cy + side), o1 = meets(cx, cx + side, cy + near, cy + r);
+  const bool o2 = meets(cx - side, cx, cy + near, cy + r), o3 = meets(cx - r, cx - near, cy, cy + side);
+  const bool o4 = meets(cx - r, cx - near, cy - side, cy), o5 = meets(cx - side, cx, cy - r, cy - near);
+  const bool o6 = meets(cx, cx + side, cy - r, cy - near), o7 = meets(cx + near, cx + r, cy - side, cy);
   int x = r, y = 0, err = 1 - r;
   while (x >= y) {
-    plot(cx + x, cy + y), plot(cx + y, cy + x), plot(cx - y, cy + x), plot(cx - x, cy + y);
-    plot(cx - x, cy - y), plot(cx - y, cy - x), plot(cx + y, cy - x), plot(cx + x, cy - y);
+    if (o0) plot(cx + x, cy + y);
+    if (o1) plot(cx + y, cy + x);
+    if (o2) plot(cx - y, cy + x);
+    if (o3) plot(cx - x, cy + y);
+    if (o4) plot(cx - x, cy - y);
+    if (o5) plot(cx - y, cy - x);
+    if (o6) plot(cx + y, cy - x);
+    if (o7) plot(cx + x, cy - y);
     ++y;
     if (err < 0) {
       err += 2 * y + 1;
@@ -81,6 +109,13 @@ QRect RasterCircle(double pcx, double pcy, double pr, QSize size, Plot&& plot) {
     }
   }
   return QRect(cx - r, cy - r, 2 * r + 1, 2 * r + 1);
+}
+
+// The outline around a pixel position. Returns the circle's box (empty when not drawn).
+template <class Plot>
+QRect RasterCircle(double pcx, double pcy, double pr, QSize size, Plot&& plot) {
+  const std::optional<PixelCircle> circle = CirclePixels(pcx, pcy, pr, size);
+  return circle ? PlotCircle(*circle, size, plot) : QRect();
 }
 
 // The pixel of a single point, if it is near enough to be drawn at all.

@@ -122,7 +122,13 @@ void RasterCanvas::Print(const std::string& text) {
   MoveBelow(lines.size());
 }
 
-void RasterCanvas::DrawItems(const DrawList& items) {
+void RasterCanvas::DrawItems(const DrawList& items) { DrawListed(items, nullptr); }
+
+void RasterCanvas::DrawRevisedItems(const DrawList& items, const DrawListRevision& revision) {
+  DrawListed(items, &revision);
+}
+
+void RasterCanvas::DrawListed(const DrawList& items, const DrawListRevision* revision) {
   // A transcript sees every text of the list, as the plain drawing prints them.
   if (trace.onPrint)
     for (const DrawItem& item : items)
@@ -136,7 +142,7 @@ void RasterCanvas::DrawItems(const DrawList& items) {
     drawingList_ = false;
     Changed(image_.rect());
     if (clip_ == image_.rect()) {
-      incremental_.Remember(items);
+      incremental_.Remember(items, revision ? revision->number : 0);
       record_.FollowRemembered();
     } else {
       record_.KeepRemembered();
@@ -145,7 +151,7 @@ void RasterCanvas::DrawItems(const DrawList& items) {
     }
     return;
   }
-  for (const QRect& rows : incremental_.Draw(items, image_)) Changed(rows);
+  for (const QRect& rows : incremental_.Draw(items, image_, revision)) Changed(rows);
   // The position the plain drawing leaves: below the last text.
   auto lastText = std::find_if(items.rbegin(), items.rend(),
                                [](const DrawItem& item) { return item.kind == DrawItem::Kind::Text; });

@@ -35,6 +35,9 @@ class RasterCanvas : public Canvas {
   // Every text of the list is reported to the trace, whether or not its pixels had to be drawn
   // again. Drawing with the clip narrowed draws the whole list.
   void DrawItems(const DrawList& items) override;
+  // With the revision, only the items outside its kept runs are compared with the list drawn
+  // last, when that list is the one it revises.
+  void DrawRevisedItems(const DrawList& items, const DrawListRevision& revision) override;
 
   const QImage& Image() const { return image_; }
   QColor Background() const { return background_; }
@@ -63,6 +66,7 @@ class RasterCanvas : public Canvas {
   // After `item` was drawn outside a list: the picture under the next list has changed.
   void DrewOutsideList(const QRect& rect, DrawItem item);
   void MoveBelow(std::size_t lineCount);
+  void DrawListed(const DrawList& items, const DrawListRevision* revision);
 
   QImage image_;
   QColor background_;

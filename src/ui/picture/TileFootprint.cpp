@@ -3,40 +3,39 @@
 #include "ui/picture/TileFootprint.h"
 
 #include <QImage>
-#include <algorithm>
-#include <bit>
 
 namespace fazmer::ui {
 
 void FootprintBuilder::Load(const TileFootprint& footprint) {
   for (const TileMask& mask : footprint.tiles) {
+    touched_.Insert(mask.tile);
     TileBits& bits = dense_[mask.tile];
-    if (NoBits(bits)) touched_.push_back(mask.tile);
     for (std::size_t w = 0; w < bits.size(); ++w) bits[w] |= mask.bits[w];
   }
 }
 
 TileFootprint FootprintBuilder::Take() {
-  std::sort(touched_.begin(), touched_.end());
   TileFootprint footprint;
-  footprint.tiles.reserve(touched_.size());
-  for (std::uint32_t tile : touched_) {
+  footprint.tiles.reserve(touched_.Size());
+  touched_.ForEach([&](std::uint32_t tile) {
     footprint.tiles.push_back({tile, dense_[tile]});
     dense_[tile] = {};
-  }
-  touched_.clear();
+  });
+  touched_.Clear();
+  lastTile_ = ~0u;
   return footprint;
 }
 
 TilePixels::TilePixels(QImage& image) : bits(image.bits()), bytesPerLine(image.bytesPerLine()) {}
 
-void PaintTileMask(const TileGrid& grid, const TileMask& mask, QRgb rgb, const TilePixels& pixels) {
-  const int left = grid.Left(mask.tile), top = grid.Top(mask.tile);
-  for (int word = 0; word < 4; ++word) {
-    for (std::uint64_t bits = mask.bits[word]; bits != 0; bits &= bits - 1) {
-      const int bit = std::countr_zero(bits);
-      const int y = top + word * 4 + bit / kTileSide, x = left + bit % kTileSide;
-      reinterpret_cast<QRgb*>(pixels.bits + y * pixels.bytesPerLine)[x] = rgb;
+void PaintTileBits(const TileGrid& grid, std::uint32_t tile, const TileBits& bits, QRgb rgb, const TilePixels& pixels) {
+  unsigned char* const corner = pixels.bits + grid.Top(tile) * pixels.bytesPerLine + grid.Left(tile) * sizeof(QRgb);
+  // Four rows of the tile a word, bit by bit: a tile holds few of an outline's pixels.
+  for (std::size_t word = 0; word < bits.size(); ++word) {
+    unsigned char* const rows = corner + static_cast<long long>(word) * 4 * pixels.bytesPerLine;
+    for (std::uint64_t rest = bits[word]; rest != 0; rest &= rest - 1) {
+      const int bit = std::countr_zero(rest);
+      reinterpret_cast<QRgb*>(rows + bit / kTileSide * pixels.bytesPerLine)[bit % kTileSide] = rgb;
     }
   }
 }

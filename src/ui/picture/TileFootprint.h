@@ -5,7 +5,9 @@
 // that the tiles an item touches, and its pixels inside one tile, are found without drawing it.
 #include <QRgb>
 #include <QSize>
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -16,20 +18,31 @@ namespace fazmer::ui {
 inline constexpr int kTileSide = 16;
 using TileBits = std::array<std::uint64_t, 4>;  // four pixel rows of sixteen per word
 
-// Word by word: comparing the arrays whole would call memcmp for every pixel added.
+// Word by word: testing the array whole would call memcmp for every pixel added.
 inline bool NoBits(const TileBits& b) { return (b[0] | b[1] | b[2] | b[3]) == 0; }
-inline bool SameBits(const TileBits& a, const TileBits& b) {
-  return ((a[0] ^ b[0]) | (a[1] ^ b[1]) | (a[2] ^ b[2]) | (a[3] ^ b[3])) == 0;
-}
 
 struct TileMask {
   std::uint32_t tile = 0;  // row-major index of the tile in the picture
   TileBits bits{};
 };
 
+// What the pixels of a line, a circle or a point are found from: its pixel ends, its pixel
+// centre and radius, its pixel; or that it has none. Two items of the same known form cover the
+// same pixels, so one's footprint serves the other.
+struct PixelForm {
+  enum class Shape : std::uint8_t { kUnknown, kNone, kLine, kCircle, kPoint };
+  Shape shape = Shape::kUnknown;
+  std::array<int, 4> values{};
+  bool Matches(const PixelForm& other) const {
+    return shape != Shape::kUnknown && shape == other.shape && values == other.values;
+  }
+  friend bool operator==(const PixelForm&, const PixelForm&) = default;
+};
+
 // Sorted by tile; only tiles with at least one pixel.
 struct TileFootprint {
   std::vector<TileMask> tiles;
+  PixelForm form;  // unknown for texts and sine runs
   friend bool operator==(const TileFootprint&, const TileFootprint&) = default;
 };
 
@@ -43,8 +56,6 @@ class TileGrid {
   QSize Size() const { return size_; }
   int Across() const { return across_; }
   int Count() const { return across_ * down_; }
-  bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < size_.width() && y < size_.height(); }
-  std::uint32_t TileOf(int x, int y) const { return (y / kTileSide) * across_ + x / kTileSide; }
   int Left(std::uint32_t tile) const { return static_cast<int>(tile) % across_ * kTileSide; }
   int Top(std::uint32_t tile) const { return static_cast<int>(tile) / across_ * kTileSide; }
 
@@ -53,28 +64,76 @@ class TileGrid {
   int across_, down_;
 };
 
+// A set of tiles of a picture, gone through in the order of their indexes without sorting.
+class TileSet {
+ public:
+  explicit TileSet(int count) : words_(static_cast<std::size_t>(count + 63) / 64) {}
+  void Insert(std::uint32_t tile) { words_[tile / 64] |= std::uint64_t{1} << (tile % 64); }
+  bool Empty() const {
+    return std::all_of(words_.begin(), words_.end(), [](std::uint64_t w) { return w == 0; });
+  }
+  std::size_t Size() const {
+    std::size_t size = 0;
+    for (std::uint64_t w : words_) size += static_cast<std::size_t>(std::popcount(w));
+    return size;
+  }
+  void Clear() { std::fill(words_.begin(), words_.end(), 0); }
+  template <class Visit>
+  void ForEach(Visit&& visit) const {
+    for (std::size_t w = 0; w < words_.size(); ++w)
+      for (std::uint64_t rest = words_[w]; rest != 0; rest &= rest - 1)
+        visit(static_cast<std::uint32_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(rest))));
+  }
+
+ private:
+  std::vector<std::uint64_t> words_;
+};
+
 // Collects pixels into a footprint; reused from item to item so that it allocates only once.
 class FootprintBuilder {
  public:
-  explicit FootprintBuilder(const TileGrid& grid) : grid_(grid), dense_(grid.Count()) {}
+  explicit FootprintBuilder(const TileGrid& grid)
+      : width_(static_cast<unsigned>(grid.Size().width())),
+        height_(static_cast<unsigned>(grid.Size().height())),
+        across_(static_cast<unsigned>(grid.Across())),
+        dense_(grid.Count()),
+        touched_(grid.Count()) {}
   // Starts from an existing footprint, to add pixels to it.
   void Load(const TileFootprint& footprint);
-  // A pixel outside the picture is ignored.
+  // A pixel outside the picture is ignored. On the path of every pixel of every item whose
+  // pixels are found: unsigned arithmetic, so that the tests and divisions are a few
+  // instructions.
   void Add(int x, int y) {
-    if (!grid_.Inside(x, y)) return;
-    const std::uint32_t tile = grid_.TileOf(x, y);
-    const int row = y % kTileSide, column = x % kTileSide;
+    const auto ux = static_cast<unsigned>(x), uy = static_cast<unsigned>(y);
+    if (ux >= width_ || uy >= height_) return;
+    const unsigned tile = (uy / kTileSide) * across_ + ux / kTileSide;
+    const unsigned row = uy % kTileSide, column = ux % kTileSide;
     TileBits& bits = dense_[tile];
-    if (NoBits(bits)) touched_.push_back(tile);
-    bits[row / 4] |= std::uint64_t{1} << ((row % 4) * kTileSide + column);
+    std::uint64_t& word = bits[row / 4];
+    if (word == 0 && NoBits(bits)) touched_.Insert(tile);  // mostly decided by the first test
+    word |= std::uint64_t{1} << ((row % 4) * kTileSide + column);
+  }
+  // The same for a pixel next to the one added before it, as along a line: its tile is most
+  // often that pixel's, kept at hand.
+  void AddNext(int x, int y) {
+    const auto ux = static_cast<unsigned>(x), uy = static_cast<unsigned>(y);
+    if (ux >= width_ || uy >= height_) return;
+    const unsigned tile = (uy / kTileSide) * across_ + ux / kTileSide;
+    if (tile != lastTile_) {
+      lastTile_ = tile;
+      touched_.Insert(tile);
+    }
+    const unsigned row = uy % kTileSide, column = ux % kTileSide;
+    dense_[tile][row / 4] |= std::uint64_t{1} << ((row % 4) * kTileSide + column);
   }
   // The footprint of the pixels added since the last Take; the builder is empty again.
   TileFootprint Take();
 
  private:
-  const TileGrid& grid_;
+  unsigned width_, height_, across_;
   std::vector<TileBits> dense_;
-  std::vector<std::uint32_t> touched_;
+  TileSet touched_;
+  unsigned lastTile_ = ~0u;  // a tile that AddNext has put in touched_ since the last Take
 };
 
 // The picture's pixels, taken once for many tile masks (taking them from the image each time
@@ -85,7 +144,7 @@ struct TilePixels {
   long long bytesPerLine;
 };
 
-// Sets the pixels of one tile mask in the picture to a colour.
-void PaintTileMask(const TileGrid& grid, const TileMask& mask, QRgb rgb, const TilePixels& pixels);
+// Sets the given pixels of one tile in the picture to a colour.
+void PaintTileBits(const TileGrid& grid, std::uint32_t tile, const TileBits& bits, QRgb rgb, const TilePixels& pixels);
 
 }  // namespace fazmer::ui

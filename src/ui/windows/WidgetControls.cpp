@@ -41,7 +41,9 @@ QLineEdit* WidgetControls::Field(FieldId field) const {
   PendingNumber& p = pending_[field.number];
   if (p.waiting) {
     p.waiting = false;
-    ShowFromStart(edit, QString::fromStdString(NumberToText(p.value, numbers_)));
+    // A field that shows the number already is not written again: it would be repainted.
+    const QString text = QString::fromStdString(NumberToText(p.value, numbers_));
+    if (edit->text() != text || edit->cursorPosition() != 0) ShowFromStart(edit, text);
   }
   return edit;
 }
