@@ -5,6 +5,7 @@
 // with the picture cleared, the labels switched and other drawing between two refreshes.
 #include <gtest/gtest.h>
 
+#include "ComparingCanvas.h"
 #include "Fakes.h"
 #include "Printers.h"
 #include "QtPrinters.h"
@@ -18,74 +19,11 @@
 namespace fazmer::test {
 namespace {
 
-// Hands every operation to two pictures; a frame goes to one with its revision and to the other
-// through the plain drawing, and the two are compared after every refresh.
-class ComparingCanvas : public Canvas {
- public:
-  void Clear() override {
-    Both([](Canvas& c) { c.Clear(); });
-  }
-  void SetFrame(double l, double t, double r, double b) override {
-    Both([&](Canvas& c) { c.SetFrame(l, t, r, b); });
-  }
-  void Line(double x1, double y1, double x2, double y2, Color color) override {
-    Both([&](Canvas& c) { c.Line(x1, y1, x2, y2, color); });
-  }
-  void Circle(double cx, double cy, double r, Color color) override {
-    Both([&](Canvas& c) { c.Circle(cx, cy, r, color); });
-  }
-  void Point(double x, double y, Color color) override {
-    Both([&](Canvas& c) { c.Point(x, y, color); });
-  }
-  void SetPosition(double x, double y) override {
-    Both([&](Canvas& c) { c.SetPosition(x, y); });
-  }
-  void Print(const std::string& text) override {
-    Both([&](Canvas& c) { c.Print(text); });
-  }
-  void DrawItems(const DrawList& items) override {
-    incremental.DrawItems(items);
-    DrawItemsPlainly(items, plain);
-    Compare();
-  }
-  void DrawRevisedItems(const DrawList& items, const DrawListRevision& revision) override {
-    incremental.DrawRevisedItems(items, revision);
-    DrawItemsPlainly(items, plain);
-    if (revision.revises != 0) ++revised;
-    Compare();
-  }
-
-  ui::RasterCanvas incremental{QSize(787, 342), Qt::white, ui::PictureFont()};
-  ui::RasterCanvas plain{QSize(787, 342), Qt::white, ui::PictureFont()};
-  int refreshes = 0, revised = 0, differingRefreshes = 0;
-
- private:
-  void Compare() {
-    ++refreshes;
-    if (incremental.Image() != plain.Image()) ++differingRefreshes;
-  }
-  template <class Operation>
-  void Both(Operation operation) {
-    operation(incremental);
-    operation(plain);
-  }
-};
-
-struct RunCase {
-  const char* name;
-  std::vector<FieldText> fields;
-  std::vector<CheckId> untickedBoxes;
-  int stopAfterSteps;
-  friend void PrintTo(const RunCase& c, std::ostream* os) {
-    RowPrinter(os, c.name)("fields", c.fields)("unticked", c.untickedBoxes)("stop after steps", c.stopAfterSteps);
-  }
-};
-
 class RevisedDrawingTest : public testing::TestWithParam<RunCase> {};
 
 TEST_P(RevisedDrawingTest, EqualsThePlainDrawing) {
   FakeMainWindow w;
-  ComparingCanvas picture;
+  ComparingCanvas picture(true);
   MainWindowPorts ports{w.form1, picture, w.report, w.messages, w.loop, w.form1.numbers, w.frameCache};
   State state;
   InitialiseState(state);
