@@ -1211,6 +1211,10 @@ Free software, GPL-3.0-or-later.</translation>
         <translation>Sound interrupted: the sound device stopped taking sound</translation>
     </message>
     <message>
+        <source>Звука не будет до перезапуска программы: звуковая система перестала отвечать</source>
+        <translation>No sound until the program is restarted: the sound system stopped answering</translation>
+    </message>
+    <message>
         <source>Нет вывода звука: звуковое устройство не принимает звук 16 бит, 44,1 кГц</source>
         <translation>No sound output: the sound device takes no 16-bit sound at 44.1 kHz</translation>
     </message>

@@ -19,6 +19,7 @@
 #include "ui/common/Translation.h"
 #include "ui/script/OffscreenEnvironment.h"
 #include "ui/script/ScriptSession.h"
+#include "ui/sound/StuckAudioEngine.h"
 #include "ui/windows/DialogMessages.h"
 
 namespace {
@@ -121,6 +122,24 @@ int RunScript(const QString& file) {
   return session.Play(*scenario);
 }
 
+// The user's windows until the last is closed, with the lesson the command line names.
+int ShowWindows(QApplication& application, std::optional<Language> named, const QStringList& lessons) {
+  // Only the user's own windows remember their settings; a scenario reads and writes none. They
+  // speak the language named, or else the one last chosen in the menu, or else the user's own.
+  fazmer::ui::UseSettings(fazmer::ui::UserSettingsFile());
+  if (!named) {
+    if (auto chosen = fazmer::ui::LanguageOfCode(fazmer::ui::ReadSetting(fazmer::ui::kLanguageSetting).toString()))
+      fazmer::ui::InstallLanguage(*chosen);
+  }
+  fazmer::ui::DialogMessages messages;
+  fazmer::ui::Application app(messages);
+  messages.beforeShowing = [&app] { app.ShowCurrentValues(); };
+  app.Start();
+  // A lesson named on the command line, as a double click in the file manager names it, opens in the shown window.
+  if (!lessons.isEmpty()) app.Files().OpenLesson(lessons.first());
+  return application.exec();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -198,18 +217,5 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // Only the user's own windows remember their settings; a scenario reads and writes none. They
-  // speak the language named, or else the one last chosen in the menu, or else the user's own.
-  fazmer::ui::UseSettings(fazmer::ui::UserSettingsFile());
-  if (!named) {
-    if (auto chosen = fazmer::ui::LanguageOfCode(fazmer::ui::ReadSetting(fazmer::ui::kLanguageSetting).toString()))
-      fazmer::ui::InstallLanguage(*chosen);
-  }
-  fazmer::ui::DialogMessages messages;
-  fazmer::ui::Application app(messages);
-  messages.beforeShowing = [&app] { app.ShowCurrentValues(); };
-  app.Start();
-  // A lesson named on the command line, as a double click in the file manager names it, opens in the shown window.
-  if (!parser.positionalArguments().isEmpty()) app.Files().OpenLesson(parser.positionalArguments().first());
-  return application.exec();
+  return fazmer::ui::ExitCode(ShowWindows(application, named, parser.positionalArguments()));
 }

@@ -9,6 +9,9 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QThread>
+#include <csignal>
+
+#include <sys/prctl.h>
 
 #include "ToneAnalysis.h"
 
@@ -27,6 +30,12 @@ void End(QProcess& process) {
     process.kill();
     process.waitForFinished(kEndMilliseconds);
   }
+}
+
+// A server or a recorder started by a process ends with it, also when it ends without its
+// teardown (a crash, a death test's child): else it would hold the test's output open.
+void EndWithThisProcess(QProcess& process) {
+  process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
 }
 
 }  // namespace
@@ -49,6 +58,7 @@ void PulseAudioServer::SetUp() {
     environment.insert(name, folder_->path());
   for (const char* name : {"DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "PULSE_SERVER"}) environment.remove(name);
   server_.setProcessEnvironment(environment);
+  EndWithThisProcess(server_);
   server_.setProcessChannelMode(QProcess::MergedChannels);
   server_.start(pulseaudio,
                 {"--daemonize=no", "-n", "--exit-idle-time=-1", "--disallow-exit", "--use-pid-file=no", "--realtime=no",
@@ -98,6 +108,7 @@ SinkRecording::SinkRecording() {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("PULSE_SERVER", PulseAudioServer::Address());
   parec_.setProcessEnvironment(environment);
+  EndWithThisProcess(parec_);
   parec_.setStandardOutputFile(folder_.filePath("recording.raw"));
 }
 

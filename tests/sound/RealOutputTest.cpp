@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTest>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 #include "PulseAudioServer.h"
@@ -20,6 +21,7 @@
 #include "sound/ToneSynthesis.h"
 #include "ui/Application.h"
 #include "ui/common/UiTexts.h"
+#include "ui/sound/StuckAudioEngine.h"
 
 namespace fazmer::test {
 namespace {
@@ -133,12 +135,30 @@ TEST_F(RealOutputTest, OutputThatGoesAwayIsLetGo) {
   Wait([this] { return app.Sound().SecondsAhead() == 0; });
   EXPECT_EQ(Outcome(), ui::kSoundOutputFailed.source);
   QTest::keyClick(app.Form4(), Qt::Key_L, Qt::ControlModifier);
-  EXPECT_EQ(Outcome(), ui::kNoSoundOutput.source);
+  // Where the output's last write met the dropped stream, Qt's engine is stuck for good.
+  EXPECT_EQ(Outcome(), (ui::AudioEngineStuck() ? ui::kSoundNeedsRestart : ui::kNoSoundOutput).source);
   EXPECT_EQ(PulseAudioServer::PlayingStreams(), 0);
   // The sink comes back for the tests after this one in the same process.
   EXPECT_EQ(PulseAudioServer::Pactl({"load-module", "module-null-sink", QString("sink_name=") + kNullSink, "rate=44100",
                                      "channels=1", "norewinds=1"}),
             0);
+}
+
+// Once Qt's engine is stuck, Ctrl+L opens no output (none reaches the server) and says that sound
+// needs a restart, and the process ends at once with its code: the libraries' teardown, which
+// would wait for the engine forever, does not run (a handler of the process's end would change
+// the code).
+TEST_F(RealOutputTest, StuckEngineOpensNothingAndEndsAtOnce) {
+  RunWithReport();
+  EXPECT_EXIT(
+      {
+        ui::NoteAudioEngineStuck();
+        QTest::keyClick(app.Form4(), Qt::Key_L, Qt::ControlModifier);
+        std::fprintf(stderr, "<%s> streams %d\n", Outcome().c_str(), PulseAudioServer::PlayingStreams());
+        std::atexit([] { std::_Exit(4); });
+        std::exit(ui::ExitCode(3));
+      },
+      testing::ExitedWithCode(3), "<" + std::string(ui::kSoundNeedsRestart.source) + "> streams 0");
 }
 
 }  // namespace

@@ -9,12 +9,15 @@
 #include "PulseAudioServer.h"
 #include "ui/ProgramLook.h"
 #include "ui/script/OffscreenEnvironment.h"
+#include "ui/sound/StuckAudioEngine.h"
 
 int main(int argc, char** argv) {
   fazmer::ui::UseOffscreenPlatform();
   QApplication application(argc, argv);
   fazmer::ui::ApplyProgramLook(application);
   testing::InitGoogleTest(&argc, argv);
+  // A death test's child runs afresh rather than forked from the threads of Qt and the output.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   testing::AddGlobalTestEnvironment(new fazmer::test::PulseAudioServer);
-  return RUN_ALL_TESTS();
+  return fazmer::ui::ExitCode(RUN_ALL_TESTS());
 }

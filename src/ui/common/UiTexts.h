@@ -84,6 +84,8 @@ inline constexpr UserText kNoSoundOutput =
     FAZMER_TEXT("UiTexts", "Нет вывода звука: в системе не найдено звуковое устройство");
 inline constexpr UserText kSoundOutputFailed =
     FAZMER_TEXT("UiTexts", "Звук прерван: звуковое устройство перестало принимать звук");
+inline constexpr UserText kSoundNeedsRestart =
+    FAZMER_TEXT("UiTexts", "Звука не будет до перезапуска программы: звуковая система перестала отвечать");
 inline constexpr UserText kSoundFormatRefused =
     FAZMER_TEXT("UiTexts", "Нет вывода звука: звуковое устройство не принимает звук 16 бит, 44,1 кГц");
 

@@ -8,6 +8,7 @@
 #include "sound/ToneSynthesis.h"
 #include "ui/common/Translation.h"
 #include "ui/common/UiTexts.h"
+#include "ui/sound/StuckAudioEngine.h"
 
 namespace fazmer::ui {
 namespace {
@@ -34,6 +35,7 @@ SoundOutput::SoundOutput() {
 SoundOutput::~SoundOutput() { Stop(); }
 
 std::optional<QString> SoundOutput::Problem() const {
+  if (AudioEngineStuck()) return Tr(kSoundNeedsRestart);
   const QAudioDevice device = QMediaDevices::defaultAudioOutput();
   if (device.isNull()) return Tr(kNoSoundOutput);
   if (!device.isFormatSupported(format_)) return Tr(kSoundFormatRefused);
@@ -84,6 +86,12 @@ void SoundOutput::Feed() {
   const qint64 room = std::min<qint64>(sink_->bytesFree(), queued_.size() - fed_);
   if (room > 0) {
     const qint64 written = device_->write(queued_.constData() + fed_, room);
+    if (written < room && sink_->error() == QAudio::IOError) {
+      NoteAudioEngineStuck();
+      Stop();
+      emit Refused(Tr(kSoundOutputFailed));
+      return;
+    }
     if (written > 0) {
       fed_ += written;
       written_ += written;
