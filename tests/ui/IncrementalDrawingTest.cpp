@@ -203,6 +203,20 @@ DrawList RepeatedPoints(int insertAt) {
   return items;
 }
 
+// Horizontal lines as the paths along x are, `grow` longer: from beyond the left edge, across
+// tiles, to beyond the right edge, drawn from either end, one a single pixel, some just above or
+// below the picture, one on its last row.
+DrawList HorizontalLines(double grow) {
+  return {DrawItem::MakeLine(-5, 5, 3 + grow, 5, {255, 0, 0}),
+          DrawItem::MakeLine(30 + grow, 7.3, 2.05, 7.3, {0, 0, 255}),
+          DrawItem::MakeLine(0.5, 5, 39 + grow, 5, {0, 160, 0}),
+          DrawItem::MakeLine(10 + grow, 2, 10 + grow, 2, {90, 0, 90}),
+          DrawItem::MakeLine(-2, 14.03, 50, 14.03, {0, 90, 90}),
+          DrawItem::MakeLine(-2, -3.99, 30 + grow, -3.99, {0, 90, 90}),
+          DrawItem::MakeLine(-2, -4.2, 30 + grow, -4.2, {90, 90, 0}),
+          DrawItem::MakeLine(41 + grow, 1, 60, 1, {90, 90, 0})};
+}
+
 struct SequenceCase {
   const char* name;
   std::vector<Step> steps;
@@ -267,6 +281,9 @@ INSTANTIATE_TEST_SUITE_P(
             "PictureChangedDirectly",
             {ListOf(RunAt(3.3)), Operation([](auto& c) { ui::RasterCanvasAccess::MutableImage(c).fill(Qt::yellow); }),
              ListOf(RunAt(3.4))}},
+        SequenceCase{"HorizontalLinesGrow",
+                     {ListOf(HorizontalLines(0)), ListOf(HorizontalLines(0.05)), ListOf(HorizontalLines(0.9)),
+                      ListOf(HorizontalLines(2.6)), ListOf(HorizontalLines(-1.3))}},
         SequenceCase{"ItemsChangeOrder", {ListOf(Crossing(true)), ListOf(Crossing(false)), ListOf(Crossing(true))}},
         SequenceCase{
             "ColourChangesInPlace",

@@ -62,13 +62,18 @@ TileFootprint ItemPixels::Of(const DrawItem& item) {
   switch (item.kind) {
     case DrawItem::Kind::Line: {
       const std::optional<PixelLine> line = LineOf(item);
-      if (line) PlotLine(*line, [this](int x, int y) { builder_.AddNext(x, y); });
+      // A horizontal line, as a path along x is, covers a row of pixels end to end: the row is
+      // added a tile at a time.
+      if (line && line->y1 == line->y2)
+        builder_.AddRow(line->y1, std::min(line->x1, line->x2), std::max(line->x1, line->x2));
+      else if (line)
+        PlotLine(*line, [this](int x, int y) { builder_.AddNext(x, y); });
       form = FormOfLine(line);
       break;
     }
     case DrawItem::Kind::Circle: {
       const std::optional<PixelCircle> circle = CircleOf(item);
-      if (circle) PlotCircle(*circle, grid_.Size(), add);
+      if (circle) PlotCircle(*circle, grid_.Size(), [this](int x, int y) { builder_.AddNext(x, y); });
       form = FormOfCircle(circle);
       break;
     }

@@ -73,8 +73,35 @@ inline bool CircleCanTouch(double pcx, double pcy, double pr, QSize size) {
   return CirclePixels(pcx, pcy, pr, size).has_value();
 }
 
-// Midpoint circle outline, eight octants at once; plot(x, y) is called for each pixel of the
-// octants that come into a picture of the given size. Returns the circle's box.
+// One octant of a midpoint circle outline: the steps (x, y) from (r, 0) to where x meets y,
+// placed as (cx + SX·x, cy + SY·y), or with `Swap` as (cx + SX·y, cy + SY·x). The coordinate y
+// moves by one pixel a step, so the octant ends where it has left the picture that way.
+template <int SX, int SY, bool Swap, class Plot>
+void PlotOctant(const PixelCircle& circle, QSize size, Plot& plot) {
+  const int cx = circle.cx, cy = circle.cy;
+  // Where y leaves the picture, as a step count: beyond it every pixel would fall outside.
+  const int origin = Swap ? cx : cy, extent = Swap ? size.width() : size.height(), sign = Swap ? SX : SY;
+  const long long leave = sign > 0 ? static_cast<long long>(extent) - origin : static_cast<long long>(origin) + 1;
+  if (leave <= 0) return;
+  const int last = static_cast<int>(std::min<long long>(leave - 1, circle.r));
+  int x = circle.r, err = 1 - circle.r;
+  for (int y = 0; y <= last && x >= y; ++y) {
+    if constexpr (Swap)
+      plot(cx + SX * y, cy + SY * x);
+    else
+      plot(cx + SX * x, cy + SY * y);
+    if (err < 0) {
+      err += 2 * y + 3;
+    } else {
+      --x;
+      err += 2 * (y - x) + 3;
+    }
+  }
+}
+
+// Midpoint circle outline, an octant after the other; plot(x, y) is called for each pixel of
+// the octants that come into a picture of the given size, up to where each leaves it. Returns
+// the circle's box.
 template <class Plot>
 QRect PlotCircle(const PixelCircle& circle, QSize size, Plot&& plot) {
   const int cx = circle.cx, cy = circle.cy, r = circle.r;
@@ -86,28 +113,14 @@ QRect PlotCircle(const PixelCircle& circle, QSize size, Plot&& plot) {
   auto meets = [&](int x0, int x1, int y0, int y1) {
     return x1 >= 0 && x0 < size.width() && y1 >= 0 && y0 < size.height();
   };
-  const bool o0 = meets(cx + near, cx + r, cy, cy + side), o1 = meets(cx, cx + side, cy + near, cy + r);
-  const bool o2 = meets(cx - side, cx, cy + near, cy + r), o3 = meets(cx - r, cx - near, cy, cy + side);
-  const bool o4 = meets(cx - r, cx - near, cy - side, cy), o5 = meets(cx - side, cx, cy - r, cy - near);
-  const bool o6 = meets(cx, cx + side, cy - r, cy - near), o7 = meets(cx + near, cx + r, cy - side, cy);
-  int x = r, y = 0, err = 1 - r;
-  while (x >= y) {
-    if (o0) plot(cx + x, cy + y);
-    if (o1) plot(cx + y, cy + x);
-    if (o2) plot(cx - y, cy + x);
-    if (o3) plot(cx - x, cy + y);
-    if (o4) plot(cx - x, cy - y);
-    if (o5) plot(cx - y, cy - x);
-    if (o6) plot(cx + y, cy - x);
-    if (o7) plot(cx + x, cy - y);
-    ++y;
-    if (err < 0) {
-      err += 2 * y + 1;
-    } else {
-      --x;
-      err += 2 * (y - x) + 1;
-    }
-  }
+  if (meets(cx + near, cx + r, cy, cy + side)) PlotOctant<1, 1, false>(circle, size, plot);
+  if (meets(cx, cx + side, cy + near, cy + r)) PlotOctant<1, 1, true>(circle, size, plot);
+  if (meets(cx - side, cx, cy + near, cy + r)) PlotOctant<-1, 1, true>(circle, size, plot);
+  if (meets(cx - r, cx - near, cy, cy + side)) PlotOctant<-1, 1, false>(circle, size, plot);
+  if (meets(cx - r, cx - near, cy - side, cy)) PlotOctant<-1, -1, false>(circle, size, plot);
+  if (meets(cx - side, cx, cy - r, cy - near)) PlotOctant<-1, -1, true>(circle, size, plot);
+  if (meets(cx, cx + side, cy - r, cy - near)) PlotOctant<1, -1, true>(circle, size, plot);
+  if (meets(cx + near, cx + r, cy - side, cy)) PlotOctant<1, -1, false>(circle, size, plot);
   return QRect(cx - r, cy - r, 2 * r + 1, 2 * r + 1);
 }
 

@@ -14,6 +14,22 @@ void FootprintBuilder::Load(const TileFootprint& footprint) {
   }
 }
 
+void FootprintBuilder::AddRow(int y, int x0, int x1) {
+  if (y < 0 || static_cast<unsigned>(y) >= height_ || x1 < 0 || x0 >= static_cast<int>(width_)) return;
+  const auto first = static_cast<unsigned>(std::max(x0, 0)), last = std::min(static_cast<unsigned>(x1), width_ - 1);
+  const unsigned uy = static_cast<unsigned>(y), row = uy % kTileSide, shift = (row % 4) * kTileSide;
+  const unsigned tileRow = uy / kTileSide * across_;
+  for (unsigned from = first; from <= last;) {
+    const unsigned tile = tileRow + from / kTileSide, to = std::min(last, from / kTileSide * kTileSide + kTileSide - 1);
+    // Columns from % 16 to to % 16 of the tile's row.
+    const unsigned columns = to - from + 1;
+    const std::uint64_t run = ((std::uint64_t{1} << columns) - 1) << (from % kTileSide);
+    touched_.Insert(tile);
+    dense_[tile][row / 4] |= run << shift;
+    from = to + 1;
+  }
+}
+
 TileFootprint FootprintBuilder::Take() {
   TileFootprint footprint;
   footprint.tiles.reserve(touched_.Size());

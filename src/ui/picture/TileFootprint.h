@@ -126,6 +126,9 @@ class FootprintBuilder {
     const unsigned row = uy % kTileSide, column = ux % kTileSide;
     dense_[tile][row / 4] |= std::uint64_t{1} << ((row % 4) * kTileSide + column);
   }
+  // The pixels (x0, y) to (x1, y), x0 <= x1, as a horizontal line has them: a tile's part of the
+  // row at once. Those outside the picture are ignored.
+  void AddRow(int y, int x0, int x1);
   // The footprint of the pixels added since the last Take; the builder is empty again.
   TileFootprint Take();
 
