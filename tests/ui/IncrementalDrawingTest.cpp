@@ -284,6 +284,14 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"HorizontalLinesGrow",
                      {ListOf(HorizontalLines(0)), ListOf(HorizontalLines(0.05)), ListOf(HorizontalLines(0.9)),
                       ListOf(HorizontalLines(2.6)), ListOf(HorizontalLines(-1.3))}},
+        // At the bottom of the list an item that moves off or goes leaves its pixels to the item
+        // below it, which changed too but still covers them.
+        SequenceCase{
+            "UpperItemUncoversALowerOne",
+            {ListOf({DrawItem::MakeLine(0, 5, 30, 5, {0, 0, 255}), DrawItem::MakeLine(0, 5, 30, 5, {255, 0, 0})}),
+             ListOf({DrawItem::MakeLine(0, 5, 31, 5, {0, 0, 255}), DrawItem::MakeLine(0, 6, 30, 6, {255, 0, 0})}),
+             ListOf({DrawItem::MakeLine(0, 6, 31, 6, {0, 0, 255}), DrawItem::MakeLine(0, 6, 30, 6, {255, 0, 0})}),
+             ListOf({DrawItem::MakeLine(0, 6, 32, 6, {0, 0, 255})})}},
         SequenceCase{"ItemsChangeOrder", {ListOf(Crossing(true)), ListOf(Crossing(false)), ListOf(Crossing(true))}},
         SequenceCase{
             "ColourChangesInPlace",
