@@ -117,6 +117,32 @@ TEST_P(ScaledPictureTest, FollowsListsAsAFreshDrawing) {
   EXPECT_EQ(scaled.unreported, 0);
 }
 
+// A label drawn again in place, in the same list or over a print of it, shows at any scale as it
+// does drawn once, as it does on Picture1: smoothed texts drawn twice would look bold.
+TEST_P(ScaledPictureTest, ATextDrawnAgainInPlaceShowsAsDrawnOnce) {
+  const DrawItem label = DrawItem::MakeText(5, 5, "Tn1(0)= 0");
+  const DrawItem line = DrawItem::MakeLine(0, 4.6, 30, 4.6, {0, 0, 255});
+  auto scaledImage = [&](const std::function<void(ui::RasterCanvas&)>& draw) {
+    ui::RasterCanvas picture{kPicture1Size, Qt::white, ui::PictureFont()};
+    picture.SetFrame(-1, 14, 40, -4);
+    draw(picture);
+    ui::ScaledPicture scaled(picture.Geometry(), Qt::white, GetParam(), ImageSize(GetParam()));
+    scaled.DrawAll(picture.Record());
+    return std::pair{picture.Image().copy(), scaled.Image().copy()};
+  };
+  const auto once = scaledImage([&](auto& p) { p.DrawItems({line, label}); });
+  const auto inTheList = scaledImage([&](auto& p) { p.DrawItems({label, line, label}); });
+  const auto overAPrint = scaledImage([&](auto& p) {
+    p.SetPosition(5, 5);
+    p.Print("Tn1(0)= 0");
+    p.DrawItems({line, label});
+  });
+  for (const auto* again : {&inTheList, &overAPrint}) {
+    EXPECT_EQ(again->first, once.first);  // on Picture1 itself
+    EXPECT_EQ(again->second, once.second);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, ScaledPictureTest, testing::Values(0.5, 1.25, 2.0, 3.0),
                          [](const auto& info) { return "Scale" + std::to_string(std::lround(info.param * 100)); });
 

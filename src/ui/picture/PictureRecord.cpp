@@ -2,6 +2,10 @@
 // Copyright 2026 the Fazmer3 maintainers
 #include "ui/picture/PictureRecord.h"
 
+#include <map>
+#include <string_view>
+#include <tuple>
+
 #include "ui/picture/IncrementalDrawing.h"
 
 namespace fazmer::ui {
@@ -78,6 +82,26 @@ std::size_t PictureRecord::ListSize() const { return following_ ? remembered_.Si
 
 const DrawItem& PictureRecord::ListItem(std::size_t k) const { return remembered_.Item(k); }
 
+std::vector<bool> PictureRecord::TextsDrawnAgain() const {
+  const std::size_t count = operations_.size() + ListSize();
+  auto draw = [&](std::size_t k) -> std::pair<const DrawItem&, std::uint32_t> {
+    if (k < operations_.size()) return {operations_[k].item, operations_[k].frame};
+    return {ListItem(k - operations_.size()), CurrentFrame()};
+  };
+  using Place = std::tuple<float, float, float, float, double, double, std::string_view>;
+  auto place = [&](const DrawItem& text, std::uint32_t frame) {
+    const PictureFrame& f = frames_[frame];
+    return Place{f.left, f.top, f.right, f.bottom, text.a, text.b, text.text};
+  };
+  std::map<Place, std::size_t> last;
+  for (std::size_t k = 0; k < count; ++k)
+    if (auto [item, frame] = draw(k); item.kind == DrawItem::Kind::Text) last[place(item, frame)] = k;
+  std::vector<bool> again(count, false);
+  for (std::size_t k = 0; k < count; ++k)
+    if (auto [item, frame] = draw(k); item.kind == DrawItem::Kind::Text) again[k] = last[place(item, frame)] != k;
+  return again;
+}
+
 void PictureRecord::Replay(Canvas& target) const {
   auto setFrame = [&](std::uint32_t index) {
     const PictureFrame& f = frames_[index];
@@ -90,8 +114,11 @@ void PictureRecord::Replay(Canvas& target) const {
     if (itemFrame != frame) setFrame(frame = itemFrame);
     DrawItemPlainly(item, target);
   };
-  for (const Operation& operation : operations_) draw(operation.item, operation.frame);
-  for (std::size_t k = 0; k < ListSize(); ++k) draw(ListItem(k), CurrentFrame());
+  const std::vector<bool> again = TextsDrawnAgain();
+  for (std::size_t k = 0; k < operations_.size(); ++k)
+    if (!again[k]) draw(operations_[k].item, operations_[k].frame);
+  for (std::size_t k = 0; k < ListSize(); ++k)
+    if (!again[operations_.size() + k]) draw(ListItem(k), CurrentFrame());
   if (frame != CurrentFrame()) setFrame(CurrentFrame());
 }
 

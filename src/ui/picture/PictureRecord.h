@@ -61,6 +61,12 @@ class PictureRecord {
   // picture's frame. The target's size may differ: the frames map the picture onto it.
   void Replay(Canvas& target) const;
 
+  // Of the record's draws, its operations and then its last list's items, those that are a text
+  // drawn again later at the same place in the same frame. On Picture1 the later one leaves the
+  // pixels that both leave; a canvas that smooths its texts would show such a text bolder than
+  // the others, so the earlier ones are left out where the record is drawn again.
+  std::vector<bool> TextsDrawnAgain() const;
+
   // For painters that draw parts of the picture again.
   // Counts the restarts: a different count is a different picture.
   std::uint64_t Restarts() const { return restarts_; }

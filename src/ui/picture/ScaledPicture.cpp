@@ -131,7 +131,10 @@ void ScaledPicture::MarkChanges(const PictureRecord& record) {
 
 void ScaledPicture::Paint(const PictureRecord& record, bool confined) {
   canvas_.Confine(confined ? &marks_ : nullptr);
+  const std::vector<bool> again = record.TextsDrawnAgain();
+  std::size_t next = 0;
   auto draw = [&](const DrawItem& item, const QRect& box) {
+    if (next < again.size() && again[next++]) return;
     if (confined && !marks_.Any(box)) return;
     // A line or a circle reaches much less than its box.
     const bool thin = item.kind == DrawItem::Kind::Line || item.kind == DrawItem::Kind::Circle;
