@@ -98,7 +98,9 @@ real_window_once() {  # real_window_once FIELDS: one run in the real window, its
   xdotool key alt+t  # «Задать T00, с»
   sleep 0.3
   xdotool key alt+y  # «Начать эксперимент»
-  for _ in $(seq 6000); do grep -q '^fazmer3 timing:' "$log" && break; sleep 0.02; done
+  # Looked for four times a second: a quicker look, a process every few milliseconds beside the
+  # run, slowed the run it waits for. The time is the program's own, whenever it is seen.
+  for _ in $(seq 480); do grep -q '^fazmer3 timing:' "$log" && break; sleep 0.25; done
   kill "$app"
   wait "$app" 2>/dev/null || true
   timing "$log"
