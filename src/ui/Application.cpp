@@ -155,6 +155,7 @@ void Application::FollowRun() {
   form1_->Picture1Box().HoldChanges(state_.Run == RunState::kRunning);
   for (auto [button, command] : form1_->CommandActions()) command->setEnabled(MainButtonEnabled(state_.Run, button));
   if (CalculatorForm* form3 = windows_.Form3()) form3->SetOperationsEnabled(CalculatorOperationsEnabled(state_.Run));
+  files_->AllowOpening(MainButtonEnabled(state_.Run, form1::kSoundPreset));
   ShowRunStatus();
 }
 

@@ -2,6 +2,7 @@
 // Copyright 2026 the Fazmer3 maintainers
 #include "ui/FileCommands.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -113,7 +114,8 @@ WorksheetContent FileCommands::Worksheet() const {
   const auto& groups = MainWindowOptionGroups();
   content.parameters.push_back(Chosen(form1, groups[0]));
   content.parameters.push_back(Chosen(form1, groups[1]));
-  content.parameters.emplace_back("v0, Гц",
+  // The calculator's caption of v0, which no field of the main window holds.
+  content.parameters.emplace_back(QCoreApplication::translate("CalculatorTable", "v0, Гц"),
                                   QString::fromStdString(NumberToText(app_.SharedState().v0, app_.Numbers())));
   const RasterCanvas& picture = form1.Picture1();
   content.pictureSize = picture.Image().size();
@@ -149,15 +151,24 @@ void FileCommands::AskAndPrint() {
   UseWorksheetPage(printer);
   QPrintDialog dialog(&printer, &app_.Form1());
   if (dialog.exec() != QDialog::Accepted) return;
-  PaintWorksheet(printer, Worksheet());
+  const bool printed = PaintWorksheet(printer, Worksheet());
   const QString file = printer.outputFileName();
-  app_.ShowOutcome(Tr(kWorksheetPrinted) + (file.isEmpty() ? printer.printerName() : file), file);
+  const QString outcome =
+      Tr(printed ? kWorksheetPrinted : kWorksheetPrintFailure) + (file.isEmpty() ? printer.printerName() : file);
+  app_.ShowOutcome(outcome, file);
+  if (!printed) app_.MainWindowMessages().Show(MessageKind::Warning, kMainWindowTitle, outcome.toStdString());
+}
+
+void FileCommands::AllowOpening(bool allowed) {
+  openingAllowed_ = allowed;
+  openLesson_->setEnabled(allowed);
+  ListRecentLessons();
 }
 
 void FileCommands::ListRecentLessons() {
   recentLessons_->clear();
   const QStringList lessons = RecentLessons();
-  recentLessons_->setEnabled(!lessons.isEmpty());
+  recentLessons_->setEnabled(openingAllowed_ && !lessons.isEmpty());
   for (const QString& path : lessons) {
     QAction* item = recentLessons_->addAction(QFileInfo(path).fileName());
     item->setToolTip(path);

@@ -39,6 +39,9 @@ class FileCommands : public QObject {
   QAction& ExportPdfCommand() const { return *exportPdf_; }
   // The commands' words in the language installed now.
   void SayAgain();
+  // Whether a lesson may be opened now: not while a run goes, since a lesson sets v0 and the
+  // fields as the presets do.
+  void AllowOpening(bool allowed);
 
  private:
   void AskAndOpenLesson();
@@ -53,6 +56,7 @@ class FileCommands : public QObject {
   QMenu* recentLessons_;
   QAction* print_;
   QAction* exportPdf_;
+  bool openingAllowed_ = true;
 };
 
 }  // namespace fazmer::ui

@@ -96,8 +96,13 @@ TEST_F(MainMenusTest, ButtonFollowsItsCommand) {
   EXPECT_FALSE(enabled(form1::kContinue));
   EXPECT_FALSE(enabled(form1::kStartExperiment));
   EXPECT_TRUE(enabled(form1::kSavePicture));
+  // A lesson sets v0 and the fields as the presets do: none opens while the run goes.
+  EXPECT_FALSE(enabled(form1::kSoundPreset));
+  EXPECT_FALSE(app.Files().OpenLessonCommand().isEnabled());
+  EXPECT_FALSE(app.Files().RecentLessonsMenu().isEnabled());
   app.SharedState().Run = RunState::kIdle;
   app.Loop().runChanged();
+  EXPECT_TRUE(app.Files().OpenLessonCommand().isEnabled());
 }
 
 // «Вид → Темп» shows the status bar's pace and chooses it.
