@@ -1286,6 +1286,10 @@ Free software, GPL-3.0-or-later.</translation>
         <source>Рабочий лист отправлен на печать: </source>
         <translation>Worksheet sent to the printer: </translation>
     </message>
+    <message>
+        <source>Рабочий лист не удалось напечатать: </source>
+        <translation>The worksheet could not be printed: </translation>
+    </message>
 </context>
 <context>
     <name>UserTexts</name>

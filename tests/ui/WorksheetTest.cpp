@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <sstream>
@@ -299,6 +300,29 @@ TEST(WorksheetPagesTest, BreaksFallBetweenBlocks) {
   EXPECT_GT(
       std::prev(std::find_if(lines.begin(), lines.end(), [](const ui::PagedLine& l) { return l.block == 9; }))->page,
       longBlock->page);
+}
+
+}  // namespace
+}  // namespace fazmer::test
+
+namespace fazmer::test {
+namespace {
+
+// Printing to a file that cannot be written is told as a failure, not as a worksheet sent; the
+// same worksheet printed to a writable file is.
+TEST(WorksheetPrintTest, APrinterThatTakesNothingIsAFailure) {
+  QTemporaryDir folder;
+  ui::WorksheetContent content;
+  content.pictureSize = {787, 342};
+  content.parameters.assign(3, {"caption", "value"});
+  QPrinter printer(QPrinter::HighResolution);
+  ui::UseWorksheetPage(printer);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QDir(folder.path()).filePath("no such folder/worksheet.pdf"));
+  EXPECT_FALSE(ui::PaintWorksheet(printer, content));
+  printer.setOutputFileName(QDir(folder.path()).filePath("worksheet.pdf"));
+  EXPECT_TRUE(ui::PaintWorksheet(printer, content));
+  EXPECT_GT(QFile(QDir(folder.path()).filePath("worksheet.pdf")).size(), 0);
 }
 
 }  // namespace

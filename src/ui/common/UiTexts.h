@@ -113,6 +113,7 @@ inline constexpr const char* kWorksheetSaveFailureTitle = "Fazmer3";
 inline constexpr UserText kWorksheetSaveFailure = FAZMER_TEXT("UiTexts", "Ошибка сохранения PDF");
 inline constexpr UserText kWorksheetSaved = FAZMER_TEXT("UiTexts", "Рабочий лист сохранен: ");
 inline constexpr UserText kWorksheetPrinted = FAZMER_TEXT("UiTexts", "Рабочий лист отправлен на печать: ");
+inline constexpr UserText kWorksheetPrintFailure = FAZMER_TEXT("UiTexts", "Рабочий лист не удалось напечатать: ");
 
 // The status line's pace selector; the fastest pace steps as fast as the machine goes.
 inline constexpr UserText kFastestPace = FAZMER_TEXT("UiTexts", "максимально");

@@ -65,15 +65,17 @@ class WorksheetPainter {
         units_(device),
         lines_(PageReport(content, places_)) {}
 
-  void Paint() {
+  bool Paint() {
     QPainter painter(&device_);
+    if (!painter.isActive()) return false;
     const int pages = lines_.empty() ? 1 : lines_.back().page + 1;
     for (int page = 0; page < pages; ++page) {
-      if (page > 0) device_.newPage();
+      if (page > 0 && !device_.newPage()) return false;
       if (page == 0) FirstPage(painter);
       Report(painter, page);
       Footer(painter, page, pages);
     }
+    return painter.end();
   }
 
  private:
@@ -214,8 +216,8 @@ void UseWorksheetPage(QPagedPaintDevice& device) {
                                    QMarginsF(kMargin, kMargin, kMargin, kMargin), QPageLayout::Millimeter));
 }
 
-void PaintWorksheet(QPagedPaintDevice& device, const WorksheetContent& content) {
-  WorksheetPainter(device, content).Paint();
+bool PaintWorksheet(QPagedPaintDevice& device, const WorksheetContent& content) {
+  return WorksheetPainter(device, content).Paint();
 }
 
 QByteArray WorksheetPdf(const WorksheetContent& content) {

@@ -57,8 +57,9 @@ std::vector<PagedLine> PageReport(const WorksheetContent& content, const Workshe
 
 // A4 upright with the worksheet's margins, for a printer before its dialog and for the PDF.
 void UseWorksheetPage(QPagedPaintDevice& device);
-// Paints the worksheet on a printer or a PDF writer, page by page.
-void PaintWorksheet(QPagedPaintDevice& device, const WorksheetContent& content);
+// Paints the worksheet on a printer or a PDF writer, page by page; false when the device took
+// none of it or failed on the way (a printer gone, a print-to-file path that cannot be written).
+bool PaintWorksheet(QPagedPaintDevice& device, const WorksheetContent& content);
 // The worksheet as the bytes of a PDF file.
 QByteArray WorksheetPdf(const WorksheetContent& content);
 
