@@ -39,6 +39,7 @@ grep -q "<launchable type=\"desktop-id\">$(basename "$entry")</launchable>" "$me
   fail "the metadata does not name $(basename "$entry")"
 
 mime=$share/mime/packages/fazmer3.xml
+[ -f "$mime" ] || fail "no MIME type file $mime"
 lesson_type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$mime" 2>/dev/null)
 [ -n "$lesson_type" ] || fail "no lesson type in $mime"
 grep -q '<glob pattern="\*\.fazmer"/>' "$mime" || fail "$mime does not name *.fazmer"

@@ -103,6 +103,7 @@ real_window_once() {  # real_window_once FIELDS: one run in the real window, its
   for _ in $(seq 480); do grep -q '^fazmer3 timing:' "$log" && break; sleep 0.25; done
   kill "$app"
   wait "$app" 2>/dev/null || true
+  grep -q '^fazmer3 timing:' "$log" || { echo "the run in the real window did not end" >&2; return 1; }
   timing "$log"
 }
 

@@ -150,8 +150,8 @@ bool IncrementalDrawing::Revises(const DrawListRevision* revision, std::size_t n
   if (!revision || revision->revises == 0 || revision->revises != number_) return false;
   std::size_t oldAt = 0, newAt = 0;
   for (const KeptItems& kept : revision->kept) {
-    if (kept.oldBegin < oldAt || kept.newBegin < newAt || kept.count > entries_.size() - kept.oldBegin ||
-        kept.count > newCount - kept.newBegin)
+    if (kept.oldBegin < oldAt || kept.newBegin < newAt || kept.oldBegin > entries_.size() || kept.newBegin > newCount ||
+        kept.count > entries_.size() - kept.oldBegin || kept.count > newCount - kept.newBegin)
       return false;
     oldAt = kept.oldBegin + kept.count;
     newAt = kept.newBegin + kept.count;

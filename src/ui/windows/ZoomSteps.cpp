@@ -15,8 +15,6 @@ constexpr double kSameStep = 0.005;
 
 }  // namespace
 
-std::span<const int> ZoomStepPercents() { return kSteps; }
-
 double ZoomInFrom(double zoom) {
   for (int step : kSteps)
     if (step / 100.0 > zoom + kSameStep) return step / 100.0;

@@ -3,15 +3,12 @@
 #pragma once
 // The zooms the view offers, 50 % to 300 %, and the steps Ctrl+plus and Ctrl+minus go by.
 #include <optional>
-#include <span>
 
 namespace fazmer::ui {
 
 inline constexpr double kLeastZoom = 0.5, kGreatestZoom = 3.0;
 
-// The zooms Ctrl+plus and Ctrl+minus go by, in percent.
-std::span<const int> ZoomStepPercents();
-// The step above and below a zoom (which need not be a step: a resize may choose any zoom).
+// The step of Ctrl+plus and Ctrl+minus above and below a zoom (which need not be a step: a resize may choose any zoom).
 double ZoomInFrom(double zoom);
 double ZoomOutFrom(double zoom);
 // A zoom brought within 50 % to 300 %; none for a value that is not a finite number.
