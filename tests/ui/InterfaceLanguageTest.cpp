@@ -222,6 +222,20 @@ TEST(LanguageScriptTest, DefaultRunInEnglish) {
   EXPECT_EQ(Cyrillic(transcript), "");
 }
 
+// A lesson names the pace in Russian whatever the language shown; played with `language en`, its
+// `set Form1.Pace` still chooses it, as the English list shows it, and the shown text is taken too.
+TEST(LanguageScriptTest, PaceByItsLessonNameInEnglish) {
+  const ScriptResult run = RunScript(
+      "language en\nset Form1.Pace максимально\nshow Form1.Pace\nset Form1.Pace ×0,5\nshow Form1.Pace\n"
+      "set Form1.Pace fastest\nshow Form1.Pace\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const std::vector<std::string> shown = run.Starting("field Form1.Pace = ");
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[0], "field Form1.Pace = fastest");
+  EXPECT_EQ(shown[1], "field Form1.Pace = ×0.5");
+  EXPECT_EQ(shown[2], "field Form1.Pace = fastest");
+}
+
 // `language ru` first changes nothing of a Russian scenario's transcript; a language the program
 // does not speak is a line the runner cannot understand.
 TEST(LanguageScriptTest, RussianAsWithoutItAndUnknownRefused) {

@@ -139,8 +139,14 @@ void ScriptRunner::Set(const ScriptTarget& target, const std::string& text) {
   bool open = false;
   QWidget* control = Find(target, open);
   if (!open) return NotOpen(target);
+  StatusLine& status = app_.Form1().Status();
+  if (control == status.findChild<QComboBox*>("Pace")) {
+    // The pace as shown or as a lesson names it, so that a lesson plays in either language.
+    if (!status.SelectPace(QString::fromStdString(text))) throw ScriptError{"no such choice"};
+    return;
+  }
   if (auto* choice = qobject_cast<QComboBox*>(control)) {
-    // A list such as the pace takes one of its choices as shown.
+    // A list takes one of its choices as shown.
     int index = choice->findText(QString::fromStdString(text));
     if (index < 0) throw ScriptError{"no such choice"};
     choice->setCurrentIndex(index);

@@ -153,7 +153,7 @@ bool StatusLine::SelectPaceNamed(const std::string& name) {
 
 bool StatusLine::SelectPace(const QString& choice) {
   int index = pace_->findText(choice);
-  if (index < 0) return false;
+  if (index < 0) return SelectPaceNamed(choice.toStdString());
   pace_->setCurrentIndex(index);
   return true;
 }

@@ -33,7 +33,8 @@ class StatusLine : public QStatusBar {
   // folder of the file at `path` (when it names one) is elided in its middle before the rest.
   void ShowRun(const QString& text);
   void ShowOutcome(const QString& text, const QString& path);
-  // Selects a pace by its text as shown ("×1", "максимально"); false when there is none such.
+  // Selects a pace by its text as shown ("×1", "maximum") or by its name as a lesson writes it
+  // ("максимально"); false when there is none such.
   bool SelectPace(const QString& choice);
   double Pace() const { return pace_->currentData().toDouble(); }
   SoundSwitch& Sound() { return *sound_; }
