@@ -82,23 +82,19 @@ std::size_t PictureRecord::ListSize() const { return following_ ? remembered_.Si
 
 const DrawItem& PictureRecord::ListItem(std::size_t k) const { return remembered_.Item(k); }
 
-std::vector<bool> PictureRecord::TextsDrawnAgain() const {
-  const std::size_t count = operations_.size() + ListSize();
-  auto draw = [&](std::size_t k) -> std::pair<const DrawItem&, std::uint32_t> {
-    if (k < operations_.size()) return {operations_[k].item, operations_[k].frame};
-    return {ListItem(k - operations_.size()), CurrentFrame()};
-  };
+std::vector<bool> PictureRecord::TextsDrawnAgain(const std::vector<Draw>& draws) const {
   using Place = std::tuple<float, float, float, float, double, double, std::string_view>;
-  auto place = [&](const DrawItem& text, std::uint32_t frame) {
-    const PictureFrame& f = frames_[frame];
-    return Place{f.left, f.top, f.right, f.bottom, text.a, text.b, text.text};
-  };
   std::map<Place, std::size_t> last;
-  for (std::size_t k = 0; k < count; ++k)
-    if (auto [item, frame] = draw(k); item.kind == DrawItem::Kind::Text) last[place(item, frame)] = k;
-  std::vector<bool> again(count, false);
-  for (std::size_t k = 0; k < count; ++k)
-    if (auto [item, frame] = draw(k); item.kind == DrawItem::Kind::Text) again[k] = last[place(item, frame)] != k;
+  std::vector<bool> again(draws.size(), false);
+  for (std::size_t k = 0; k < draws.size(); ++k) {
+    const DrawItem& text = *draws[k].item;
+    if (text.kind != DrawItem::Kind::Text) continue;
+    const PictureFrame& f = frames_[draws[k].frame];
+    const auto [at, first] = last.try_emplace(Place{f.left, f.top, f.right, f.bottom, text.a, text.b, text.text}, k);
+    if (first) continue;
+    again[at->second] = true;
+    at->second = k;
+  }
   return again;
 }
 
@@ -114,11 +110,13 @@ void PictureRecord::Replay(Canvas& target) const {
     if (itemFrame != frame) setFrame(frame = itemFrame);
     DrawItemPlainly(item, target);
   };
-  const std::vector<bool> again = TextsDrawnAgain();
-  for (std::size_t k = 0; k < operations_.size(); ++k)
-    if (!again[k]) draw(operations_[k].item, operations_[k].frame);
-  for (std::size_t k = 0; k < ListSize(); ++k)
-    if (!again[operations_.size() + k]) draw(ListItem(k), CurrentFrame());
+  std::vector<Draw> draws;
+  draws.reserve(operations_.size() + ListSize());
+  for (const Operation& operation : operations_) draws.push_back({&operation.item, operation.frame});
+  for (std::size_t k = 0; k < ListSize(); ++k) draws.push_back({&ListItem(k), CurrentFrame()});
+  const std::vector<bool> again = TextsDrawnAgain(draws);
+  for (std::size_t k = 0; k < draws.size(); ++k)
+    if (!again[k]) draw(*draws[k].item, draws[k].frame);
   if (frame != CurrentFrame()) setFrame(CurrentFrame());
 }
 

@@ -61,11 +61,16 @@ class PictureRecord {
   // picture's frame. The target's size may differ: the frames map the picture onto it.
   void Replay(Canvas& target) const;
 
-  // Of the record's draws, its operations and then its last list's items, those that are a text
-  // drawn again later at the same place in the same frame. On Picture1 the later one leaves the
-  // pixels that both leave; a canvas that smooths its texts would show such a text bolder than
-  // the others, so the earlier ones are left out where the record is drawn again.
-  std::vector<bool> TextsDrawnAgain() const;
+  // An operation or an item of the last list, with the frame it is drawn in.
+  struct Draw {
+    const DrawItem* item;
+    std::uint32_t frame;
+  };
+  // Of these draws, in the order they are drawn, those that are a text drawn again later among
+  // them at the same place in the same frame. On Picture1 the later one leaves the pixels that
+  // both leave; a canvas that smooths its texts would show such a text bolder than the others, so
+  // the earlier ones are left out where the record is drawn again.
+  std::vector<bool> TextsDrawnAgain(const std::vector<Draw>& draws) const;
 
   // For painters that draw parts of the picture again.
   // Counts the restarts: a different count is a different picture.

@@ -131,25 +131,32 @@ void ScaledPicture::MarkChanges(const PictureRecord& record) {
 
 void ScaledPicture::Paint(const PictureRecord& record, bool confined) {
   canvas_.Confine(confined ? &marks_ : nullptr);
-  const std::vector<bool> again = record.TextsDrawnAgain();
-  std::size_t next = 0;
-  auto draw = [&](const DrawItem& item, const QRect& box) {
-    if (next < again.size() && again[next++]) return;
+  // What reaches the marked tiles first, then it is drawn: of a text drawn again in place only
+  // the last, which reaches the same tiles.
+  std::vector<PictureRecord::Draw> draws;
+  auto reaches = [&](const DrawItem& item, std::uint32_t frame, const QRect& box) {
     if (confined && !marks_.Any(box)) return;
     // A line or a circle reaches much less than its box.
     const bool thin = item.kind == DrawItem::Kind::Line || item.kind == DrawItem::Kind::Circle;
     if (confined && thin && !canvas_.Touches(item, marks_)) return;
-    canvas_.Draw(item);
+    draws.push_back({&item, frame});
   };
-  UseFrame(record, 0);
-  canvas_.Clear();
   const std::vector<PictureRecord::Operation>& operations = record.Operations();
   for (std::size_t k = 0; k < operations.size(); ++k) {
     UseFrame(record, operations[k].frame);
-    draw(operations[k].item, operationBoxes_[k]);
+    reaches(operations[k].item, operations[k].frame, operationBoxes_[k]);
   }
   UseFrame(record, record.CurrentFrame());
-  for (const Shown& shown : shown_) draw(shown.item, shown.box);
+  for (const Shown& shown : shown_) reaches(shown.item, record.CurrentFrame(), shown.box);
+  const std::vector<bool> again = record.TextsDrawnAgain(draws);
+  UseFrame(record, 0);
+  canvas_.Clear();
+  for (std::size_t k = 0; k < draws.size(); ++k) {
+    if (again[k]) continue;
+    UseFrame(record, draws[k].frame);
+    canvas_.Draw(*draws[k].item);
+  }
+  UseFrame(record, record.CurrentFrame());
   canvas_.Confine(nullptr);
 }
 
