@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 namespace fazmer::ui {
 
@@ -73,29 +74,43 @@ inline bool CircleCanTouch(double pcx, double pcy, double pr, QSize size) {
   return CirclePixels(pcx, pcy, pr, size).has_value();
 }
 
-// One octant of a midpoint circle outline: the steps (x, y) from (r, 0) to where x meets y,
-// placed as (cx + SX·x, cy + SY·y), or with `Swap` as (cx + SX·y, cy + SY·x). The coordinate y
-// moves by one pixel a step, so the octant ends where it has left the picture that way.
-template <int SX, int SY, bool Swap, class Plot>
-void PlotOctant(const PixelCircle& circle, QSize size, Plot& plot) {
-  const int cx = circle.cx, cy = circle.cy;
-  // Where y leaves the picture, as a step count: beyond it every pixel would fall outside.
-  const int origin = Swap ? cx : cy, extent = Swap ? size.width() : size.height(), sign = Swap ? SX : SY;
-  const long long leave = sign > 0 ? static_cast<long long>(extent) - origin : static_cast<long long>(origin) + 1;
-  if (leave <= 0) return;
-  const int last = static_cast<int>(std::min<long long>(leave - 1, circle.r));
-  int x = circle.r, err = 1 - circle.r;
+// The steps of a midpoint circle outline's octant from (r, 0): x for y = 0, 1, ... while x
+// meets y, up to y = `last`. Every octant takes the same steps, so they are found once a circle.
+inline void OctantSteps(int r, int last, std::vector<int>& xs) {
+  xs.clear();
+  int x = r, err = 1 - r;
   for (int y = 0; y <= last && x >= y; ++y) {
-    if constexpr (Swap)
-      plot(cx + SX * y, cy + SY * x);
-    else
-      plot(cx + SX * x, cy + SY * y);
+    xs.push_back(x);
     if (err < 0) {
       err += 2 * y + 3;
     } else {
       --x;
       err += 2 * (y - x) + 3;
     }
+  }
+}
+
+// Where an octant's y leaves the picture, as a step count; not positive when it starts outside.
+// The coordinate y moves by one pixel a step, so beyond it every pixel falls outside.
+template <int SX, int SY, bool Swap>
+long long OctantLeaves(const PixelCircle& circle, QSize size) {
+  const int origin = Swap ? circle.cx : circle.cy, extent = Swap ? size.width() : size.height(), sign = Swap ? SX : SY;
+  return sign > 0 ? static_cast<long long>(extent) - origin : static_cast<long long>(origin) + 1;
+}
+
+// One octant of the outline, its steps (x, y) placed as (cx + SX·x, cy + SY·y), or with `Swap`
+// as (cx + SX·y, cy + SY·x), up to where it leaves the picture.
+template <int SX, int SY, bool Swap, class Plot>
+void PlotOctant(const PixelCircle& circle, QSize size, const std::vector<int>& xs, Plot& plot) {
+  const long long leave = OctantLeaves<SX, SY, Swap>(circle, size);
+  if (leave <= 0) return;
+  const int cx = circle.cx, cy = circle.cy;
+  const int steps = static_cast<int>(std::min<long long>(leave, static_cast<long long>(xs.size())));
+  for (int y = 0; y < steps; ++y) {
+    if constexpr (Swap)
+      plot(cx + SX * y, cy + SY * xs[y]);
+    else
+      plot(cx + SX * xs[y], cy + SY * y);
   }
 }
 
@@ -113,14 +128,28 @@ QRect PlotCircle(const PixelCircle& circle, QSize size, Plot&& plot) {
   auto meets = [&](int x0, int x1, int y0, int y1) {
     return x1 >= 0 && x0 < size.width() && y1 >= 0 && y0 < size.height();
   };
-  if (meets(cx + near, cx + r, cy, cy + side)) PlotOctant<1, 1, false>(circle, size, plot);
-  if (meets(cx, cx + side, cy + near, cy + r)) PlotOctant<1, 1, true>(circle, size, plot);
-  if (meets(cx - side, cx, cy + near, cy + r)) PlotOctant<-1, 1, true>(circle, size, plot);
-  if (meets(cx - r, cx - near, cy, cy + side)) PlotOctant<-1, 1, false>(circle, size, plot);
-  if (meets(cx - r, cx - near, cy - side, cy)) PlotOctant<-1, -1, false>(circle, size, plot);
-  if (meets(cx - side, cx, cy - r, cy - near)) PlotOctant<-1, -1, true>(circle, size, plot);
-  if (meets(cx, cx + side, cy - r, cy - near)) PlotOctant<1, -1, true>(circle, size, plot);
-  if (meets(cx + near, cx + r, cy - side, cy)) PlotOctant<1, -1, false>(circle, size, plot);
+  const bool meet[8] = {meets(cx + near, cx + r, cy, cy + side), meets(cx, cx + side, cy + near, cy + r),
+                        meets(cx - side, cx, cy + near, cy + r), meets(cx - r, cx - near, cy, cy + side),
+                        meets(cx - r, cx - near, cy - side, cy), meets(cx - side, cx, cy - r, cy - near),
+                        meets(cx, cx + side, cy - r, cy - near), meets(cx + near, cx + r, cy - side, cy)};
+  const long long leaves[8] = {OctantLeaves<1, 1, false>(circle, size),   OctantLeaves<1, 1, true>(circle, size),
+                               OctantLeaves<-1, 1, true>(circle, size),   OctantLeaves<-1, 1, false>(circle, size),
+                               OctantLeaves<-1, -1, false>(circle, size), OctantLeaves<-1, -1, true>(circle, size),
+                               OctantLeaves<1, -1, true>(circle, size),   OctantLeaves<1, -1, false>(circle, size)};
+  long long steps = 0;
+  for (int k = 0; k < 8; ++k)
+    if (meet[k]) steps = std::max(steps, std::min<long long>(leaves[k], static_cast<long long>(r) + 1));
+  // Reused from circle to circle, so that a refresh's circles allocate nothing.
+  thread_local std::vector<int> xs;
+  OctantSteps(r, static_cast<int>(steps) - 1, xs);
+  if (meet[0]) PlotOctant<1, 1, false>(circle, size, xs, plot);
+  if (meet[1]) PlotOctant<1, 1, true>(circle, size, xs, plot);
+  if (meet[2]) PlotOctant<-1, 1, true>(circle, size, xs, plot);
+  if (meet[3]) PlotOctant<-1, 1, false>(circle, size, xs, plot);
+  if (meet[4]) PlotOctant<-1, -1, false>(circle, size, xs, plot);
+  if (meet[5]) PlotOctant<-1, -1, true>(circle, size, xs, plot);
+  if (meet[6]) PlotOctant<1, -1, true>(circle, size, xs, plot);
+  if (meet[7]) PlotOctant<1, -1, false>(circle, size, xs, plot);
   return QRect(cx - r, cy - r, 2 * r + 1, 2 * r + 1);
 }
 
