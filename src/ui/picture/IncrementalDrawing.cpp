@@ -51,19 +51,26 @@ void IncrementalDrawing::Forget() {
   for (auto& covers : covers_) covers.clear();
 }
 
-void IncrementalDrawing::Remember(const DrawList& items, std::uint64_t number) {
+void IncrementalDrawing::DrawAll(const DrawList& items, QImage& image, std::uint64_t number) {
   number_ = number;
   entries_.clear();
   entries_.reserve(items.size());
-  for (const DrawItem& item : items)
-    entries_.push_back({item, std::make_shared<const TileFootprint>(pixels_.Of(item))});
+  const TileGrid& grid = pixels_.Grid();
+  const TilePixels target(image);
+  // Every item is opaque: painting its pixels in list order leaves what drawing it leaves.
+  for (const DrawItem& item : items) {
+    auto pixels = std::make_shared<const TileFootprint>(pixels_.Of(item));
+    const QRgb rgb = PaintColour(item);
+    for (const TileMask& mask : pixels->tiles) PaintTileBits(grid, mask.tile, mask.bits, rgb, target);
+    entries_.push_back({item, std::move(pixels)});
+  }
   IndexAll();
   known_ = true;
 }
 
 void IncrementalDrawing::IndexAll() {
   for (auto& covers : covers_) covers.clear();
-  for (std::uint32_t entry = 0; entry < entries_.size(); ++entry) {
+  for (auto entry = static_cast<std::uint32_t>(entries_.size()); entry-- > 0;) {
     const QRgb rgb = PaintColour(entries_[entry].item);
     for (const TileMask& mask : entries_[entry].pixels->tiles) covers_[mask.tile].push_back({entry, rgb, mask.bits});
   }
@@ -74,7 +81,7 @@ void IncrementalDrawing::Reindex(std::uint32_t entry, const DrawItem& item,
   const QRgb rgb = PaintColour(item);
   auto at = [entry](std::vector<Cover>& covers) {
     return std::lower_bound(covers.begin(), covers.end(), entry,
-                            [](const Cover& c, std::uint32_t e) { return c.entry < e; });
+                            [](const Cover& c, std::uint32_t e) { return c.entry > e; });
   };
   const TileFootprint &before = *entries_[entry].pixels, &after = *pixels;
   auto b = before.tiles.begin(), a = after.tiles.begin();
@@ -261,11 +268,11 @@ void IncrementalDrawing::PaintMarked(QImage& image) {
   const TileGrid& grid = pixels_.Grid();
   const TilePixels target(image);
   marked_.ForEach([&](std::uint32_t tile) {
-    // From the last item back: a pixel takes the colour of the last item that covers it, so each
+    // From the last item down: a pixel takes the colour of the last item that covers it, so each
     // marked pixel is painted once, by that item.
     TileBits left = dirty_[tile];
     const std::vector<Cover>& covers = covers_[tile];
-    for (auto cover = covers.rbegin(); cover != covers.rend() && !NoBits(left); ++cover) {
+    for (auto cover = covers.begin(); cover != covers.end() && !NoBits(left); ++cover) {
       const TileBits& bits = cover->bits;
       const TileBits painted{bits[0] & left[0], bits[1] & left[1], bits[2] & left[2], bits[3] & left[3]};
       if (NoBits(painted)) continue;

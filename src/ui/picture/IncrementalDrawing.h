@@ -38,8 +38,9 @@ class IncrementalDrawing {
   const DrawItem& Item(std::size_t k) const { return entries_[k].item; }
   // Something else drew on the picture or the frame changed.
   void Forget();
-  // The list has just been drawn plainly over the picture; `number` is its revision's, 0 for none.
-  void Remember(const DrawList& items, std::uint64_t number = 0);
+  // Draws the whole list over the picture, item after item, as the plain drawing does, and
+  // remembers it; `number` is its revision's, 0 for none.
+  void DrawAll(const DrawList& items, QImage& image, std::uint64_t number = 0);
   // Draws the list over the picture the remembered list left and remembers it; returns the
   // changed parts of the picture as rows of tiles, valid until the next Draw. Only when Knows().
   // A revision is used when it revises the remembered list.
@@ -93,13 +94,15 @@ class IncrementalDrawing {
   std::vector<TileBits> dirty_;  // per tile, the marked pixels
   TileSet marked_;               // the tiles with marked pixels
   // An item's pixels in one tile, with the colour it paints them; the pixels are held here, next
-  // to those of the tile's other items, for the repaint that goes through them.
+  // to those of the tile's other items, for the repaint that goes through them from the top.
   struct Cover {
     std::uint32_t entry;
     QRgb rgb;
     TileBits bits;
   };
-  std::vector<std::vector<Cover>> covers_;  // per tile, in list order
+  // Per tile, the last item of the list first: the items a refresh changes most, the front and
+  // the paths, are drawn first, so their covers move at the vector's end.
+  std::vector<std::vector<Cover>> covers_;
   Differences differences_;
   Footprints incoming_;
   std::vector<QRect> changedRows_;

@@ -136,22 +136,23 @@ void RasterCanvas::DrawListed(const DrawList& items, const DrawListRevision* rev
         std::vector<std::string> lines = SplitPrintedLines(item.text);
         for (std::size_t k = 0; k < lines.size(); ++k) trace.onPrint(item.a, item.b, static_cast<int>(k), lines[k]);
       }
-  if (!incremental_.Knows() || clip_ != image_.rect()) {
+  if (clip_ != image_.rect()) {
     drawingList_ = true;
     DrawItemsPlainly(items, *this);
     drawingList_ = false;
     Changed(image_.rect());
-    if (clip_ == image_.rect()) {
-      incremental_.Remember(items, revision ? revision->number : 0);
-      record_.FollowRemembered();
-    } else {
-      record_.KeepRemembered();
-      record_.AddList(items);
-      incremental_.Forget();
-    }
+    record_.KeepRemembered();
+    record_.AddList(items);
+    incremental_.Forget();
     return;
   }
-  for (const QRect& rows : incremental_.Draw(items, image_, revision)) Changed(rows);
+  if (incremental_.Knows()) {
+    for (const QRect& rows : incremental_.Draw(items, image_, revision)) Changed(rows);
+  } else {
+    incremental_.DrawAll(items, image_, revision ? revision->number : 0);
+    Changed(image_.rect());
+    record_.FollowRemembered();
+  }
   // The position the plain drawing leaves: below the last text.
   auto lastText = std::find_if(items.rbegin(), items.rend(),
                                [](const DrawItem& item) { return item.kind == DrawItem::Kind::Text; });
