@@ -2,12 +2,17 @@
 // Copyright 2026 the Fazmer3 maintainers
 #include "ui/picture/ItemPixels.h"
 
+#include <QPainter>
 #include <algorithm>
+
+#include "experiment/PrintedLines.h"
 
 namespace fazmer::ui {
 namespace {
 
 constexpr QRgb kUnpainted = 0xffffffff;
+// Enough for every number and label of a picture; beyond it the lines are found afresh.
+constexpr std::size_t kKeptLinePatterns = 4096;
 
 PixelForm NoPixels() { return {PixelForm::Shape::kNone, {}}; }
 
@@ -104,23 +109,47 @@ void ItemPixels::AddSinePoints(const SineRun& sine, std::int32_t first, std::int
 }
 
 void ItemPixels::AddText(const DrawItem& text) {
-  if (!NearPixel(geometry_.PixelX(text.a), geometry_.PixelY(text.b))) return;
-  // The text's bounds with a margin of a line all round, for glyphs that overhang them.
+  const double px = geometry_.PixelX(text.a), py = geometry_.PixelY(text.b);
+  if (!NearPixel(px, py)) return;
+  // Each line is painted on its own: the first where the text begins, the others from the
+  // frame's left edge, a line height apart.
+  int lineNo = 0;
+  for (const std::string& line : SplitPrintedLines(text.text)) {
+    const int left = lineNo == 0 ? RoundPixel(px) : RoundPixel(geometry_.PixelX(geometry_.Left()));
+    const int top = RoundPixel(py) + lineNo * geometry_.LineHeight();
+    for (const QPoint& pixel : LinePattern(line, QPoint(left, top))) builder_.Add(left + pixel.x(), top + pixel.y());
+    ++lineNo;
+  }
+}
+
+const std::vector<QPoint>& ItemPixels::LinePattern(const std::string& line, QPoint topLeft) {
+  if (auto known = linePatterns_.find(line); known != linePatterns_.end()) return known->second;
+  // The line's bounds with a margin of a line all round, for glyphs that overhang them.
   const int margin = geometry_.LineHeight();
-  const QRect area = geometry_.TextBounds(text.a, text.b, text.text).adjusted(-margin, -margin, margin, margin) &
-                     QRect(QPoint(0, 0), grid_.Size());
-  if (area.isEmpty()) return;
-  if (scratch_.isNull()) scratch_ = QImage(grid_.Size(), QImage::Format_RGB32);
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    QRgb* row = reinterpret_cast<QRgb*>(scratch_.scanLine(y));
-    std::fill(row + area.left(), row + area.right() + 1, kUnpainted);
+  // A line that begins beyond the picture's right edge, or lies wholly above or below it, has
+  // nothing to show there whatever its glyphs: its pattern is not worth painting.
+  const QSize size = grid_.Size();
+  static const std::vector<QPoint> kNone;
+  if (topLeft.x() - 2 - margin >= size.width() || topLeft.y() - margin >= size.height() ||
+      topLeft.y() + 2 * margin <= 0)
+    return kNone;
+  if (linePatterns_.size() >= kKeptLinePatterns) linePatterns_.clear();
+  const QString shown = QString::fromStdString(line);
+  const QRect area = geometry_.LineBounds(QPoint(0, 0), shown).adjusted(-margin, -margin, margin, margin);
+  QImage scratch(area.size(), QImage::Format_RGB32);
+  scratch.fill(kUnpainted);
+  {
+    QPainter painter(&scratch);
+    geometry_.PaintLine(painter, -area.topLeft(), shown);
   }
-  geometry_.PaintText(scratch_, area, text.a, text.b, text.text);
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    const QRgb* row = reinterpret_cast<const QRgb*>(scratch_.constScanLine(y));
-    for (int x = area.left(); x <= area.right(); ++x)
-      if (row[x] != kUnpainted) builder_.Add(x, y);
+  std::vector<QPoint> pixels;
+  const int width = area.width(), height = area.height();
+  for (int y = 0; y < height; ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+    for (int x = 0; x < width; ++x)
+      if (row[x] != kUnpainted) pixels.push_back(area.topLeft() + QPoint(x, y));
   }
+  return linePatterns_.emplace(line, std::move(pixels)).first->second;
 }
 
 }  // namespace fazmer::ui

@@ -7,6 +7,9 @@
 #include <QPoint>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "ports/DrawList.h"
 #include "ui/picture/PictureGeometry.h"
@@ -32,11 +35,15 @@ class ItemPixels {
   std::optional<QPoint> PointOf(const DrawItem& point) const;
   void AddSinePoints(const SineRun& sine, std::int32_t first, std::int32_t last);
   void AddText(const DrawItem& text);
+  // The pixels a line of text sets, from its top left; painted once a line, on an image of its
+  // own, and kept. None for a line at `topLeft` that the picture cannot show.
+  const std::vector<QPoint>& LinePattern(const std::string& line, QPoint topLeft);
 
   const PictureGeometry& geometry_;
   TileGrid grid_;
   FootprintBuilder builder_;
-  QImage scratch_;  // texts are painted here, at their place, to see which pixels they set
+  // A run prints the same numbers again and again, on the grid and beside every period.
+  std::unordered_map<std::string, std::vector<QPoint>> linePatterns_;
 };
 
 }  // namespace fazmer::ui

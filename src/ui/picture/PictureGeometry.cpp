@@ -53,16 +53,25 @@ double PictureGeometry::PixelsPerUnitY() const { return size_.height() / (static
 QRect PictureGeometry::TextBounds(double x, double y, const std::string& text) const {
   double px = PixelX(x), py = PixelY(y);
   if (!NearPixel(px, py)) return {};
-  QFontMetrics metrics(font_);
   QRect bounds;
   int lineNo = 0;
   for (const std::string& line : SplitPrintedLines(text)) {
     int left = lineNo == 0 ? RoundPixel(px) : RoundPixel(PixelX(left_));
-    int width = metrics.horizontalAdvance(QString::fromStdString(line)) + lineHeight_;  // italics and overhang
-    bounds |= QRect(left - 2, RoundPixel(py) + lineNo * lineHeight_, width + 4, lineHeight_);
+    bounds |= LineBounds(QPoint(left, RoundPixel(py) + lineNo * lineHeight_), QString::fromStdString(line));
     ++lineNo;
   }
   return bounds;
+}
+
+QRect PictureGeometry::LineBounds(QPoint topLeft, const QString& line) const {
+  int width = QFontMetrics(font_).horizontalAdvance(line) + lineHeight_;  // italics and overhang
+  return QRect(topLeft.x() - 2, topLeft.y(), width + 4, lineHeight_);
+}
+
+void PictureGeometry::PaintLine(QPainter& painter, QPoint topLeft, const QString& line) const {
+  painter.setFont(font_);
+  painter.setPen(Qt::black);
+  painter.drawText(topLeft.x(), topLeft.y() + ascent_, line);
 }
 
 void PictureGeometry::PaintText(QImage& target, const QRect& clip, double x, double y, const std::string& text) const {
@@ -74,12 +83,10 @@ void PictureGeometry::PaintText(QImage& target, const QRect& clip, double x, dou
 void PictureGeometry::PaintText(QPainter& painter, double x, double y, const std::string& text) const {
   double px = PixelX(x), py = PixelY(y);
   if (!NearPixel(px, py)) return;
-  painter.setFont(font_);
-  painter.setPen(Qt::black);
   int lineNo = 0;
   for (const std::string& line : SplitPrintedLines(text)) {
     int left = lineNo == 0 ? RoundPixel(px) : RoundPixel(PixelX(left_));
-    painter.drawText(left, RoundPixel(py) + lineNo * lineHeight_ + ascent_, QString::fromStdString(line));
+    PaintLine(painter, QPoint(left, RoundPixel(py) + lineNo * lineHeight_), QString::fromStdString(line));
     ++lineNo;
   }
 }

@@ -6,8 +6,10 @@
 // pixels take it instead of the canvas.
 #include <QFont>
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <optional>
 #include <string>
 
@@ -54,6 +56,10 @@ class PictureGeometry {
   void PaintText(QImage& target, const QRect& clip, double x, double y, const std::string& text) const;
   // The same with a painter whose coordinates are the picture's pixels, in black.
   void PaintText(QPainter& painter, double x, double y, const std::string& text) const;
+  // One line with its top left at a pixel: the pixels it would cover, and the line painted in
+  // black. Both move with the pixel and nothing else.
+  QRect LineBounds(QPoint topLeft, const QString& line) const;
+  void PaintLine(QPainter& painter, QPoint topLeft, const QString& line) const;
 
  private:
   QSize size_;
