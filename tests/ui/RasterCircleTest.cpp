@@ -53,9 +53,9 @@ TEST(RasterCircleTest, PlotsTheWholeOutlineInsideThePicture) {
     int cx, cy, r;
   };
   // Inside, across each edge and corner, far outside with a radius reaching in, the smallest.
-  const Case cases[] = {{50, 30, 20}, {50, 30, 0},    {50, 30, 1},     {-10, 30, 25},  {110, 30, 25},
-                        {50, -15, 30}, {50, 70, 30},  {-5, -5, 40},    {104, 64, 40},  {50, 30, 200},
-                        {-300, 30, 340}, {50, 500, 475}, {400, -400, 600}, {99, 59, 1}, {0, 0, 0}};
+  const Case cases[] = {{50, 30, 20},    {50, 30, 0},    {50, 30, 1},      {-10, 30, 25}, {110, 30, 25},
+                        {50, -15, 30},   {50, 70, 30},   {-5, -5, 40},     {104, 64, 40}, {50, 30, 200},
+                        {-300, 30, 340}, {50, 500, 475}, {400, -400, 600}, {99, 59, 1},   {0, 0, 0}};
   for (const Case& c : cases) {
     const ui::PixelCircle circle{c.cx, c.cy, c.r};
     EXPECT_EQ(Plotted(circle, size), WholeOutlineInside(circle, size)) << c.cx << ", " << c.cy << ", r " << c.r;

@@ -52,16 +52,37 @@ class TileGrid {
   explicit TileGrid(QSize size)
       : size_(size),
         across_((size.width() + kTileSide - 1) / kTileSide),
-        down_((size.height() + kTileSide - 1) / kTileSide) {}
+        down_((size.height() + kTileSide - 1) / kTileSide),
+        reciprocal_(across_ > 0 ? ((std::uint64_t{1} << kShift) + static_cast<unsigned>(across_) - 1) /
+                                      static_cast<unsigned>(across_)
+                                : 0),
+        exact_(static_cast<std::uint64_t>(across_) * static_cast<std::uint64_t>(across_) *
+                       static_cast<std::uint64_t>(down_) <
+                   (std::uint64_t{1} << kShift) &&
+               static_cast<std::uint64_t>(across_) * static_cast<std::uint64_t>(down_) < (std::uint64_t{1} << 24)) {}
   QSize Size() const { return size_; }
   int Across() const { return across_; }
   int Count() const { return across_ * down_; }
-  int Left(std::uint32_t tile) const { return static_cast<int>(tile) % across_ * kTileSide; }
-  int Top(std::uint32_t tile) const { return static_cast<int>(tile) / across_ * kTileSide; }
+  int Left(std::uint32_t tile) const {
+    return static_cast<int>(tile - RowOf(tile) * static_cast<std::uint32_t>(across_)) * kTileSide;
+  }
+  int Top(std::uint32_t tile) const { return static_cast<int>(RowOf(tile)) * kTileSide; }
 
  private:
+  // The row of a tile, tile / across, by a multiplication: a division on the path of every
+  // repainted tile costs more than the painting. Exact while tile · across < 2^kShift, which
+  // holds for every tile of a grid with across² · down below it (and the product stays within
+  // 64 bits for fewer than 2^24 tiles); any other grid divides.
+  static constexpr int kShift = 40;
+  std::uint32_t RowOf(std::uint32_t tile) const {
+    if (!exact_) return tile / static_cast<std::uint32_t>(across_);
+    return static_cast<std::uint32_t>((std::uint64_t{tile} * reciprocal_) >> kShift);
+  }
+
   QSize size_;
   int across_, down_;
+  std::uint64_t reciprocal_;  // 2^kShift / across, rounded up
+  bool exact_;
 };
 
 // A set of tiles of a picture, gone through in the order of their indexes without sorting.
