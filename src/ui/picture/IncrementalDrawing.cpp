@@ -61,7 +61,7 @@ void IncrementalDrawing::DrawAll(const DrawList& items, QImage& image, std::uint
   for (const DrawItem& item : items) {
     auto pixels = std::make_shared<const TileFootprint>(pixels_.Of(item));
     const QRgb rgb = PaintColour(item);
-    for (const TileMask& mask : pixels->tiles) PaintTileBits(grid, mask.tile, mask.bits, rgb, target);
+    for (const TileMask& mask : pixels->tiles) PaintTileBits(target, target.Corner(grid, mask.tile), mask.bits, rgb);
     entries_.push_back({item, std::move(pixels)});
   }
   IndexAll();
@@ -272,11 +272,12 @@ void IncrementalDrawing::PaintMarked(QImage& image) {
     // marked pixel is painted once, by that item.
     TileBits left = dirty_[tile];
     const std::vector<Cover>& covers = covers_[tile];
+    unsigned char* const corner = target.Corner(grid, tile);
     for (auto cover = covers.begin(); cover != covers.end() && !NoBits(left); ++cover) {
       const TileBits& bits = cover->bits;
       const TileBits painted{bits[0] & left[0], bits[1] & left[1], bits[2] & left[2], bits[3] & left[3]};
       if (NoBits(painted)) continue;
-      PaintTileBits(grid, tile, painted, cover->rgb, target);
+      PaintTileBits(target, corner, painted, cover->rgb);
       for (std::size_t w = 0; w < left.size(); ++w) left[w] &= ~painted[w];
     }
     dirty_[tile] = {};

@@ -44,8 +44,7 @@ TileFootprint FootprintBuilder::Take() {
 
 TilePixels::TilePixels(QImage& image) : bits(image.bits()), bytesPerLine(image.bytesPerLine()) {}
 
-void PaintTileBits(const TileGrid& grid, std::uint32_t tile, const TileBits& bits, QRgb rgb, const TilePixels& pixels) {
-  unsigned char* const corner = pixels.bits + grid.Top(tile) * pixels.bytesPerLine + grid.Left(tile) * sizeof(QRgb);
+void PaintTileBits(const TilePixels& pixels, unsigned char* corner, const TileBits& bits, QRgb rgb) {
   // Four rows of the tile a word, bit by bit: a tile holds few of an outline's pixels.
   for (std::size_t word = 0; word < bits.size(); ++word) {
     unsigned char* const rows = corner + static_cast<long long>(word) * 4 * pixels.bytesPerLine;

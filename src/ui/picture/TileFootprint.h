@@ -164,11 +164,15 @@ class FootprintBuilder {
 // costs more than painting a mask).
 struct TilePixels {
   explicit TilePixels(QImage& image);
+  // The top left pixel of a tile, where its painting starts.
+  unsigned char* Corner(const TileGrid& grid, std::uint32_t tile) const {
+    return bits + grid.Top(tile) * bytesPerLine + grid.Left(tile) * static_cast<long long>(sizeof(QRgb));
+  }
   unsigned char* bits;
   long long bytesPerLine;
 };
 
-// Sets the given pixels of one tile in the picture to a colour.
-void PaintTileBits(const TileGrid& grid, std::uint32_t tile, const TileBits& bits, QRgb rgb, const TilePixels& pixels);
+// Sets the given pixels of the tile at `corner` in the picture to a colour.
+void PaintTileBits(const TilePixels& pixels, unsigned char* corner, const TileBits& bits, QRgb rgb);
 
 }  // namespace fazmer::ui
