@@ -79,9 +79,13 @@ void IncrementalDrawing::IndexAll() {
 void IncrementalDrawing::Reindex(std::uint32_t entry, const DrawItem& item,
                                  std::shared_ptr<const TileFootprint> pixels) {
   const QRgb rgb = PaintColour(item);
+  // The first cover of an item at or below the entry. The items a refresh changes lie low in the
+  // list, at the end of the covers: a few steps back from it find them before a search would.
   auto at = [entry](std::vector<Cover>& covers) {
-    return std::lower_bound(covers.begin(), covers.end(), entry,
-                            [](const Cover& c, std::uint32_t e) { return c.entry > e; });
+    auto end = covers.end();
+    for (int step = 0; step < 8 && end != covers.begin(); ++step, --end)
+      if ((end - 1)->entry > entry) return end;
+    return std::lower_bound(covers.begin(), end, entry, [](const Cover& c, std::uint32_t e) { return c.entry > e; });
   };
   const TileFootprint &before = *entries_[entry].pixels, &after = *pixels;
   auto b = before.tiles.begin(), a = after.tiles.begin();
