@@ -42,16 +42,32 @@ TileFootprint FootprintBuilder::Take() {
   return footprint;
 }
 
-TilePixels::TilePixels(QImage& image) : bits(image.bits()), bytesPerLine(image.bytesPerLine()) {}
+namespace {
+
+// The offsets for the last line length asked for: a picture keeps its size from refresh to refresh.
+const std::ptrdiff_t* OffsetsFor(long long bytesPerLine) {
+  thread_local long long line = -1;
+  thread_local std::array<std::ptrdiff_t, kTileSide * kTileSide> offsets;
+  if (line != bytesPerLine) {
+    line = bytesPerLine;
+    for (int bit = 0; bit < kTileSide * kTileSide; ++bit)
+      offsets[static_cast<std::size_t>(bit)] =
+          bit / kTileSide * bytesPerLine + bit % kTileSide * static_cast<std::ptrdiff_t>(sizeof(QRgb));
+  }
+  return offsets.data();
+}
+
+}  // namespace
+
+TilePixels::TilePixels(QImage& image)
+    : bits(image.bits()), bytesPerLine(image.bytesPerLine()), offsets(OffsetsFor(bytesPerLine)) {}
 
 void PaintTileBits(const TilePixels& pixels, unsigned char* corner, const TileBits& bits, QRgb rgb) {
-  // Four rows of the tile a word, bit by bit: a tile holds few of an outline's pixels.
+  // Bit by bit: a tile holds few of an outline's pixels.
   for (std::size_t word = 0; word < bits.size(); ++word) {
-    unsigned char* const rows = corner + static_cast<long long>(word) * 4 * pixels.bytesPerLine;
-    for (std::uint64_t rest = bits[word]; rest != 0; rest &= rest - 1) {
-      const int bit = std::countr_zero(rest);
-      reinterpret_cast<QRgb*>(rows + bit / kTileSide * pixels.bytesPerLine)[bit % kTileSide] = rgb;
-    }
+    const std::ptrdiff_t* const offsets = pixels.offsets + word * 64;
+    for (std::uint64_t rest = bits[word]; rest != 0; rest &= rest - 1)
+      *reinterpret_cast<QRgb*>(corner + offsets[std::countr_zero(rest)]) = rgb;
   }
 }
 

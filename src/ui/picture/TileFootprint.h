@@ -170,6 +170,9 @@ struct TilePixels {
   }
   unsigned char* bits;
   long long bytesPerLine;
+  // Where each of a tile's 256 pixels lies from its corner, in the order of the tile's bits, so
+  // that painting a pixel is a look-up and a store.
+  const std::ptrdiff_t* offsets;
 };
 
 // Sets the given pixels of the tile at `corner` in the picture to a colour.
