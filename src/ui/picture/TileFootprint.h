@@ -128,11 +128,11 @@ class FootprintBuilder {
     const auto ux = static_cast<unsigned>(x), uy = static_cast<unsigned>(y);
     if (ux >= width_ || uy >= height_) return;
     const unsigned tile = (uy / kTileSide) * across_ + ux / kTileSide;
-    const unsigned row = uy % kTileSide, column = ux % kTileSide;
     TileBits& bits = dense_[tile];
-    std::uint64_t& word = bits[row / 4];
+    const unsigned bit = BitOf(ux, uy);
+    std::uint64_t& word = bits[bit / 64];
     if (word == 0 && NoBits(bits)) touched_.Insert(tile);  // mostly decided by the first test
-    word |= std::uint64_t{1} << ((row % 4) * kTileSide + column);
+    word |= std::uint64_t{1} << (bit % 64);
   }
   // The same for a pixel next to the one added before it, as along a line: its tile is most
   // often that pixel's, kept at hand.
@@ -144,8 +144,8 @@ class FootprintBuilder {
       lastTile_ = tile;
       touched_.Insert(tile);
     }
-    const unsigned row = uy % kTileSide, column = ux % kTileSide;
-    dense_[tile][row / 4] |= std::uint64_t{1} << ((row % 4) * kTileSide + column);
+    const unsigned bit = BitOf(ux, uy);
+    dense_[tile][bit / 64] |= std::uint64_t{1} << (bit % 64);
   }
   // The pixels (x0, y) to (x1, y), x0 <= x1, as a horizontal line has them: a tile's part of the
   // row at once. Those outside the picture are ignored.
@@ -154,6 +154,9 @@ class FootprintBuilder {
   TileFootprint Take();
 
  private:
+  // A pixel's bit in its tile: rows of sixteen, four rows a word.
+  static unsigned BitOf(unsigned x, unsigned y) { return y % kTileSide * kTileSide + x % kTileSide; }
+
   unsigned width_, height_, across_;
   std::vector<TileBits> dense_;
   TileSet touched_;
