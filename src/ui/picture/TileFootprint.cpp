@@ -31,14 +31,16 @@ void FootprintBuilder::AddRow(int y, int x0, int x1) {
 }
 
 TileFootprint FootprintBuilder::Take() {
-  TileFootprint footprint;
-  footprint.tiles.reserve(touched_.Size());
+  // Gathered where the room is kept from footprint to footprint, then copied at its size once.
+  taken_.clear();
   touched_.ForEach([&](std::uint32_t tile) {
-    footprint.tiles.push_back({tile, dense_[tile]});
+    taken_.push_back({tile, dense_[tile]});
     dense_[tile] = {};
   });
   touched_.Clear();
   lastTile_ = ~0u;
+  TileFootprint footprint;
+  footprint.tiles.assign(taken_.begin(), taken_.end());
   return footprint;
 }
 

@@ -93,11 +93,6 @@ class TileSet {
   bool Empty() const {
     return std::all_of(words_.begin(), words_.end(), [](std::uint64_t w) { return w == 0; });
   }
-  std::size_t Size() const {
-    std::size_t size = 0;
-    for (std::uint64_t w : words_) size += static_cast<std::size_t>(std::popcount(w));
-    return size;
-  }
   void Clear() { std::fill(words_.begin(), words_.end(), 0); }
   template <class Visit>
   void ForEach(Visit&& visit) const {
@@ -161,6 +156,7 @@ class FootprintBuilder {
   std::vector<TileBits> dense_;
   TileSet touched_;
   unsigned lastTile_ = ~0u;  // a tile that AddNext has put in touched_ since the last Take
+  std::vector<TileMask> taken_;
 };
 
 // The picture's pixels, taken once for many tile masks (taking them from the image each time
