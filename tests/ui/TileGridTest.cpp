@@ -13,7 +13,7 @@ namespace fazmer::test {
 namespace {
 
 TEST(TileGridTest, CornersAreThoseOfTheDivision) {
-  const QSize sizes[] = {{1, 1},     {16, 16},         {17, 5},        {787, 342},
+  const QSize sizes[] = {{1, 1},       {16, 16},    {17, 5},       {787, 342},
                          {4096, 3000}, {65535, 40}, {20, 1 << 20}, {1 << 24, 16}};
   for (const QSize size : sizes) {
     const ui::TileGrid grid(size);
@@ -21,8 +21,10 @@ TEST(TileGridTest, CornersAreThoseOfTheDivision) {
     // Every tile of the smaller grids; of the larger ones, the first and last rows and a stride.
     const std::uint32_t stride = count < 100000 ? 1 : 997;
     for (std::uint32_t tile = 0; tile < count; tile += tile < across || tile + across >= count ? 1 : stride) {
-      ASSERT_EQ(grid.Left(tile), static_cast<int>(tile % across) * ui::kTileSide) << size.width() << "x" << size.height();
-      ASSERT_EQ(grid.Top(tile), static_cast<int>(tile / across) * ui::kTileSide) << size.width() << "x" << size.height();
+      ASSERT_EQ(grid.Left(tile), static_cast<int>(tile % across) * ui::kTileSide)
+          << size.width() << "x" << size.height();
+      ASSERT_EQ(grid.Top(tile), static_cast<int>(tile / across) * ui::kTileSide)
+          << size.width() << "x" << size.height();
     }
   }
 }

@@ -146,15 +146,13 @@ std::shared_ptr<const TileFootprint> IncrementalDrawing::PixelsOf(const DrawItem
   return std::make_shared<const TileFootprint>(pixels_.Of(item));
 }
 
-const std::vector<QRect>& IncrementalDrawing::Draw(const DrawList& items, QImage& image,
-                                                   const DrawListRevision* revision) {
+QRect IncrementalDrawing::Draw(const DrawList& items, QImage& image, const DrawListRevision* revision) {
   Compare(items, revision);
   if (onReplacing) onReplacing(items, differences_.segments);
   number_ = revision ? revision->number : 0;
   MarkIncoming(items);
   TakeList(items);
-  PaintMarked(image);
-  return changedRows_;
+  return PaintMarked(image);
 }
 
 bool IncrementalDrawing::Revises(const DrawListRevision* revision, std::size_t newCount) const {
@@ -266,51 +264,31 @@ void IncrementalDrawing::TakeList(const DrawList& items) {
   }
 }
 
-void IncrementalDrawing::PaintMarked(QImage& image) {
-  changedRows_.clear();
-  if (marked_.Empty()) return;
+QRect IncrementalDrawing::PaintMarked(QImage& image) {
+  if (marked_.Empty()) return {};
   const TileGrid& grid = pixels_.Grid();
   const TilePixels target(image);
+  int left = grid.Size().width(), top = grid.Size().height(), right = 0, bottom = 0;
   marked_.ForEach([&](std::uint32_t tile) {
     // From the last item down: a pixel takes the colour of the last item that covers it, so each
     // marked pixel is painted once, by that item.
-    TileBits left = dirty_[tile];
+    TileBits unpainted = dirty_[tile];
     const std::vector<Cover>& covers = covers_[tile];
     unsigned char* const corner = target.Corner(grid, tile);
-    for (auto cover = covers.begin(); cover != covers.end() && !NoBits(left); ++cover) {
+    for (auto cover = covers.begin(); cover != covers.end() && !NoBits(unpainted); ++cover) {
       const TileBits& bits = cover->bits;
-      const TileBits painted{bits[0] & left[0], bits[1] & left[1], bits[2] & left[2], bits[3] & left[3]};
+      const TileBits painted{bits[0] & unpainted[0], bits[1] & unpainted[1], bits[2] & unpainted[2],
+                             bits[3] & unpainted[3]};
       if (NoBits(painted)) continue;
       PaintTileBits(target, corner, painted, cover->rgb);
-      for (std::size_t w = 0; w < left.size(); ++w) left[w] &= ~painted[w];
+      for (std::size_t w = 0; w < unpainted.size(); ++w) unpainted[w] &= ~painted[w];
     }
     dirty_[tile] = {};
+    left = std::min(left, grid.Left(tile)), top = std::min(top, grid.Top(tile));
+    right = std::max(right, grid.Left(tile) + kTileSide), bottom = std::max(bottom, grid.Top(tile) + kTileSide);
   });
-  FindChangedRows();
   marked_.Clear();
-}
-
-void IncrementalDrawing::FindChangedRows() {
-  const TileGrid& grid = pixels_.Grid();
-  const QRect picture(QPoint(0, 0), grid.Size());
-  std::vector<QRect>& rows = changedRows_;
-  std::uint32_t first = 0, last = 0;
-  bool open = false;
-  auto close = [&] {
-    rows.push_back(QRect(grid.Left(first), grid.Top(first), static_cast<int>(last - first + 1) * kTileSide, kTileSide) &
-                   picture);
-  };
-  // Neighbours in the same row of tiles join into one rectangle.
-  marked_.ForEach([&](std::uint32_t tile) {
-    if (open && tile == last + 1 && grid.Top(tile) == grid.Top(first)) {
-      last = tile;
-      return;
-    }
-    if (open) close();
-    first = last = tile;
-    open = true;
-  });
-  if (open) close();
+  return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)) & QRect(QPoint(0, 0), grid.Size());
 }
 
 }  // namespace fazmer::ui
