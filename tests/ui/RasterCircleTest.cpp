@@ -69,5 +69,17 @@ TEST(RasterCircleTest, PlotsTheWholeOutlineInsideThePicture) {
   }
 }
 
+// A radius is judged before it is rounded: one beyond an int's range never wraps round to a
+// small circle in the picture; one that rounds to the farthest radius drawn is still drawn.
+TEST(RasterCircleTest, AFarRadiusIsNotWrappedRound) {
+  const QSize size(787, 342);
+  EXPECT_FALSE(ui::CirclePixels(393, 171, 4294967396.0, size));  // 2^32 + 100
+  EXPECT_FALSE(ui::CirclePixels(393, 171, 1e12, size));
+  EXPECT_FALSE(ui::CirclePixels(393 - ui::kFarPixels, 171, ui::kFarPixels + 0.5, size));
+  const auto farthest = ui::CirclePixels(393 - ui::kFarPixels, 171, ui::kFarPixels + 0.49, size);
+  ASSERT_TRUE(farthest);
+  EXPECT_EQ(farthest->r, static_cast<int>(ui::kFarPixels));
+}
+
 }  // namespace
 }  // namespace fazmer::test

@@ -59,13 +59,15 @@ std::optional<PixelLine> LinePixels(double px1, double py1, double px2, double p
 
 std::optional<PixelCircle> CirclePixels(double pcx, double pcy, double pr, QSize size) {
   if (!UsablePixel(pcx) || !UsablePixel(pcy) || !UsablePixel(pr) || pr < 0) return std::nullopt;
+  // Far away, or with a radius that rounds beyond kFarPixels: nothing is drawn. Tested before
+  // rounding, which only an int's range makes sense of.
+  if (std::fabs(pcx) > kFarPixels || std::fabs(pcy) > kFarPixels || pr >= kFarPixels + 0.5) return std::nullopt;
   const int r = RoundPixel(pr);
   const double w = size.width(), h = size.height();
   double nearest = std::hypot(std::clamp(pcx, 0.0, w) - pcx, std::clamp(pcy, 0.0, h) - pcy);
   double farthest =
       std::hypot(std::max(std::fabs(pcx), std::fabs(pcx - w)), std::max(std::fabs(pcy), std::fabs(pcy - h)));
   if (nearest > r + 1 || farthest < r - 1) return std::nullopt;
-  if (std::fabs(pcx) > kFarPixels || std::fabs(pcy) > kFarPixels || r > kFarPixels) return std::nullopt;
   return PixelCircle{RoundPixel(pcx), RoundPixel(pcy), r};
 }
 

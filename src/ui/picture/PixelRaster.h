@@ -23,7 +23,13 @@ inline bool UsablePixel(double v) { return std::isfinite(v) && std::fabs(v) < 1e
 inline bool NearPixel(double px, double py) {
   return UsablePixel(px) && UsablePixel(py) && std::fabs(px) < kFarPixels && std::fabs(py) < kFarPixels;
 }
-inline int RoundPixel(double v) { return static_cast<int>(std::lround(v)); }
+// To the nearest pixel, halves away from zero as std::lround rounds, for |v| < 2^31; without the
+// library call, which the sine's thousands of points would make twice each.
+inline int RoundPixel(double v) {
+  const auto whole = static_cast<long long>(v);  // toward zero
+  const double rest = v - static_cast<double>(whole);
+  return static_cast<int>(rest >= 0.5 ? whole + 1 : rest <= -0.5 ? whole - 1 : whole);
+}
 
 // Liang-Barsky in double precision: clips the segment to the box, however far its ends lie;
 // false when nothing of it is inside. An end inside the box stays exactly where it was.
