@@ -112,8 +112,11 @@ void IncrementalDrawing::Reindex(std::uint32_t entry, const DrawItem& item,
 void IncrementalDrawing::Mark(std::uint32_t tile, const TileBits& bits) {
   if (NoBits(bits)) return;
   marked_.Insert(tile);
+  // Through a copy, so that the compiler may join the words into wider operations: it cannot
+  // know that `bits` is no part of `dirty_`.
+  const TileBits add = bits;
   TileBits& dirty = dirty_[tile];
-  for (std::size_t w = 0; w < dirty.size(); ++w) dirty[w] |= bits[w];
+  for (std::size_t w = 0; w < dirty.size(); ++w) dirty[w] |= add[w];
 }
 
 void IncrementalDrawing::MarkAll(const TileFootprint& footprint) {
