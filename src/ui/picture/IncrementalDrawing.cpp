@@ -56,7 +56,7 @@ void IncrementalDrawing::DrawAll(const DrawList& items, QImage& image, std::uint
   entries_.clear();
   entries_.reserve(items.size());
   const TileGrid& grid = pixels_.Grid();
-  const TilePixels target(image);
+  const TilePixels target(image, tileOffsets_);
   // Every item is opaque: painting its pixels in list order leaves what drawing it leaves.
   for (const DrawItem& item : items) {
     auto pixels = std::make_shared<const TileFootprint>(pixels_.Of(item));
@@ -270,7 +270,7 @@ void IncrementalDrawing::TakeList(const DrawList& items) {
 QRect IncrementalDrawing::PaintMarked(QImage& image) {
   if (marked_.Empty()) return {};
   const TileGrid& grid = pixels_.Grid();
-  const TilePixels target(image);
+  const TilePixels target(image, tileOffsets_);
   int left = grid.Size().width(), top = grid.Size().height(), right = 0, bottom = 0;
   marked_.ForEach([&](std::uint32_t tile) {
     // From the last item down: a pixel takes the colour of the last item that covers it, so each

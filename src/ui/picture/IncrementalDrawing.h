@@ -100,10 +100,11 @@ class IncrementalDrawing {
     TileBits bits;
   };
   // Per tile, the last item of the list first: the items a refresh changes most, the front and
-  // the paths, are drawn first, so their covers move at the vector's end.
+  // the paths, lie low in the list, so their covers move at the vector's end.
   std::vector<std::vector<Cover>> covers_;
   Differences differences_;
   Footprints incoming_;
+  TileOffsets tileOffsets_;
 };
 
 }  // namespace fazmer::ui

@@ -44,25 +44,18 @@ TileFootprint FootprintBuilder::Take() {
   return footprint;
 }
 
-namespace {
-
-// The offsets for the last line length asked for: a picture keeps its size from refresh to refresh.
-const std::ptrdiff_t* OffsetsFor(long long bytesPerLine) {
-  thread_local long long line = -1;
-  thread_local std::array<std::ptrdiff_t, kTileSide * kTileSide> offsets;
-  if (line != bytesPerLine) {
-    line = bytesPerLine;
+const std::ptrdiff_t* TileOffsets::For(long long bytesPerLine) {
+  if (bytesPerLine_ != bytesPerLine) {
+    bytesPerLine_ = bytesPerLine;
     for (int bit = 0; bit < kTileSide * kTileSide; ++bit)
-      offsets[static_cast<std::size_t>(bit)] =
+      offsets_[static_cast<std::size_t>(bit)] =
           bit / kTileSide * bytesPerLine + bit % kTileSide * static_cast<std::ptrdiff_t>(sizeof(QRgb));
   }
-  return offsets.data();
+  return offsets_.data();
 }
 
-}  // namespace
-
-TilePixels::TilePixels(QImage& image)
-    : bits(image.bits()), bytesPerLine(image.bytesPerLine()), offsets(OffsetsFor(bytesPerLine)) {}
+TilePixels::TilePixels(QImage& image, TileOffsets& tileOffsets)
+    : bits(image.bits()), bytesPerLine(image.bytesPerLine()), offsets(tileOffsets.For(bytesPerLine)) {}
 
 void PaintTileBits(const TilePixels& pixels, unsigned char* corner, const TileBits& bits, QRgb rgb) {
   // Bit by bit: a tile holds few of an outline's pixels.

@@ -159,19 +159,28 @@ class FootprintBuilder {
   std::vector<TileMask> taken_;
 };
 
+// Where each of a tile's 256 pixels lies from its corner, in the order of the tile's bits, so
+// that painting a pixel is a look-up and a store; made again only when the line length changes.
+class TileOffsets {
+ public:
+  const std::ptrdiff_t* For(long long bytesPerLine);
+
+ private:
+  long long bytesPerLine_ = -1;
+  std::array<std::ptrdiff_t, kTileSide * kTileSide> offsets_{};
+};
+
 // The picture's pixels, taken once for many tile masks (taking them from the image each time
 // costs more than painting a mask).
 struct TilePixels {
-  explicit TilePixels(QImage& image);
+  TilePixels(QImage& image, TileOffsets& tileOffsets);
   // The top left pixel of a tile, where its painting starts.
   unsigned char* Corner(const TileGrid& grid, std::uint32_t tile) const {
     return bits + grid.Top(tile) * bytesPerLine + grid.Left(tile) * static_cast<long long>(sizeof(QRgb));
   }
   unsigned char* bits;
   long long bytesPerLine;
-  // Where each of a tile's 256 pixels lies from its corner, in the order of the tile's bits, so
-  // that painting a pixel is a look-up and a store.
-  const std::ptrdiff_t* offsets;
+  const std::ptrdiff_t* offsets;  // those of TileOffsets
 };
 
 // Sets the given pixels of the tile at `corner` in the picture to a colour.
