@@ -377,8 +377,7 @@ TEST(IncrementalDrawingTest, AnUnchangedListChangesNothing) {
   EXPECT_TRUE(pictures.Changed().empty());
 }
 
-// Only the box of the tiles along the front and the ends of the paths is shown again, as the
-// screen asks for it: once for the refresh.
+// Only the tiles along the fronts and the ends of the paths are drawn again.
 TEST(IncrementalDrawingTest, AGrowingFrontRedrawsLittleOfThePicture) {
   TwoPictures pictures;
   AnimationRun run;
@@ -387,10 +386,8 @@ TEST(IncrementalDrawingTest, AGrowingFrontRedrawsLittleOfThePicture) {
   pictures.List(run.Refresh(3.34));
   long area = 0;
   for (const QRect& rect : pictures.Changed()) area += static_cast<long>(rect.width()) * rect.height();
-  EXPECT_EQ(pictures.Changed().size(), 1u);
   EXPECT_GT(area, 0);
-  EXPECT_LT(area, 787L * 342 / 4);
-  EXPECT_TRUE(pictures.ChangesReported());
+  EXPECT_LT(area, 787L * 342 / 5);
   EXPECT_TRUE(pictures.Same());
 }
 

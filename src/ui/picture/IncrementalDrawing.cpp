@@ -149,13 +149,15 @@ std::shared_ptr<const TileFootprint> IncrementalDrawing::PixelsOf(const DrawItem
   return std::make_shared<const TileFootprint>(pixels_.Of(item));
 }
 
-QRect IncrementalDrawing::Draw(const DrawList& items, QImage& image, const DrawListRevision* revision) {
+const std::vector<QRect>& IncrementalDrawing::Draw(const DrawList& items, QImage& image,
+                                                   const DrawListRevision* revision) {
   Compare(items, revision);
   if (onReplacing) onReplacing(items, differences_.segments);
   number_ = revision ? revision->number : 0;
   MarkIncoming(items);
   TakeList(items);
-  return PaintMarked(image);
+  PaintMarked(image);
+  return changedRows_;
 }
 
 bool IncrementalDrawing::Revises(const DrawListRevision* revision, std::size_t newCount) const {
@@ -267,31 +269,39 @@ void IncrementalDrawing::TakeList(const DrawList& items) {
   }
 }
 
-QRect IncrementalDrawing::PaintMarked(QImage& image) {
-  if (marked_.Empty()) return {};
+void IncrementalDrawing::PaintMarked(QImage& image) {
+  changedRows_.clear();
+  if (marked_.Empty()) return;
   const TileGrid& grid = pixels_.Grid();
   const TilePixels target(image, tileOffsets_);
-  int left = grid.Size().width(), top = grid.Size().height(), right = 0, bottom = 0;
+  const QRect picture(QPoint(0, 0), grid.Size());
+  // The tiles, in the order of their indexes, join into rows: neighbours in the same row of tiles
+  // make one rectangle.
+  QRect row;
   marked_.ForEach([&](std::uint32_t tile) {
     // From the last item down: a pixel takes the colour of the last item that covers it, so each
     // marked pixel is painted once, by that item.
-    TileBits unpainted = dirty_[tile];
+    TileBits left = dirty_[tile];
     const std::vector<Cover>& covers = covers_[tile];
     unsigned char* const corner = target.Corner(grid, tile);
-    for (auto cover = covers.begin(); cover != covers.end() && !NoBits(unpainted); ++cover) {
+    for (auto cover = covers.begin(); cover != covers.end() && !NoBits(left); ++cover) {
       const TileBits& bits = cover->bits;
-      const TileBits painted{bits[0] & unpainted[0], bits[1] & unpainted[1], bits[2] & unpainted[2],
-                             bits[3] & unpainted[3]};
+      const TileBits painted{bits[0] & left[0], bits[1] & left[1], bits[2] & left[2], bits[3] & left[3]};
       if (NoBits(painted)) continue;
       PaintTileBits(target, corner, painted, cover->rgb);
-      for (std::size_t w = 0; w < unpainted.size(); ++w) unpainted[w] &= ~painted[w];
+      for (std::size_t w = 0; w < left.size(); ++w) left[w] &= ~painted[w];
     }
     dirty_[tile] = {};
-    left = std::min(left, grid.Left(tile)), top = std::min(top, grid.Top(tile));
-    right = std::max(right, grid.Left(tile) + kTileSide), bottom = std::max(bottom, grid.Top(tile) + kTileSide);
+    const int x = grid.Left(tile), y = grid.Top(tile);
+    if (!row.isNull() && y == row.top() && x == row.left() + row.width()) {
+      row.setWidth(row.width() + kTileSide);
+      return;
+    }
+    if (!row.isNull()) changedRows_.push_back(row & picture);
+    row = QRect(x, y, kTileSide, kTileSide);
   });
+  changedRows_.push_back(row & picture);
   marked_.Clear();
-  return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)) & QRect(QPoint(0, 0), grid.Size());
 }
 
 }  // namespace fazmer::ui

@@ -42,9 +42,9 @@ class IncrementalDrawing {
   // remembers it; `number` is its revision's, 0 for none.
   void DrawAll(const DrawList& items, QImage& image, std::uint64_t number = 0);
   // Draws the list over the picture the remembered list left and remembers it; returns the
-  // box of the tiles drawn again, empty when none. Only when Knows(). A revision is used when it
-  // revises the remembered list.
-  QRect Draw(const DrawList& items, QImage& image, const DrawListRevision* revision = nullptr);
+  // changed parts of the picture as rows of tiles, valid until the next Draw. Only when Knows().
+  // A revision is used when it revises the remembered list.
+  const std::vector<QRect>& Draw(const DrawList& items, QImage& image, const DrawListRevision* revision = nullptr);
   // Told by Draw where the new list differs from the remembered one, while Item still gives the
   // remembered items.
   std::function<void(const DrawList& items, const std::vector<ListSegment>& segments)> onReplacing;
@@ -73,8 +73,8 @@ class IncrementalDrawing {
   void MarkIncoming(const DrawList& items);
   // Remembers the new list, keeping the unchanged items where they are.
   void TakeList(const DrawList& items);
-  // Paints the marked pixels again from the new list and unmarks them; returns their tiles' box.
-  QRect PaintMarked(QImage& image);
+  // Paints the marked pixels again from the new list and unmarks them; finds their tiles as rows.
+  void PaintMarked(QImage& image);
 
   // A new item's pixels: those of an outgoing item of the same shape or form, else found afresh.
   std::shared_ptr<const TileFootprint> PixelsOf(const DrawItem& item, const PixelForm& form,
@@ -104,6 +104,7 @@ class IncrementalDrawing {
   std::vector<std::vector<Cover>> covers_;
   Differences differences_;
   Footprints incoming_;
+  std::vector<QRect> changedRows_;
   TileOffsets tileOffsets_;
 };
 

@@ -147,7 +147,7 @@ void RasterCanvas::DrawListed(const DrawList& items, const DrawListRevision* rev
     return;
   }
   if (incremental_.Knows()) {
-    Changed(incremental_.Draw(items, image_, revision));
+    for (const QRect& rows : incremental_.Draw(items, image_, revision)) Changed(rows);
   } else {
     incremental_.DrawAll(items, image_, revision ? revision->number : 0);
     Changed(image_.rect());
