@@ -146,7 +146,7 @@ std::shared_ptr<const TileFootprint> IncrementalDrawing::PixelsOf(const DrawItem
   // often covers the pixels of a front or eraser of the refresh before.
   for (const Entry* entry : outgoing)
     if (form.Matches(entry->pixels->form) || SameShape(entry->item, item)) return entry->pixels;
-  return std::make_shared<const TileFootprint>(pixels_.Of(item));
+  return std::make_shared<const TileFootprint>(pixels_.Of(item, form));
 }
 
 const std::vector<QRect>& IncrementalDrawing::Draw(const DrawList& items, QImage& image,

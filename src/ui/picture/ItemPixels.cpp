@@ -61,35 +61,27 @@ PixelForm ItemPixels::FormOf(const DrawItem& item) const {
   return {};
 }
 
-TileFootprint ItemPixels::Of(const DrawItem& item) {
-  auto add = [this](int x, int y) { builder_.Add(x, y); };
-  PixelForm form;
-  switch (item.kind) {
-    case DrawItem::Kind::Line: {
-      const std::optional<PixelLine> line = LineOf(item);
+TileFootprint ItemPixels::Of(const DrawItem& item) { return Of(item, FormOf(item)); }
+
+TileFootprint ItemPixels::Of(const DrawItem& item, const PixelForm& form) {
+  const std::array<int, 4>& v = form.values;
+  auto next = [this](int x, int y) { builder_.AddNext(x, y); };
+  switch (form.shape) {
+    case PixelForm::Shape::kLine:
       // A horizontal line, as a path along x is, covers a row of pixels end to end: the row is
       // added a tile at a time.
-      if (line && line->y1 == line->y2)
-        builder_.AddRow(line->y1, std::min(line->x1, line->x2), std::max(line->x1, line->x2));
-      else if (line)
-        PlotLine(*line, [this](int x, int y) { builder_.AddNext(x, y); });
-      form = FormOfLine(line);
+      if (v[1] == v[3])
+        builder_.AddRow(v[1], std::min(v[0], v[2]), std::max(v[0], v[2]));
+      else
+        PlotLine(PixelLine{v[0], v[1], v[2], v[3]}, next);
       break;
-    }
-    case DrawItem::Kind::Circle: {
-      const std::optional<PixelCircle> circle = CircleOf(item);
-      if (circle) PlotCircle(*circle, grid_.Size(), [this](int x, int y) { builder_.AddNext(x, y); });
-      form = FormOfCircle(circle);
+    case PixelForm::Shape::kCircle: PlotCircle(PixelCircle{v[0], v[1], v[2]}, grid_.Size(), next); break;
+    case PixelForm::Shape::kPoint: builder_.Add(v[0], v[1]); break;
+    case PixelForm::Shape::kNone: break;
+    case PixelForm::Shape::kUnknown:
+      if (item.kind == DrawItem::Kind::Text) AddText(item);
+      if (item.kind == DrawItem::Kind::Sine) AddSinePoints(item.sine, 1, item.sine.count);
       break;
-    }
-    case DrawItem::Kind::Point: {
-      const std::optional<QPoint> pixel = PointOf(item);
-      if (pixel) add(pixel->x(), pixel->y());
-      form = FormOfPoint(pixel);
-      break;
-    }
-    case DrawItem::Kind::Text: AddText(item); break;
-    case DrawItem::Kind::Sine: AddSinePoints(item.sine, 1, item.sine.count); break;
   }
   TileFootprint footprint = builder_.Take();
   footprint.form = form;

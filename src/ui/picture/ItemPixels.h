@@ -23,6 +23,8 @@ class ItemPixels {
   explicit ItemPixels(const PictureGeometry& geometry);
   const TileGrid& Grid() const { return grid_; }
   TileFootprint Of(const DrawItem& item);
+  // The same for an item whose form FormOf has found already.
+  TileFootprint Of(const DrawItem& item, const PixelForm& form);
   // The form of a line, a circle or a point, found without finding its pixels; unknown for
   // other items.
   PixelForm FormOf(const DrawItem& item) const;
