@@ -9,7 +9,8 @@
 #     - in the scripted runner (offscreen),
 #     - in the scripted runner with NC0 = 2000000000, so that nothing is refreshed,
 #   every time from the click on «Начать эксперимент» to the end, as the program tells it with
-#   FAZMER3_TIMING set (the best of seven, the three ways taking turns); then the ratio of the
+#   FAZMER3_TIMING set (the best of fifteen, the three ways taking turns: on a shared machine the
+#   same short run takes up to twice as long from one try to the next); then the ratio of the
 #   real window to the scripted run and what a refresh costs beyond its step,
 #   (scripted - no refreshes) / refreshes;
 #   the engine's numeric core alone on the long run (Google Benchmark) and, from it, what the
@@ -22,7 +23,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh openbox xdotool x11-utils
 scripts/build.sh build
 program=$PWD/build/fazmer3
-repeats=7
+repeats=15
 work=$(mktemp -d)
 display_pids=()
 cleanup() {
