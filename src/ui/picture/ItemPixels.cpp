@@ -5,8 +5,6 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "experiment/PrintedLines.h"
-
 namespace fazmer::ui {
 namespace {
 
@@ -101,16 +99,9 @@ void ItemPixels::AddSinePoints(const SineRun& sine, std::int32_t first, std::int
 }
 
 void ItemPixels::AddText(const DrawItem& text) {
-  const double px = geometry_.PixelX(text.a), py = geometry_.PixelY(text.b);
-  if (!NearPixel(px, py)) return;
-  // Each line is painted on its own: the first where the text begins, the others from the
-  // frame's left edge, a line height apart.
-  int lineNo = 0;
-  for (const std::string& line : SplitPrintedLines(text.text)) {
-    const int left = lineNo == 0 ? RoundPixel(px) : RoundPixel(geometry_.PixelX(geometry_.Left()));
-    const int top = RoundPixel(py) + lineNo * geometry_.LineHeight();
-    for (const QPoint& pixel : LinePattern(line, QPoint(left, top))) builder_.Add(left + pixel.x(), top + pixel.y());
-    ++lineNo;
+  for (const PictureGeometry::PlacedLine& line : geometry_.PlacedLines(text.a, text.b, text.text)) {
+    const QPoint at = line.topLeft;
+    for (const QPoint& pixel : LinePattern(line.text, at)) builder_.Add(at.x() + pixel.x(), at.y() + pixel.y());
   }
 }
 

@@ -50,16 +50,23 @@ double PictureGeometry::PixelRadius(double radius) const {
 
 double PictureGeometry::PixelsPerUnitY() const { return size_.height() / (static_cast<double>(bottom_) - top_); }
 
-QRect PictureGeometry::TextBounds(double x, double y, const std::string& text) const {
+std::vector<PictureGeometry::PlacedLine> PictureGeometry::PlacedLines(double x, double y,
+                                                                      const std::string& text) const {
   double px = PixelX(x), py = PixelY(y);
   if (!NearPixel(px, py)) return {};
-  QRect bounds;
-  int lineNo = 0;
-  for (const std::string& line : SplitPrintedLines(text)) {
-    int left = lineNo == 0 ? RoundPixel(px) : RoundPixel(PixelX(left_));
-    bounds |= LineBounds(QPoint(left, RoundPixel(py) + lineNo * lineHeight_), QString::fromStdString(line));
-    ++lineNo;
+  std::vector<PlacedLine> placed;
+  for (std::string& line : SplitPrintedLines(text)) {
+    const int lineNo = static_cast<int>(placed.size());
+    const int left = lineNo == 0 ? RoundPixel(px) : RoundPixel(PixelX(left_));
+    placed.push_back({QPoint(left, RoundPixel(py) + lineNo * lineHeight_), std::move(line)});
   }
+  return placed;
+}
+
+QRect PictureGeometry::TextBounds(double x, double y, const std::string& text) const {
+  QRect bounds;
+  for (const PlacedLine& line : PlacedLines(x, y, text))
+    bounds |= LineBounds(line.topLeft, QString::fromStdString(line.text));
   return bounds;
 }
 
@@ -81,14 +88,8 @@ void PictureGeometry::PaintText(QImage& target, const QRect& clip, double x, dou
 }
 
 void PictureGeometry::PaintText(QPainter& painter, double x, double y, const std::string& text) const {
-  double px = PixelX(x), py = PixelY(y);
-  if (!NearPixel(px, py)) return;
-  int lineNo = 0;
-  for (const std::string& line : SplitPrintedLines(text)) {
-    int left = lineNo == 0 ? RoundPixel(px) : RoundPixel(PixelX(left_));
-    PaintLine(painter, QPoint(left, RoundPixel(py) + lineNo * lineHeight_), QString::fromStdString(line));
-    ++lineNo;
-  }
+  for (const PlacedLine& line : PlacedLines(x, y, text))
+    PaintLine(painter, line.topLeft, QString::fromStdString(line.text));
 }
 
 }  // namespace fazmer::ui

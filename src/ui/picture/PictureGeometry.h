@@ -12,6 +12,7 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QPainter;
 
@@ -50,6 +51,13 @@ class PictureGeometry {
   int Ascent() const { return ascent_; }
   const QFont& Font() const { return font_; }
 
+  // Where the lines of a text printed at (x, y) begin: the first there, the others at the
+  // frame's left edge, a line height apart; none when the place is too far to be drawn at all.
+  struct PlacedLine {
+    QPoint topLeft;
+    std::string text;
+  };
+  std::vector<PlacedLine> PlacedLines(double x, double y, const std::string& text) const;
   // The pixels a text printed at (x, y) would cover, line by line.
   QRect TextBounds(double x, double y, const std::string& text) const;
   // Paints a text with its top left at (x, y) on any image of the picture's size.
