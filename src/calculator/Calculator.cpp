@@ -9,6 +9,7 @@
 #include "model/Formulas.h"
 #include "model/NumberText.h"
 #include "model/ParameterIntake.h"
+#include "model/RunEnding.h"
 
 namespace fazmer {
 namespace {
@@ -84,6 +85,7 @@ void ComputeFrequency(State& s, CalculatorPorts& w) {
 }  // namespace
 
 void SetCoordinates(State& state, CalculatorPorts& window) {
+  EndStoppedRun(state, RunState::kCoordinatesEnd, window.loop);
   if (!RunIntake(window.messages, window.form3, kCalculatorMessageTitle, [&] { ReadCoordinates(state, window.form3); }))
     return;
   RunComputation(window.messages, kCalculatorMessageTitle, kSolveFailureText,
@@ -91,6 +93,7 @@ void SetCoordinates(State& state, CalculatorPorts& window) {
 }
 
 void ComputeReceivedFrequency(State& state, CalculatorPorts& window) {
+  EndStoppedRun(state, RunState::kFrequencyEnd, window.loop);
   if (!RunIntake(window.messages, window.form3, kCalculatorMessageTitle, [&] { ReadMotion(state, window.form3); }))
     return;
   RunComputation(window.messages, kCalculatorMessageTitle, kSolveFailureText, [&] { ComputeFrequency(state, window); });

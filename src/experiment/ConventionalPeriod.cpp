@@ -11,6 +11,7 @@
 #include "model/Formulas.h"
 #include "model/MainWindowControls.h"
 #include "model/ParameterIntake.h"
+#include "model/RunEnding.h"
 #include "ports/Palette.h"
 
 namespace fazmer {
@@ -87,6 +88,7 @@ void Compute(State& s, MainWindowPorts& w) {
 }  // namespace
 
 void SetConventionalPeriod(State& state, MainWindowPorts& window) {
+  EndStoppedRun(state, RunState::kConventionalPeriodEnd, window.loop);
   if (!RunIntake(window.messages, window.form1, kMainTitle, [&] {
         ReadBodiesAnd(state, window.form1,
                       {Reading::kPictureScale, Reading::kSignalSpeed, Reading::kConventionalPeriod});

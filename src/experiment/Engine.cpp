@@ -188,23 +188,28 @@ void RunEngine(State& state, MainWindowPorts& window) {
     window.messages.Show(MessageKind::Warning, kMainTitle, kSolveFailureText);
     return;
   }
+  // The report stands on the page before the end's message appears, as the fields do.
   switch (end) {
-    case LoopEnd::kStop: Finish(state, window, RunState::kStopped); break;
+    case LoopEnd::kStop:
+      Finish(state, window, RunState::kStopped);
+      ReportIfAsked(state, window);
+      break;
     case LoopEnd::kPropagation:
       // The periods received so far are as complete as at a stop: the report keeps them.
       Finish(state, window, RunState::kPropagationEnd);
+      ReportIfAsked(state, window);
       window.messages.Show(MessageKind::Warning, kMainTitle, kPropagationText);
       break;
     case LoopEnd::kTables:
       // Receiving every period the tables hold is where a run that went well ends.
       Finish(state, window, RunState::kTablesEnd);
+      ReportIfAsked(state, window);
       window.messages.Show(MessageKind::Information, kMainTitle, kTablesEndText);
       break;
     case LoopEnd::kNoWindow:
       // Leave without a message, a report or a window call.
       return;
   }
-  ReportIfAsked(state, window);
 }
 
 }  // namespace fazmer

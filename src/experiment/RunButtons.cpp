@@ -21,4 +21,10 @@ bool MainButtonEnabled(RunState run, ButtonId button) {
 
 bool CalculatorOperationsEnabled(RunState run) { return run != RunState::kRunning; }
 
+ButtonId OfferedButton(RunState run) {
+  if (run == RunState::kRunning) return form1::kStop;
+  if (run == RunState::kStopped) return form1::kContinue;
+  return form1::kStartExperiment;
+}
+
 }  // namespace fazmer

@@ -15,4 +15,9 @@ bool MainButtonEnabled(RunState run, ButtonId button);
 // Whether the calculator's operation buttons can be pressed: they write the bodies, Vs and T00.
 bool CalculatorOperationsEnabled(RunState run);
 
+// The button that a state of the run offers next: "Остановить" while it goes, "Продолжить" when it
+// is stopped, "Начать эксперимент" before a run and after an end. The keyboard focus goes there
+// when the state greys out the button that had it.
+ButtonId OfferedButton(RunState run);
+
 }  // namespace fazmer

@@ -18,6 +18,13 @@ const std::string& StateWords(RunState run) {
     case RunState::kPropagationEnd: return kPropagationEndText;
     case RunState::kTablesEnd: return kTablesEndStatusText;
     case RunState::kFailureEnd: return kFailureEndText;
+    case RunState::kCoordinatesEnd: return kCoordinatesEndText;
+    case RunState::kFrequencyEnd: return kFrequencyEndText;
+    case RunState::kGraphEnd: return kGraphEndText;
+    case RunState::kConventionalPeriodEnd: return kConventionalPeriodEndText;
+    case RunState::kSoundPresetEnd: return kSoundPresetEndText;
+    case RunState::kLightPresetEnd: return kLightPresetEndText;
+    case RunState::kLessonEnd: return kLessonEndText;
   }
   return kRunIdleText;
 }

@@ -14,6 +14,7 @@
 #include "model/MainWindowControls.h"
 #include "model/NumberText.h"
 #include "model/ParameterIntake.h"
+#include "model/RunEnding.h"
 #include "ports/Palette.h"
 #include "ports/ReportPlaces.h"
 
@@ -167,6 +168,7 @@ void Compute(State& s, MainWindowPorts& w) {
 }  // namespace
 
 void BuildGraph(State& state, MainWindowPorts& window) {
+  EndStoppedRun(state, RunState::kGraphEnd, window.loop);
   if (!RunIntake(window.messages, window.form1, kMainTitle, [&] { ReadFields(state, window.form1); })) return;
   if (state.VX(2) >= state.Vs) {
     window.messages.Show(MessageKind::Warning, kMainTitle, kGraphSpeedText);

@@ -3,6 +3,8 @@
 #include "model/Presets.h"
 
 #include "model/MainWindowControls.h"
+#include "model/NumberText.h"
+#include "model/RunEnding.h"
 
 namespace fazmer {
 namespace {
@@ -15,8 +17,10 @@ struct Preset {
   double NC0, X1n, X2n, VX1, VX2, Y1n;
 };
 
-void Apply(const Preset& p, State& state, Controls& form1, const NumberFormat& numbers) {
-  auto put = [&](FieldId field, double value) { form1.SetText(field, NumberToText(value, numbers)); };
+void Apply(const Preset& p, RunState end, State& state, MainWindowPorts& window) {
+  EndStoppedRun(state, end, window.loop);
+  Controls& form1 = window.form1;
+  auto put = [&](FieldId field, double value) { form1.SetText(field, NumberToText(value, window.numbers)); };
   put(form1::kSignalSpeed, p.Vs);
   form1.SelectOption(p.unit);
   state.v0 = p.v0;
@@ -33,7 +37,7 @@ void Apply(const Preset& p, State& state, Controls& form1, const NumberFormat& n
 
 }  // namespace
 
-void ApplySoundPreset(State& state, Controls& form1, const NumberFormat& numbers) {
+void ApplySoundPreset(State& state, MainWindowPorts& window) {
   Apply({.Vs = 331,
          .unit = form1::kMetres,
          .v0 = 10000,
@@ -46,10 +50,10 @@ void ApplySoundPreset(State& state, Controls& form1, const NumberFormat& numbers
          .VX1 = 60,
          .VX2 = 100,
          .Y1n = 500},
-        state, form1, numbers);
+        RunState::kSoundPresetEnd, state, window);
 }
 
-void ApplyLightPreset(State& state, Controls& form1, const NumberFormat& numbers) {
+void ApplyLightPreset(State& state, MainWindowPorts& window) {
   Apply({.Vs = 299792.5,
          .unit = form1::kKilometres,
          .v0 = 5e14,
@@ -62,7 +66,7 @@ void ApplyLightPreset(State& state, Controls& form1, const NumberFormat& numbers
          .VX1 = 60000,
          .VX2 = 100000,
          .Y1n = 500},
-        state, form1, numbers);
+        RunState::kLightPresetEnd, state, window);
 }
 
 }  // namespace fazmer

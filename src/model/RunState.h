@@ -14,6 +14,15 @@ enum class RunState {
   kPropagationEnd,  // ended: the signal would need longer than one conventional period
   kTablesEnd,       // ended: every period the tables hold has been received
   kFailureEnd,      // ended by "Ошибка решения"
+  // Ended by an operation that writes what a stopped run would go on from: the bodies, their
+  // speeds, Vs, v0 or T00. Going on would mix two experiments in one report.
+  kCoordinatesEnd,         // the calculator's "Задать координаты"
+  kFrequencyEnd,           // the calculator's "Рассчитать частоту приема"
+  kGraphEnd,               // "Построить график в функции от"
+  kConventionalPeriodEnd,  // "Задать T00, с"
+  kSoundPresetEnd,         // "для звука"
+  kLightPresetEnd,         // "для света"
+  kLessonEnd,              // a lesson opened
 };
 
 }  // namespace fazmer

@@ -46,6 +46,19 @@ inline const std::string kPropagationEndText =
 inline const std::string kTablesEndStatusText =
     FAZMER_TEXT("UserTexts", "Эксперимент окончен: получены все периоды, которые вмещают таблицы").source;
 inline const std::string kFailureEndText = FAZMER_TEXT("UserTexts", "Эксперимент окончен: ошибка решения").source;
+inline const std::string kCoordinatesEndText =
+    FAZMER_TEXT("UserTexts", "Эксперимент окончен: в калькуляторе нажата кнопка «Задать координаты»").source;
+inline const std::string kFrequencyEndText =
+    FAZMER_TEXT("UserTexts", "Эксперимент окончен: в калькуляторе нажата кнопка «Рассчитать частоту приема»").source;
+inline const std::string kGraphEndText =
+    FAZMER_TEXT("UserTexts", "Эксперимент окончен: нажата кнопка «Построить график в функции от»").source;
+inline const std::string kConventionalPeriodEndText =
+    FAZMER_TEXT("UserTexts", "Эксперимент окончен: нажата кнопка «Задать T00, с»").source;
+inline const std::string kSoundPresetEndText =
+    FAZMER_TEXT("UserTexts", "Эксперимент окончен: нажата кнопка «для звука»").source;
+inline const std::string kLightPresetEndText =
+    FAZMER_TEXT("UserTexts", "Эксперимент окончен: нажата кнопка «для света»").source;
+inline const std::string kLessonEndText = FAZMER_TEXT("UserTexts", "Эксперимент окончен: открыт урок").source;
 // The manual mode's question after every received period.
 inline const std::string kContinueQuestion = FAZMER_TEXT("UserTexts", "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ").source;
 // A value of the experimental points' listing that cannot be computed.

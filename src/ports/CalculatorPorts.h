@@ -3,6 +3,7 @@
 #pragma once
 // What an operation of the calculator window reaches of the toolkit.
 #include "ports/Controls.h"
+#include "ports/EventLoop.h"
 #include "ports/Messages.h"
 
 namespace fazmer {
@@ -13,6 +14,8 @@ struct CalculatorPorts {
   Controls& form3;
   Messages& messages;
   const NumberFormat& numbers;
+  // Told when an operation ends a stopped run, as the engine tells it of its own ends.
+  EventLoop& loop;
 };
 
 }  // namespace fazmer

@@ -24,13 +24,14 @@
 #include "ui/common/WindowNames.h"
 #include "ui/picture/PictureFile.h"
 #include "ui/picture/SavePicture.h"
+#include "ui/windows/FocusKeeper.h"
 #include "ui/windows/MainMenus.h"
 
 namespace fazmer::ui {
 
 Application::Application(WindowMessages& boxes)
     : boxes_(boxes),
-      windows_(state_, boxes_, numbers_, sound_),
+      windows_(state_, boxes_, loop_, numbers_, sound_),
       form1_(&windows_.Form1()),
       form1Messages_(boxes_, *form1_),
       ports_{form1_->Controls(), form1_->Picture1(), *this, form1Messages_, loop_, numbers_, frameCache_, wording_},
@@ -153,8 +154,14 @@ void Application::ShowRunStatus() {
 void Application::FollowRun() {
   // While the run goes, the drawing is repainted once a frame, with the displays.
   form1_->Picture1Box().HoldChanges(state_.Run == RunState::kRunning);
+  FocusKeeper form1Focus(*form1_);
   for (auto [button, command] : form1_->CommandActions()) command->setEnabled(MainButtonEnabled(state_.Run, button));
-  if (CalculatorForm* form3 = windows_.Form3()) form3->SetOperationsEnabled(CalculatorOperationsEnabled(state_.Run));
+  form1Focus.Settle(form1_->Command(OfferedButton(state_.Run)));
+  if (CalculatorForm* form3 = windows_.Form3()) {
+    FocusKeeper form3Focus(*form3);
+    form3->SetOperationsEnabled(CalculatorOperationsEnabled(state_.Run));
+    form3Focus.Settle(nullptr);
+  }
   files_->AllowOpening(MainButtonEnabled(state_.Run, form1::kSoundPreset));
   ShowRunStatus();
 }
@@ -218,11 +225,11 @@ void Application::ConnectMainWindow() {
   on(form1::kSteps, [this] { StepRun(state_, ports_); });
   on(form1::kClearPicture, [this] { ClearPicture(form1_->Picture1(), numbers_); });
   on(form1::kSoundPreset, [this, showUnit] {
-    ApplySoundPreset(state_, form1_->Controls(), numbers_);
+    ApplySoundPreset(state_, ports_);
     showUnit();
   });
   on(form1::kLightPreset, [this, showUnit] {
-    ApplyLightPreset(state_, form1_->Controls(), numbers_);
+    ApplyLightPreset(state_, ports_);
     showUnit();
   });
   on(form1::kSavePicture, [this] { SaveTheDrawing(); });

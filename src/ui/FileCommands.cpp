@@ -11,6 +11,7 @@
 
 #include "model/MainWindowControls.h"
 #include "model/NumberText.h"
+#include "model/RunEnding.h"
 #include "ui/Application.h"
 #include "ui/InterfaceLanguage.h"
 #include "ui/common/SaveDialog.h"
@@ -91,6 +92,8 @@ bool FileCommands::OpenLesson(const QString& path) {
     app_.MainWindowMessages().Show(MessageKind::Warning, kMainWindowTitle, text);
     return false;
   }
+  // A lesson sets v0 and the fields anew: a stopped run would go on with another v0.
+  EndStoppedRun(app_.SharedState(), RunState::kLessonEnd, app_.Loop());
   ApplyLesson(*reading.lesson, app_.Form1(), app_.SharedState().v0, [this]() -> CalculatorForm& {
     app_.Windows().ShowCalculator();
     return *app_.Form3();

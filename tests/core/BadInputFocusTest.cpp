@@ -30,7 +30,7 @@ struct Windows : RunFixture {
 
   FakeControls form3 = CalculatorControls();
   FakeMessages calculatorMessages;
-  CalculatorPorts calculator{form3, calculatorMessages, w.form1.numbers};
+  CalculatorPorts calculator{form3, calculatorMessages, w.form1.numbers, w.loop};
 };
 
 using Step = void (*)(Windows&);

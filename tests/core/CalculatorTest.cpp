@@ -29,7 +29,8 @@ class CalculatorTest : public testing::Test {
   FakeControls form3 = CalculatorControls();
   FakeMessages messages;
   NumberFormat numbers{','};
-  CalculatorPorts ports{form3, messages, numbers};
+  FakeEventLoop loop;
+  CalculatorPorts ports{form3, messages, numbers, loop};
 };
 
 // The window opens in cartesian mode with the Zelmin formula and the default situation.

@@ -58,10 +58,11 @@ TEST(ParameterIntakeTest, ScaledOverflowIsBadInput) {
 // The presets write their table into the fields in the user's number format.
 TEST(PresetsTest, SoundAndLight) {
   State state;
-  FakeControls form1 = MainWindowControls();
-  NumberFormat comma{','};
+  FakeMainWindow w;
+  FakeControls& form1 = w.form1;
+  form1.numbers = NumberFormat{','};
   form1.SetText(form1::kSourceY, "7");
-  ApplyLightPreset(state, form1, comma);
+  ApplyLightPreset(state, w.ports);
   EXPECT_EQ(state.v0, 5e14);
   EXPECT_TRUE(form1.Option(form1::kKilometres));
   EXPECT_EQ(form1.Text(form1::kSignalSpeed), "299792,5");
@@ -74,7 +75,7 @@ TEST(PresetsTest, SoundAndLight) {
   EXPECT_EQ(form1.Text(form1::kSourceY), "7");                     // kept
   EXPECT_EQ(TextToNumber(form1.Text(form1::kTimeStep)), 0.00001);  // what is written reads back
 
-  ApplySoundPreset(state, form1, comma);
+  ApplySoundPreset(state, w.ports);
   EXPECT_EQ(state.v0, 10000);
   EXPECT_TRUE(form1.Option(form1::kMetres));
   EXPECT_EQ(form1.Text(form1::kSignalSpeed), "331");

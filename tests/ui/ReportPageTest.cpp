@@ -38,11 +38,12 @@ class ReportPageTest : public WindowsFixture<> {
   void MakeLesson() {
     app.Form1().CheckBox(form1::kReport)->click();
     Click(form1::kSetConventionalPeriod);
+    // Two stops, so that the report's section is printed again, longer, before the graph's.
     RunUntilStep(form1::kStartExperiment, 12000);
-    app.Form1().OptionButton(form1::kSweepAngle)->click();
-    Click(form1::kBuildGraph);
-    Click(form1::kExperimentPoints);
     RunUntilStep(form1::kContinue, 12000);
+    app.Form1().OptionButton(form1::kSweepAngle)->click();
+    Click(form1::kBuildGraph);  // ends the stopped run
+    Click(form1::kExperimentPoints);
   }
   ui::ReportSurface& Page() { return app.Form4()->Surface(); }
   // The first place of a line that starts with `start` in the copied text, or npos.
@@ -57,7 +58,7 @@ class ReportPageTest : public WindowsFixture<> {
 // table, the graph's table and the points' listing once each and in this order.
 TEST_F(ReportPageTest, NothingIsPrintedOverAnything) {
   MakeLesson();
-  ASSERT_EQ(app.SharedState().Run, RunState::kStopped);
+  ASSERT_EQ(app.SharedState().Run, RunState::kGraphEnd);
   ASSERT_GE(app.SharedState().PeriodNo, 4);  // the second stop has received more periods
   std::vector<ui::ReportSurface::PrintedLine> lines = Page().Lines();
   std::erase_if(lines, [](const auto& line) { return line.text.find_first_not_of(' ') == std::string::npos; });

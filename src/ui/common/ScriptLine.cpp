@@ -120,6 +120,7 @@ ScriptAction ReadAction(const std::string& line) {
     return action;
   }
   if (verb == "show") {
+    if (Trimmed(rest) == "focus") return {Verb::kShowFocus};
     auto [target, what] = SplitWord(Trimmed(rest));
     if (what.empty()) return {Verb::kShow, ReadTarget(target)};
     if (Trimmed(what) != "tooltip") throw ScriptError{"show takes W.C or W.C tooltip"};

@@ -34,8 +34,9 @@ struct ScriptAction {
     kAfterClick,   // step; target
     kShow,         // target
     kShowToolTip,  // target
-    kDump,         // text: the name
-    kTrace,        // text: the canvas; yes: on
+    kShowFocus,
+    kDump,   // text: the name
+    kTrace,  // text: the canvas; yes: on
     kCopyReport,
     kSaveCanvas,  // text: the canvas or window; file
     kSaveReport,  // file: FILE.txt or FILE.csv

@@ -3,6 +3,7 @@
 #include "ui/script/ScriptRunner.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -95,6 +96,7 @@ void ScriptRunner::Play(const ScriptAction& action) {
     case Verb::kAfterClick: queued_.push_back({action.step, action.target}); return;
     case Verb::kShow: return Show(action.target);
     case Verb::kShowToolTip: return ShowToolTip(action.target);
+    case Verb::kShowFocus: return ShowFocus();
     case Verb::kDump: return Dump(action.text);
     case Verb::kTrace: return Trace(action.text, action.yes);
     case Verb::kCopyReport: return CopyReport();
@@ -132,6 +134,8 @@ void ScriptRunner::Click(const ScriptTarget& target) {
   if (!button) throw ScriptError{"not a button, check box or option button"};
   // A disabled control ignores the click, as on the screen; the transcript says so.
   if (!button->isEnabled()) return transcript_.Write("disabled " + target.Name());
+  // A click with the mouse gives the button the focus first, as on the screen.
+  if (button->focusPolicy() & Qt::ClickFocus) button->setFocus(Qt::MouseFocusReason);
   button->click();
 }
 
@@ -184,6 +188,18 @@ void ScriptRunner::ShowToolTip(const ScriptTarget& target) {
   QWidget* control = Find(target, open);
   if (!open) return NotOpen(target);
   transcript_.Write("tooltip " + target.Name() + " = " + Transcript::Escape(control->toolTip().toStdString()));
+}
+
+void ScriptRunner::ShowFocus() {
+  // The focus of the window in front, or of the main window when none is active offscreen.
+  QWidget* focused = QApplication::focusWidget();
+  if (!focused) focused = app_.Form1().focusWidget();
+  if (!focused) return transcript_.Write("focus none");
+  const std::string window = focused->window()->objectName().toStdString();
+  if (focused == focused->window()) return transcript_.Write("focus " + window);
+  const QString control = focused->objectName();
+  transcript_.Write("focus " + window + "." +
+                    (control.isEmpty() ? focused->metaObject()->className() : control.toStdString()));
 }
 
 void ScriptRunner::Dump(const std::string& name) {

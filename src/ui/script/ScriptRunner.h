@@ -39,6 +39,8 @@ class ScriptRunner {
   void Show(const ScriptTarget& target);
   // "tooltip W.C = TEXT": what the control says when the mouse rests on it.
   void ShowToolTip(const ScriptTarget& target);
+  // "focus W.C": the control that has the keyboard focus.
+  void ShowFocus();
   void Dump(const std::string& name);
   void Trace(const std::string& canvas, bool on);
   void Save(const std::string& canvas, const std::string& file);

@@ -16,10 +16,11 @@ namespace fazmer::ui {
 
 using namespace form3;
 
-CalculatorForm::CalculatorForm(State& state, WindowMessages& boxes, const NumberFormat& numbers, const QIcon& icon)
+CalculatorForm::CalculatorForm(State& state, WindowMessages& boxes, EventLoop& loop, const NumberFormat& numbers,
+                               const QIcon& icon)
     : controls_(numbers),
       messages_(boxes, *this),
-      ports_{controls_, messages_, numbers},
+      ports_{controls_, messages_, numbers, loop},
       form_(*this, controls_, CalculatorTable().context) {
   setObjectName("Form3");
   setWindowIcon(icon);

@@ -16,8 +16,8 @@ namespace fazmer::ui {
 
 class CalculatorForm : public QWidget {
  public:
-  // Its messages stand over it.
-  CalculatorForm(State& state, WindowMessages& boxes, const NumberFormat& numbers, const QIcon& icon);
+  // Its messages stand over it; `loop` hears of a run that its operations end.
+  CalculatorForm(State& state, WindowMessages& boxes, EventLoop& loop, const NumberFormat& numbers, const QIcon& icon);
 
   WidgetControls& Controls() { return controls_; }
   // Whether its operation buttons can be pressed: not while a run uses the state they write.

@@ -69,9 +69,11 @@ void CloseNow(QPointer<Form>& form) {
 
 }  // namespace
 
-WindowSet::WindowSet(State& state, WindowMessages& boxes, const NumberFormat& numbers, SoundOutput& sound)
+WindowSet::WindowSet(State& state, WindowMessages& boxes, EventLoop& loop, const NumberFormat& numbers,
+                     SoundOutput& sound)
     : state_(state),
       boxes_(boxes),
+      loop_(loop),
       numbers_(numbers),
       sound_(sound),
       icon_(AppIcon()),
@@ -142,7 +144,7 @@ void WindowSet::ShowAbout() {
 
 void WindowSet::ShowCalculator() {
   if (!form3_) {
-    form3_ = new CalculatorForm(state_, boxes_, numbers_, icon_);
+    form3_ = new CalculatorForm(state_, boxes_, loop_, numbers_, icon_);
     ZoomWith(*form3_, calculatorZoom_);
     RememberPlaceOnClose(*form3_);
     emit CalculatorCreated(*form3_);

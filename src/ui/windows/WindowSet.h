@@ -30,9 +30,9 @@ class WindowSet : public QObject {
   Q_OBJECT
 
  public:
-  // The calculator works on `state` and shows its messages through `boxes`; the numbers are shown as `numbers`
-  // says; the report plays its sound on `sound`.
-  WindowSet(State& state, WindowMessages& boxes, const NumberFormat& numbers, SoundOutput& sound);
+  // The calculator works on `state`, shows its messages through `boxes` and tells `loop` when it ends a stopped
+  // run; the numbers are shown as `numbers` says; the report plays its sound on `sound`.
+  WindowSet(State& state, WindowMessages& boxes, EventLoop& loop, const NumberFormat& numbers, SoundOutput& sound);
   ~WindowSet() override;
 
   MainWindowForm& Form1() const { return *form1_; }
@@ -78,6 +78,7 @@ class WindowSet : public QObject {
 
   State& state_;
   WindowMessages& boxes_;
+  EventLoop& loop_;
   const NumberFormat& numbers_;
   SoundOutput& sound_;
   QIcon icon_;
