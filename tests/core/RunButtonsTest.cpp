@@ -37,6 +37,8 @@ struct ButtonsCase {
   RunState run;
   // Which kinds can be pressed, and whether the calculator's operations can.
   bool stop, goOn, write, calculator;
+  // Where the focus goes when its button greys out.
+  ButtonId offered;
   friend void PrintTo(const ButtonsCase& c, std::ostream* os) { RowPrinter(os, c.name)("run", c.run); }
 };
 
@@ -50,17 +52,22 @@ TEST_P(RunButtonsTest, EveryButtonFollowsTheRunState) {
     EXPECT_EQ(MainButtonEnabled(c.run, button), expected) << "Command" << button.number;
   }
   EXPECT_EQ(CalculatorOperationsEnabled(c.run), c.calculator);
+  EXPECT_EQ(OfferedButton(c.run).number, c.offered.number);
+  EXPECT_TRUE(MainButtonEnabled(c.run, c.offered));
 }
 
-INSTANTIATE_TEST_SUITE_P(States, RunButtonsTest,
-                         testing::Values(ButtonsCase{"Idle", RunState::kIdle, false, false, true, true},
-                                         ButtonsCase{"Going", RunState::kRunning, true, false, false, false},
-                                         ButtonsCase{"Stopped", RunState::kStopped, false, true, true, true},
-                                         ButtonsCase{"PropagationEnd", RunState::kPropagationEnd, false, false, true,
-                                                     true},
-                                         ButtonsCase{"TablesEnd", RunState::kTablesEnd, false, false, true, true},
-                                         ButtonsCase{"FailureEnd", RunState::kFailureEnd, false, false, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    States, RunButtonsTest,
+    testing::Values(
+        ButtonsCase{"Idle", RunState::kIdle, false, false, true, true, form1::kStartExperiment},
+        ButtonsCase{"Going", RunState::kRunning, true, false, false, false, form1::kStop},
+        ButtonsCase{"Stopped", RunState::kStopped, false, true, true, true, form1::kContinue},
+        ButtonsCase{"PropagationEnd", RunState::kPropagationEnd, false, false, true, true, form1::kStartExperiment},
+        ButtonsCase{"TablesEnd", RunState::kTablesEnd, false, false, true, true, form1::kStartExperiment},
+        ButtonsCase{"FailureEnd", RunState::kFailureEnd, false, false, true, true, form1::kStartExperiment},
+        ButtonsCase{"GraphEnd", RunState::kGraphEnd, false, false, true, true, form1::kStartExperiment},
+        ButtonsCase{"CoordinatesEnd", RunState::kCoordinatesEnd, false, false, true, true, form1::kStartExperiment}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace fazmer::test

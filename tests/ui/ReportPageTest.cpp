@@ -22,8 +22,8 @@
 namespace fazmer::test {
 namespace {
 
-// The page of a default run with the report, stopped twice, with a graph and the experiment's
-// points between the stops.
+// The page of a default run with the report, stopped twice, then a graph (which ends the run) and
+// the experiment's points.
 class ReportPageTest : public WindowsFixture<> {
  protected:
   void Click(ButtonId button) { app.Form1().Command(button)->click(); }

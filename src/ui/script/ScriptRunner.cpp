@@ -134,7 +134,9 @@ void ScriptRunner::Click(const ScriptTarget& target) {
   if (!button) throw ScriptError{"not a button, check box or option button"};
   // A disabled control ignores the click, as on the screen; the transcript says so.
   if (!button->isEnabled()) return transcript_.Write("disabled " + target.Name());
-  // A click with the mouse gives the button the focus first, as on the screen.
+  // A click with the mouse brings its window to the front and gives the button the focus first,
+  // as on the screen.
+  button->window()->activateWindow();
   if (button->focusPolicy() & Qt::ClickFocus) button->setFocus(Qt::MouseFocusReason);
   button->click();
 }
