@@ -59,8 +59,7 @@ void RasterCanvas::BeginPixels() {
 
 void RasterCanvas::Clear() {
   image_.fill(background_);
-  x_ = geometry_.Left();
-  y_ = geometry_.Top();
+  cursor_.Home(geometry_);
   record_.Restart(geometry_.Frame());
   incremental_.Forget();
   Changed(image_.rect());
@@ -103,23 +102,18 @@ void RasterCanvas::Point(double x, double y, Color color) {
 }
 
 void RasterCanvas::SetPosition(double x, double y) {
-  x_ = x;
-  y_ = y;
-}
-
-void RasterCanvas::MoveBelow(std::size_t lineCount) {
-  x_ = geometry_.Left();
-  y_ = y_ + static_cast<double>(lineCount) * geometry_.LineHeight() / geometry_.PixelsPerUnitY();
+  cursor_.x = x;
+  cursor_.y = y;
 }
 
 void RasterCanvas::Print(const std::string& text) {
   std::vector<std::string> lines = SplitPrintedLines(text);
   if (trace.onPrint && !drawingList_)
-    for (std::size_t k = 0; k < lines.size(); ++k) trace.onPrint(x_, y_, static_cast<int>(k), lines[k]);
-  geometry_.PaintText(image_, clip_, x_, y_, text);
-  if (!drawingList_) DrewOutsideList(geometry_.TextBounds(x_, y_, text), DrawItem::MakeText(x_, y_, text));
-  // The position moves below the last line, to the frame's left edge.
-  MoveBelow(lines.size());
+    for (std::size_t k = 0; k < lines.size(); ++k) trace.onPrint(cursor_.x, cursor_.y, static_cast<int>(k), lines[k]);
+  geometry_.PaintText(image_, clip_, cursor_.x, cursor_.y, text);
+  if (!drawingList_)
+    DrewOutsideList(geometry_.TextBounds(cursor_.x, cursor_.y, text), DrawItem::MakeText(cursor_.x, cursor_.y, text));
+  cursor_.MoveBelow(geometry_, lines.size());
 }
 
 void RasterCanvas::DrawItems(const DrawList& items) { DrawListed(items, nullptr); }
@@ -158,7 +152,7 @@ void RasterCanvas::DrawListed(const DrawList& items, const DrawListRevision* rev
                                [](const DrawItem& item) { return item.kind == DrawItem::Kind::Text; });
   if (lastText != items.rend()) {
     SetPosition(lastText->a, lastText->b);
-    MoveBelow(SplitPrintedLines(lastText->text).size());
+    cursor_.MoveBelow(geometry_, SplitPrintedLines(lastText->text).size());
   }
 }
 

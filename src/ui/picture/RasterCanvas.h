@@ -14,6 +14,7 @@
 #include "ui/picture/IncrementalDrawing.h"
 #include "ui/picture/PictureGeometry.h"
 #include "ui/picture/PictureRecord.h"
+#include "ui/picture/TextCursor.h"
 
 namespace fazmer::ui {
 
@@ -65,7 +66,6 @@ class RasterCanvas : public Canvas {
   void Changed(const QRect& rect);
   // After `item` was drawn outside a list: the picture under the next list has changed.
   void DrewOutsideList(const QRect& rect, DrawItem item);
-  void MoveBelow(std::size_t lineCount);
   void DrawListed(const DrawList& items, const DrawListRevision* revision);
 
   QImage image_;
@@ -75,7 +75,7 @@ class RasterCanvas : public Canvas {
   QRect changed_;
   QRgb* pixels_ = nullptr;
   int stride_ = 0;
-  double x_ = 0, y_ = 0;
+  TextCursor cursor_;
   bool drawingList_ = false;
   IncrementalDrawing incremental_{geometry_};
   PictureRecord record_{incremental_, geometry_.Frame()};

@@ -138,8 +138,7 @@ void ScaledCanvas::Clear() {
     EndPainting();
     image_.fill(background_);
   }
-  x_ = geometry_.Left();
-  y_ = geometry_.Top();
+  cursor_.Home(geometry_);
 }
 
 void ScaledCanvas::SetFrame(double left, double top, double right, double bottom) {
@@ -251,18 +250,13 @@ void ScaledCanvas::Point(double x, double y, Color color) {
 }
 
 void ScaledCanvas::SetPosition(double x, double y) {
-  x_ = x;
-  y_ = y;
-}
-
-void ScaledCanvas::MoveBelow(std::size_t lineCount) {
-  x_ = geometry_.Left();
-  y_ = y_ + static_cast<double>(lineCount) * geometry_.LineHeight() / geometry_.PixelsPerUnitY();
+  cursor_.x = x;
+  cursor_.y = y;
 }
 
 void ScaledCanvas::Print(const std::string& text) {
   const std::vector<std::string> lines = SplitPrintedLines(text);
-  const double px = geometry_.PixelX(x_), py = geometry_.PixelY(y_);
+  const double px = geometry_.PixelX(cursor_.x), py = geometry_.PixelY(cursor_.y);
   if (NearPixel(px, py)) {
     QPainter& painter = Painter();
     // Laid out in the picture's pixels, drawn at the image's.
@@ -275,7 +269,7 @@ void ScaledCanvas::Print(const std::string& text) {
     }
     painter.resetTransform();
   }
-  MoveBelow(lines.size());
+  cursor_.MoveBelow(geometry_, lines.size());
 }
 
 const QStaticText& ScaledCanvas::Laid(const std::string& line) {

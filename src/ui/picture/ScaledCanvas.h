@@ -27,6 +27,7 @@
 #include "ports/Canvas.h"
 #include "ports/DrawList.h"
 #include "ui/picture/PictureGeometry.h"
+#include "ui/picture/TextCursor.h"
 #include "ui/picture/TileMarks.h"
 
 class QPainter;
@@ -102,7 +103,6 @@ class ScaledCanvas : public Canvas {
   void DrawSine(const DrawItem& sine);
   // The reach of a point; a null rectangle when it is not drawn.
   QRect PointReach(double x, double y) const;
-  void MoveBelow(std::size_t lineCount);
   // A line of text laid out at the scale, kept for the next time it is printed.
   const QStaticText& Laid(const std::string& line);
 
@@ -126,7 +126,7 @@ class ScaledCanvas : public Canvas {
   const TileMarks* marks_ = nullptr;
   QRegion confined_;
   std::vector<std::vector<TileMarks::Run>> runs_;  // the marked tiles, row by row
-  double x_ = 0, y_ = 0;
+  TextCursor cursor_;
 };
 
 }  // namespace fazmer::ui

@@ -24,8 +24,7 @@ VectorCanvas::VectorCanvas(QPainter& painter, const QRectF& target, QSize pictur
   painter_.setClipRect(QRectF(QPointF(0, 0), QSizeF(size_)));
   painter_.setRenderHint(QPainter::Antialiasing);
   painter_.setRenderHint(QPainter::TextAntialiasing);
-  x_ = geometry_.Left();
-  y_ = geometry_.Top();
+  cursor_.Home(geometry_);
 }
 
 VectorCanvas::~VectorCanvas() { painter_.restore(); }
@@ -39,8 +38,7 @@ void VectorCanvas::UsePen(Color color) {
 
 void VectorCanvas::Clear() {
   painter_.fillRect(QRectF(QPointF(0, 0), QSizeF(size_)), background_);
-  x_ = geometry_.Left();
-  y_ = geometry_.Top();
+  cursor_.Home(geometry_);
 }
 
 void VectorCanvas::SetFrame(double left, double top, double right, double bottom) {
@@ -72,15 +70,13 @@ void VectorCanvas::Point(double x, double y, Color color) {
 }
 
 void VectorCanvas::SetPosition(double x, double y) {
-  x_ = x;
-  y_ = y;
+  cursor_.x = x;
+  cursor_.y = y;
 }
 
 void VectorCanvas::Print(const std::string& text) {
-  geometry_.PaintText(painter_, x_, y_, text);
-  // The position moves below the last line, to the frame's left edge, as on the raster canvas.
-  x_ = geometry_.Left();
-  y_ += static_cast<double>(SplitPrintedLines(text).size()) * geometry_.LineHeight() / geometry_.PixelsPerUnitY();
+  geometry_.PaintText(painter_, cursor_.x, cursor_.y, text);
+  cursor_.MoveBelow(geometry_, SplitPrintedLines(text).size());
 }
 
 }  // namespace fazmer::ui

@@ -13,6 +13,7 @@
 
 #include "ports/Canvas.h"
 #include "ui/picture/PictureGeometry.h"
+#include "ui/picture/TextCursor.h"
 
 namespace fazmer::ui {
 
@@ -41,7 +42,7 @@ class VectorCanvas : public Canvas {
   QSize size_;
   QColor background_;
   PictureGeometry geometry_;
-  double x_ = 0, y_ = 0;
+  TextCursor cursor_;
 };
 
 }  // namespace fazmer::ui
