@@ -29,14 +29,20 @@ const std::string& StateWords(RunState run) {
   return kRunIdleText;
 }
 
+// Milliseconds are as fine as a watcher can follow; the field T shows the whole number. A time
+// too large to be counted in milliseconds is shown as the field shows it.
+double ShownTime(double time) {
+  const double milliseconds = time * 1000;
+  return std::isfinite(milliseconds) ? std::round(milliseconds) / 1000 : time;
+}
+
 }  // namespace
 
 std::string RunStatusText(const State& s, const NumberFormat& numbers, const Wording& wording) {
   const std::string text = wording.Say({kUserTextsContext, StateWords(s.Run).c_str()});
   if (s.Run == RunState::kIdle) return text;
-  // Milliseconds are as fine as a watcher can follow; the field T shows the whole number.
   return text + wording.Say(FAZMER_TEXT("RunStatus", " · период ")) + NumberToText(s.PeriodNo, numbers) +
-         " · T = " + NumberToText(std::round(s.T * 1000) / 1000, numbers) + wording.Say(FAZMER_TEXT("RunStatus", " с"));
+         " · T = " + NumberToText(ShownTime(s.T), numbers) + wording.Say(FAZMER_TEXT("RunStatus", " с"));
 }
 
 }  // namespace fazmer

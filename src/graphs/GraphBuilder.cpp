@@ -77,26 +77,33 @@ double SweptVelocity(std::int32_t i, double sweepLimit) {
   return Finite(Div(Finite(i * sweepLimit), kHalfPoints) - sweepLimit);
 }
 
+// The angles of one point: the swept line of sight Q and the angles that the formulas take, Qn1
+// and Qn2 of the velocities to the line of sight and Qe of the relative velocity. They are the
+// graph's own: the run's tables keep the angles it recorded.
+struct PointAngles {
+  double Q = 0, Qn1 = 0, Qn2 = 0, Qe = 0;
+};
+
 // The source is put, at the moment of reception, on the line through the receiver at the angle
 // Q to the X axis, keeping its typed Y; then it is taken back to where it emitted the signal
 // that arrives now, and the line of sight runs from there.
-void PlaceSourceAtEmission(State& s) {
-  if (s.Q(1) < kMinimumZelminAngle) s.Q(1) = kMinimumZelminAngle;
-  s.X(2) = Finite(s.X(1) - Div(Finite(s.Y(1) - s.Y(2)), Tan(Div(s.Q(1), s.RadToDeg))));
+void PlaceSourceAtEmission(State& s, PointAngles& a) {
+  if (a.Q < kMinimumZelminAngle) a.Q = kMinimumZelminAngle;
+  s.X(2) = Finite(s.X(1) - Div(Finite(s.Y(1) - s.Y(2)), Tan(Div(a.Q, s.RadToDeg))));
   s.dX = Finite(s.X(1) - s.X(2));
   s.dY = Finite(s.Y(1) - s.Y(2));
   RetardedSourceResult retarded = RetardedSource(s.X(1), s.Y(1), s.X(2), s.Y(2), s.VX(2), 0, s.Vs);
   s.T00 = retarded.TravelTime;
   s.X(2) = Finite(s.X(2) - Finite(s.T00 * s.VX(2)));
-  s.Qn1(1) = DirectionAngle(Finite(s.X(1) - s.X(2)), Finite(s.Y(1) - s.Y(2)), s.RadToDeg);
-  s.Qn2(1) = s.Qn1(1);
+  a.Qn1 = DirectionAngle(Finite(s.X(1) - s.X(2)), Finite(s.Y(1) - s.Y(2)), s.RadToDeg);
+  a.Qn2 = a.Qn1;
 }
 
 // In the velocity modes Q is 0, so the signed X velocities stand for V1 cos Qn1 and V2 cos Qn2.
-double PointFrequency(const State& s, const FormulaChoice& choice) {
+double PointFrequency(const State& s, const PointAngles& a, const FormulaChoice& choice) {
   if (choice.formula == Formula::Einstein)
-    return EinsteinFrequency(s.v0, s.Vs, s.V, s.Qe(1), s.G, choice.variant, s.RadToDeg);
-  double v1 = LorentzFrequency(s.v0, s.Vs, s.VX(1), s.Qn1(1), s.VX(2), s.Qn2(1), s.RadToDeg);
+    return EinsteinFrequency(s.v0, s.Vs, s.V, a.Qe, s.G, choice.variant, s.RadToDeg);
+  double v1 = LorentzFrequency(s.v0, s.Vs, s.VX(1), a.Qn1, s.VX(2), a.Qn2, s.RadToDeg);
   return choice.dilation ? Finite(v1 * s.G) : v1;
 }
 
@@ -105,10 +112,11 @@ double TruncatedFrequencyRatio(const State& s) {
   return Div(std::trunc(Div(Finite(s.v1Point * s.ReportRounding), s.v0)), s.ReportRounding);
 }
 
-std::string TableRow(std::int32_t i, SweptQuantity swept, const State& s, const NumberFormat& numbers) {
+std::string TableRow(std::int32_t i, SweptQuantity swept, const State& s, const PointAngles& a,
+                     const NumberFormat& numbers) {
   std::string row = "  i= " + std::to_string(i);
   if (swept == SweptQuantity::Angle) {
-    row += "        Q(i) = " + NumberToText(Truncate(s.Qn1(1), s.ReportRounding), numbers);
+    row += "        Q(i) = " + NumberToText(Truncate(a.Qn1, s.ReportRounding), numbers);
   } else {
     // Always the receiver's velocity, also when the source's is swept.
     double ratio = Div(Div(std::trunc(Finite(s.VX(1) * s.ReportRounding)), s.Vs), s.ReportRounding);
@@ -131,31 +139,31 @@ void Compute(State& s, MainWindowPorts& w) {
     s.VX(1) = s.VXsys;
     s.VX(2) = s.VXsys;
   }
-  s.Q(1) = 0;
+  PointAngles angles;
 
   for (std::int32_t i = 0; i < kPoints; ++i) {
     if (swept == SweptQuantity::ReceiverVelocity) s.VX(1) = SweptVelocity(i, s.SweepLimit);
     if (swept == SweptQuantity::SourceVelocity) s.VX(2) = SweptVelocity(i, s.SweepLimit);
-    if (swept == SweptQuantity::Angle) s.Q(1) = (i * 90) / static_cast<double>(kHalfPoints);
+    if (swept == SweptQuantity::Angle) angles.Q = (i * 90) / static_cast<double>(kHalfPoints);
     s.V = Finite(s.VX(1) - s.VX(2));
     s.G = DilationFactor(s.V, s.Vs);
     if (s.G < kMinimumG) s.G = kMinimumG;
-    s.Qn1(1) = s.Qn2(1) = s.Qe(1) = s.Q(1);
-    if (zelminAngles) PlaceSourceAtEmission(s);
-    s.v1Point = PointFrequency(s, choice);
+    angles.Qn1 = angles.Qn2 = angles.Qe = angles.Q;
+    if (zelminAngles) PlaceSourceAtEmission(s, angles);
+    s.v1Point = PointFrequency(s, angles, choice);
 
     double x = 0;
     switch (swept) {
       case SweptQuantity::ReceiverVelocity: x = VelocityRatioToX(Div(s.VX(1), s.Vs)); break;
       case SweptQuantity::SourceVelocity: x = VelocityRatioToX(Div(s.VX(2), s.Vs)); break;
-      case SweptQuantity::Angle: x = AngleToX(s.Q(1)); break;
+      case SweptQuantity::Angle: x = AngleToX(angles.Q); break;
     }
     double y = FrequencyRatioToY(Div(s.v1Point, s.v0));
     w.picture1.Point(SinglePrecision(x), SinglePrecision(y), color);
 
     s.StepCount = Increment(s.StepCount);
     if (s.StepCount == s.NC0) {
-      table += TableRow(i, swept, s, w.numbers);
+      table += TableRow(i, swept, s, angles, w.numbers);
       s.StepCount = 0;
     }
   }

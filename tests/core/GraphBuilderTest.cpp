@@ -173,7 +173,10 @@ TEST_F(GraphBuilderTest, ZelminWithBodiesLevelGivesRatioOne) {
   Build();
   EXPECT_TRUE(window.messages.shown.empty());
   EXPECT_EQ(state.T00, 0);
-  EXPECT_EQ(state.Qn1(1), 90);
+  auto table = Table();
+  ASSERT_EQ(table.size(), 12u);
+  for (std::size_t row = 2; row < table.size(); ++row)
+    EXPECT_NE(table[row].find("        Q(i) = 90        "), std::string::npos) << table[row];
   for (auto& point : Points()) ASSERT_NEAR(point.args[1], 4, 1e-6);
 }
 
@@ -257,14 +260,50 @@ TEST_F(GraphBuilderTest, ZelminLeavesTheLastTravelTime) {
   state.T00 = 5;
   Build();
   const double Q = 4999 * 90 / 2500.0;
-  EXPECT_EQ(state.Q(1), Q);
-  EXPECT_EQ(state.Qe(1), Q);
   EXPECT_GT(state.T00, 0);
   EXPECT_NE(state.T00, 5);
   const double placed = 86.60254 - 50 / std::tan(Q / state.RadToDeg);
   EXPECT_NEAR(state.X(2), placed - 10 * state.T00, 1e-9);
-  EXPECT_DOUBLE_EQ(state.Qn2(1), state.Qn1(1));
 }
+
+struct RecordedAnglesCase {
+  const char* name;
+  OptionId sweep, formula;
+  std::vector<FieldText> fields;
+  friend void PrintTo(const RecordedAnglesCase& c, std::ostream* os) {
+    RowPrinter(os, c.name)("sweep", c.sweep)("formula", c.formula)("fields", c.fields);
+  }
+};
+
+class GraphRecordedAnglesTest : public GraphBuilderTest, public testing::WithParamInterface<RecordedAnglesCase> {};
+
+// The graph's angles are its own: period 1 keeps the angles the run recorded, for the report
+// rebuilt later and the experiment's points, whatever is built, and also when a graph fails.
+TEST_P(GraphRecordedAnglesTest, RunsAnglesOfPeriodOneStay) {
+  const RecordedAnglesCase& c = GetParam();
+  Select(c.sweep, c.formula);
+  for (auto& [field, text] : c.fields) window.form1.SetText(field, text);
+  state.Q(1) = 30;
+  state.Qn1(1) = 31;
+  state.Qn2(1) = 32;
+  state.Qe(1) = 210;
+  Build();
+  EXPECT_FALSE(Points().empty());
+  EXPECT_EQ(state.Q(1), 30);
+  EXPECT_EQ(state.Qn1(1), 31);
+  EXPECT_EQ(state.Qn2(1), 32);
+  EXPECT_EQ(state.Qe(1), 210);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, GraphRecordedAnglesTest,
+                         testing::Values(RecordedAnglesCase{"ReceiverVelocityZelmin", 6, 2, {}},
+                                         RecordedAnglesCase{"SourceVelocityEinstein", 7, 1, {}},
+                                         RecordedAnglesCase{"AngleLorentz", 8, 3, {}},
+                                         RecordedAnglesCase{"AngleZelmin", 8, 2, {}},
+                                         RecordedAnglesCase{"AngleEinstein", 8, 1, {}},
+                                         // Fails past the Mach cone, after a part of the sweep.
+                                         RecordedAnglesCase{"AngleZelminFailing", 8, 2, {{3, "-10"}, {4, "-25"}}}),
+                         [](const auto& info) { return info.param.name; });
 
 // The table is printed with or without "+Создать отчет", each below whatever picMain holds:
 // a graph never clears the report of the run it is drawn for.

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "FileChecks.h"
 #include "Printers.h"
@@ -104,6 +106,63 @@ TEST_F(FileWritingTest, LinkIsFollowed) {
   EXPECT_EQ(FileBytes(In("real/r.txt")), kNew);
   EXPECT_EQ(Tree(In("real")), QStringList{"r.txt"});
 }
+
+struct LinkCase {
+  const char* name;
+  std::vector<std::pair<const char*, const char*>> links;  // each link's name and what it says
+  const char* target;                                      // where the last link leads
+  bool targetExists;
+  int error;  // the system's error the failure names, or 0 when the save is written
+  friend void PrintTo(const LinkCase& c, std::ostream* os) {
+    RowPrinter(os, c.name)("target", c.target)("exists", c.targetExists)("error", c.error);
+  }
+};
+
+class FileWritingLinkTest : public FileWritingTest, public testing::WithParamInterface<LinkCase> {};
+
+// A save onto a link writes the file it leads to, and one that leads nowhere yet gets its file
+// made there; every link stays as it was. Where that file cannot be made, the save fails with
+// the system's reason and nothing changes.
+TEST_P(FileWritingLinkTest, LinkStaysAndLeadsToTheContent) {
+  const LinkCase& c = GetParam();
+  ASSERT_TRUE(QDir(dir.path()).mkdir("real"));
+  if (c.targetExists) WriteOld(c.target, 0644);
+  for (auto [name, target] : c.links) ASSERT_EQ(symlink(target, QFile::encodeName(In(name)).constData()), 0);
+  const QStringList before = Tree(dir.path());
+
+  const WriteResult result = WriteWholeFile(In(c.links.front().first), kNew);
+  for (auto [name, target] : c.links) {
+    ASSERT_TRUE(S_ISLNK(StatusOf(In(name)).st_mode)) << name;
+    char says[256] = {};
+    EXPECT_EQ(readlink(QFile::encodeName(In(name)).constData(), says, sizeof says - 1),
+              static_cast<ssize_t>(std::strlen(target)));
+    EXPECT_STREQ(says, target);
+  }
+  if (c.error != 0) {
+    EXPECT_EQ(result.failure.toStdString(), std::strerror(c.error));
+    EXPECT_EQ(Tree(dir.path()), before);
+    return;
+  }
+  EXPECT_TRUE(result) << result.failure.toStdString();
+  EXPECT_EQ(FileBytes(In(c.target)), kNew);
+  QStringList after = before;
+  if (!c.targetExists) after << c.target;
+  after.sort();
+  EXPECT_EQ(Tree(dir.path()), after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, FileWritingLinkTest,
+    testing::Values(LinkCase{"ToAnExistingFile", {{"link.txt", "real/r.txt"}}, "real/r.txt", true, 0},
+                    LinkCase{"NowhereInAWritableFolder", {{"link.txt", "real/r.txt"}}, "real/r.txt", false, 0},
+                    LinkCase{"NowhereThroughAChain",
+                             {{"link.txt", "real/next.txt"}, {"real/next.txt", "r.txt"}},
+                             "real/r.txt",
+                             false,
+                             0},
+                    LinkCase{
+                        "NowhereInAMissingFolder", {{"link.txt", "missing/r.txt"}}, "missing/r.txt", false, ENOENT}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct UnwritableCase {
   const char* name;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "Printers.h"
 #include "calculator/CalculatorControls.h"
@@ -91,6 +92,64 @@ TEST(LessonFileTest, ReadsHandWrittenLines) {
   EXPECT_EQ(*reading.lesson, expected);
 }
 
+struct LineEndCase {
+  const char* name;
+  const char* end;
+  friend void PrintTo(const LineEndCase& c, std::ostream* os) { RowPrinter(os, c.name); }
+};
+
+class LessonLineEndTest : public testing::TestWithParam<LineEndCase> {};
+
+// The lesson's lines with the given end in place of LF.
+std::string WithLineEnds(const std::string& text, const std::string& end) {
+  std::string ended;
+  for (char c : text) ended += c == '\n' ? end : std::string(1, c);
+  return ended;
+}
+
+// A file whose lines end in LF, in CR LF or in CR alone, as editors on one system or another save
+// it, is the same lesson, and a line it does not hold is named by the same number.
+TEST_P(LessonLineEndTest, ReadsTheSameLesson) {
+  const std::string text = WithLineEnds(Written(UnusualLesson()), GetParam().end);
+  const ui::LessonReading reading = ReadLessonText(QByteArray::fromStdString(text));
+  ASSERT_TRUE(reading.lesson) << reading.refusal.line << ": " << reading.refusal.reason;
+  EXPECT_EQ(*reading.lesson, UnusualLesson());
+
+  const std::string refused = text + WithLineEnds("click Form1.Command1\n", GetParam().end);
+  const int lines = static_cast<int>(std::count(text.begin(), text.end(), GetParam().end[0]));
+  EXPECT_EQ(ReadLessonText(QByteArray::fromStdString(refused)).refusal.line, lines + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, LessonLineEndTest,
+                         testing::Values(LineEndCase{"LF", "\n"}, LineEndCase{"CRLF", "\r\n"}, LineEndCase{"CR", "\r"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A field holds one line: a CR ends the lesson's line as LF does, and any other line break in a
+// field's text (VT, FF, NEL, the Unicode line and paragraph separators) is read, and written, as
+// a blank.
+TEST(LessonFileTest, FieldTextTakesNoLineBreak) {
+  const ui::LessonReading reading = ReadLessonText(
+      "set Form1.Text21 1\rclick Form1.Check5\r\r\n"
+      "set Form1.Text25 a\vb\fc\xC2\x85"
+      "d\xE2\x80\xA8"
+      "e\xE2\x80\xA9"
+      "f\n");
+  ASSERT_TRUE(reading.lesson) << reading.refusal.line << ": " << reading.refusal.reason;
+  Lesson expected = ui::StartingLesson();
+  expected.form1.texts[form1::kPictureNumber] = "1";
+  expected.form1.texts[form1::kPointX] = "a b c d e f";
+  expected.form1.checks[form1::kReport] = true;
+  EXPECT_EQ(*reading.lesson, expected);
+
+  Lesson broken = ui::StartingLesson();
+  broken.form1.texts[form1::kPictureNumber] =
+      "1\r\n2\r3\xE2\x80\xA8"
+      "4";
+  const ui::LessonReading written = ReadLessonText(QByteArray::fromStdString(Written(broken)));
+  ASSERT_TRUE(written.lesson) << written.refusal.line << ": " << written.refusal.reason;
+  EXPECT_EQ(written.lesson->form1.texts.at(form1::kPictureNumber), "1  2 3 4");
+}
+
 struct RefusedCase {
   const char* name;
   std::string text;
@@ -125,6 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 1, "UTF-8"},
                     RefusedCase{"NulByte", kGood + std::string("set Form1.Text2 1\0", 18), 3, "UTF-8"},
                     RefusedCase{"TooLarge", kGood + std::string(ui::kLessonSizeLimit, '#'), 3, "1 МБ"},
+                    RefusedCase{"TooLargeInCrLines",
+                                "# урок\r\nset Form1.Text1 5\r" + std::string(ui::kLessonSizeLimit, '#'), 3, "1 МБ"},
                     RefusedCase{"UnknownVerb", kGood + "press Form1.Check1\n", 3, "непонятна"},
                     RefusedCase{"NotALessonAction", kGood + "dump v0\n", 3, "делает другое"},
                     RefusedCase{"DisplayField", kGood + "set Form1.Text17 4\n", 3, "нет поля Form1.Text17"},

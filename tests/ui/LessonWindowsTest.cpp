@@ -102,6 +102,45 @@ TEST_F(LessonWindowsTest, OpeningComputesNothing) {
   EXPECT_EQ(opened.ValueOf("field Form1.Outcome"), "Урок открыт: " + file);
 }
 
+struct LineEnds {
+  const char* name;
+  const char* end;
+  friend void PrintTo(const LineEnds& c, std::ostream* os) { RowPrinter(os, c.name); }
+};
+
+class LessonLineEndsTest : public LessonWindowsTest, public testing::WithParamInterface<LineEnds> {};
+
+// A saved lesson whose lines were given LF, CR LF or CR alone as their ends, as an editor on one
+// system or another saves it, opens and plays with the same state as saved.
+TEST_P(LessonLineEndsTest, OpensAsSaved) {
+  const std::string file = Path("saved.fazmer").toStdString();
+  const ScriptResult saved = RunScript(kMadeLesson + ShowEverything() + "save lesson " + file + "\n");
+  ASSERT_EQ(saved.exitCode, 0) << saved.errors;
+  QFile lesson(QString::fromStdString(file));
+  ASSERT_TRUE(lesson.open(QIODevice::ReadOnly));
+  const QByteArray ended = lesson.readAll().replace("\n", GetParam().end);
+  lesson.close();
+  const QString edited = Path("edited.fazmer");
+  {
+    QFile out(edited);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    ASSERT_EQ(out.write(ended), ended.size());
+  }
+
+  const ScriptResult opened = RunScript("open lesson " + edited.toStdString() + "\n" + ShowEverything());
+  ASSERT_EQ(opened.exitCode, 0) << opened.errors;
+  EXPECT_TRUE(opened.Starting("message").empty()) << opened.Starting("message")[0];
+  EXPECT_EQ(Shown(opened), Shown(saved));
+
+  const ScriptResult played = RunScript(ended.toStdString() + "\n" + ShowEverything());
+  ASSERT_EQ(played.exitCode, 0) << played.errors;
+  EXPECT_EQ(Shown(played), Shown(saved));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, LessonLineEndsTest,
+                         testing::Values(LineEnds{"LF", "\n"}, LineEnds{"CRLF", "\r\n"}, LineEnds{"CR", "\r"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct BadFile {
   const char* name;
   std::string bytes;

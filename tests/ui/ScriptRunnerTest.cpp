@@ -172,5 +172,20 @@ TEST(ScriptRunnerGraphTest, GraphTableReachesAnUnshownReport) {
   EXPECT_TRUE(result.Starting("clear picMain").empty());
 }
 
+// A graph by angle after a run leaves the run's angles alone: the experiment's points list
+// period 1 with the angle the run recorded, not the graph's last one.
+TEST(ScriptRunnerGraphTest, ExperimentPointsKeepTheRunsAngleAfterAGraph) {
+  auto result = RunScript(
+      "locale ru_RU\nclick Form1.Check5\nclick Form1.Command13\nclick Form1.Command1\nclick Form1.Option8\n"
+      "click Form1.Command14\nclick Form1.Command12\nclick Form1.Command7\ndump Q(1)\n");
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  std::vector<std::string> first;
+  for (const std::string& line : result.Starting("print picMain "))
+    if (line.find("| N= 1 ") != std::string::npos) first.push_back(line);
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_NE(first[0].find("| N= 1    An = 30    Asr = "), std::string::npos) << first[0];
+  EXPECT_EQ(result.ValueOf("value Q(1)"), "30.000000108413882");
+}
+
 }  // namespace
 }  // namespace fazmer::test

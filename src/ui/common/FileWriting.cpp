@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -70,6 +71,27 @@ QByteArray FolderOf(const QByteArray& file) {
   return slash == 0 ? QByteArray("/") : file.left(slash);
 }
 
+// The file that a save onto `path`, which names no file, is to create: `path` itself, or, when it
+// is a symbolic link that leads nowhere, the path that the last link of its chain names, so
+// that the link stays and leads to the saved file. False with errno set when the chain cannot be
+// followed.
+bool FollowDanglingLinks(QByteArray& path) {
+  constexpr int kMostLinks = 40;  // as many as the system follows in one path
+  for (int link = 0; link < kMostLinks; ++link) {
+    char target[PATH_MAX];
+    const ssize_t length = readlink(path.constData(), target, sizeof target);
+    if (length < 0) return errno == EINVAL || errno == ENOENT;  // no link: the file to create
+    if (length == static_cast<ssize_t>(sizeof target)) {
+      errno = ENAMETOOLONG;
+      return false;
+    }
+    const QByteArray next(target, length);
+    path = next.startsWith('/') ? next : FolderOf(path) + "/" + next;
+  }
+  errno = ELOOP;
+  return false;
+}
+
 // A new file in `folder` under a name no other file has, open for writing; -1 with errno set
 // when none can be made there.
 int CreateIn(const QByteArray& folder, mode_t mode, QByteArray& name) {
@@ -114,6 +136,8 @@ WriteResult WriteWholeFile(const QString& path, const QByteArray& bytes) {
       file = real;
       std::free(real);
     }
+  } else if (!FollowDanglingLinks(file)) {
+    return Failure(errno);
   }
 
   QByteArray temporary;

@@ -20,6 +20,8 @@ struct WriteResult {
 // Where no temporary file can be made beside it (a folder without write permission) but the
 // file itself is writable, the file is overwritten in place: its old content is read first, and
 // written back when the new content cannot be written.
+// A symbolic link is followed and stays: the file it leads to is written, and one that does not
+// exist yet (a link that leads nowhere) is created where the link says, or the write fails.
 // An existing file keeps its permission bits; a new one gets 0666 less the umask.
 WriteResult WriteWholeFile(const QString& path, const QByteArray& bytes);
 

@@ -2,8 +2,10 @@
 // Copyright 2026 the Fazmer3 maintainers
 #include "ui/common/ScriptLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "model/Failures.h"
 #include "model/NumberText.h"
@@ -41,7 +43,7 @@ bool IsCanvasName(const std::string& name) { return name == "Picture1" || name =
 
 ScriptAction ReadSet(const std::string& rest) {
   auto [target, text] = SplitWord(rest);
-  if (target != "v0") return {Verb::kSet, ReadTarget(target), text};
+  if (target != "v0") return {Verb::kSet, ReadTarget(target), OneLine(text)};
   ScriptAction action{Verb::kSetV0};
   try {
     action.number = TextToNumber(Trimmed(text));
@@ -160,6 +162,37 @@ ScriptAction ReadAction(const std::string& line) {
 }
 
 }  // namespace
+
+bool ReadTextLine(std::istream& in, std::string& line) {
+  line.clear();
+  for (int c = in.get(); c != std::istream::traits_type::eof(); c = in.get()) {
+    if (c == '\n') return true;
+    if (c == '\r') {
+      if (in.peek() == '\n') in.get();
+      return true;
+    }
+    line.push_back(static_cast<char>(c));
+  }
+  return !line.empty();
+}
+
+std::string OneLine(const std::string& text) {
+  // In UTF-8; NEL and the two separators are the only characters with these bytes.
+  static constexpr std::string_view kBreaks[] = {"\r", "\n", "\v", "\f", "\xC2\x85", "\xE2\x80\xA8", "\xE2\x80\xA9"};
+  std::string line;
+  for (std::string_view rest = text; !rest.empty();) {
+    auto lineBreak = std::find_if(std::begin(kBreaks), std::end(kBreaks),
+                                  [rest](std::string_view b) { return rest.starts_with(b); });
+    if (lineBreak == std::end(kBreaks)) {
+      line += rest.front();
+      rest.remove_prefix(1);
+    } else {
+      line += ' ';
+      rest.remove_prefix(lineBreak->size());
+    }
+  }
+  return line;
+}
 
 std::optional<ScriptAction> ReadScriptLine(const std::string& line) {
   std::string trimmed = Trimmed(line);

@@ -5,6 +5,7 @@
 // it. The runner plays the actions it reads; a lesson file is read whole with the same reader
 // before anything of it is applied.
 #include <QString>
+#include <istream>
 #include <optional>
 #include <string>
 
@@ -57,8 +58,17 @@ struct ScriptAction {
   bool yes = false;
 };
 
+// The next line of a scenario or a lesson, without its end, into `line`; false when nothing is
+// left. A line ends at LF, at CR LF or at CR alone, as editors on one system or another write it.
+bool ReadTextLine(std::istream& in, std::string& line);
+
+// The text with a blank for each line break in it (CR, LF, VT, FF, NEL, the Unicode line and
+// paragraph separators): a field holds one line.
+std::string OneLine(const std::string& text);
+
 // The action of one line (without its line end), or none for a blank line or a comment, whose
-// first character that is not blank is '#'. Throws ScriptError for a line it cannot read.
+// first character that is not blank is '#'. The text of a `set` line is taken as OneLine gives
+// it. Throws ScriptError for a line it cannot read.
 std::optional<ScriptAction> ReadScriptLine(const std::string& line);
 
 }  // namespace fazmer::ui

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <sstream>
 
 #include "calculator/CalculatorControls.h"
 #include "model/FormulaChoice.h"
@@ -75,11 +76,8 @@ class Writer {
   void Window(const LessonForm& form, const LessonWindow& window, const LessonWindow& start) {
     for (const auto& [field, text] : window.texts) {
       // A field cannot hold a line break; a text that had one would end its line early.
-      std::string oneLine = text;
-      std::replace(oneLine.begin(), oneLine.end(), '\n', ' ');
-      std::replace(oneLine.begin(), oneLine.end(), '\r', ' ');
       const ScriptTarget target = Target(form, "Text", field);
-      Line(target, "set " + target.Name() + " " + oneLine);
+      Line(target, "set " + target.Name() + " " + OneLine(text));
     }
     if (!window.checks.empty()) {
       Comment(Said(FAZMER_TEXT("LessonFile", "Флажки, отличные от начальных: щелчок меняет флажок")));
@@ -251,30 +249,27 @@ std::string LessonText(const Lesson& lesson, const LessonCaptions& captions, con
 
 LessonReading ReadLessonText(const QByteArray& bytes) {
   if (bytes.size() > kLessonSizeLimit) {
-    const int line = static_cast<int>(bytes.left(kLessonSizeLimit).count('\n')) + 1;
+    // The line past the last line end within the limit; CR LF is one end, as CR and LF alone are.
+    const QByteArray within = bytes.left(kLessonSizeLimit);
+    const int line = static_cast<int>(within.count('\n') + within.count('\r') - within.count("\r\n")) + 1;
     return Refused(line, Said(FAZMER_TEXT("LessonFile", "файл больше %1 МБ: это не урок"),
                               QString::number(kLessonSizeLimit / (1 << 20))));
   }
   Reader reader;
-  qsizetype begin = 0;
   // A byte order mark, which some editors write first, is no part of the first line.
-  if (bytes.startsWith("\xEF\xBB\xBF")) begin = 3;
-  for (int number = 1; begin < bytes.size(); ++number) {
-    qsizetype end = bytes.indexOf('\n', begin);
-    if (end < 0) end = bytes.size();
-    QByteArray line = bytes.mid(begin, end - begin);
-    begin = end + 1;
-    if (line.endsWith('\r')) line.chop(1);
-    if (line.contains('\0') || !QByteArrayView(line).isValidUtf8())
+  std::istringstream lines(bytes.sliced(bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0).toStdString());
+  std::string line;
+  for (int number = 1; ReadTextLine(lines, line); ++number) {
+    if (line.find('\0') != std::string::npos || !QByteArrayView(line).isValidUtf8())
       return Refused(number, Said(FAZMER_TEXT("LessonFile", "это не текст в UTF-8")));
     try {
-      std::optional<ScriptAction> action = ReadScriptLine(line.toStdString());
+      std::optional<ScriptAction> action = ReadScriptLine(line);
       if (!action) continue;
       std::string reason = reader.Take(*action);
       if (!reason.empty()) return Refused(number, reason);
     } catch (const ScriptError&) {
       return Refused(number,
-                     Said(FAZMER_TEXT("LessonFile", "строка непонятна: «%1»"), QString::fromUtf8(line).left(60)));
+                     Said(FAZMER_TEXT("LessonFile", "строка непонятна: «%1»"), QString::fromStdString(line).left(60)));
     }
   }
   return {reader.Result(), {}};

@@ -64,9 +64,8 @@ void ScriptRunner::Follow(PrintTrace& trace, const std::string& canvas, bool tra
 int ScriptRunner::Run(std::istream& scenario) {
   std::string line;
   int number = 0;
-  while (std::getline(scenario, line)) {
+  while (ReadTextLine(scenario, line)) {
     ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
     try {
       std::optional<ScriptAction> action = ReadScriptLine(line);
       if (!action) continue;
