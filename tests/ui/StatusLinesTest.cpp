@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "Printers.h"
+#include "ScriptTestSupport.h"
 #include "WindowsFixture.h"
 #include "ui/Application.h"
 #include "ui/common/Language.h"
@@ -186,6 +187,30 @@ INSTANTIATE_TEST_SUITE_P(ZoomsAndLanguages, StatusLinesTest,
                                          LinesCase{"EnglishAt100", 1, Language::kEnglish},
                                          LinesCase{"EnglishAtLeastStartZoom", ui::kLeastStartZoom, Language::kEnglish}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The runner prints each text as the screen shows it, with any «…», beside the whole text.
+TEST(StatusLinesScriptTest, RunnerShowsTheTextsAsShown) {
+  QTemporaryDir dir;
+  const QString deep = QDir(dir.path()).filePath(QString("abcdefghij/").repeated(12) + "end");
+  ASSERT_TRUE(QDir().mkpath(deep));
+  const std::string deepFile = QDir(deep).filePath("r.txt").toStdString();
+  auto result = RunScript(
+      "locale ru_RU\nclick Form1.Command13\nclick Form1.Command1\nclick Form1.Check5\nsave report " +
+      dir.filePath("r.txt").toStdString() + "\nshow Form1.Status shown\nshow Form1.Outcome shown\nsave report " +
+      deepFile + "\nshow Form1.Outcome shown\nshow Form1.Outcome\nshow Form1.Status\n");
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  const std::string ended =
+      "Эксперимент окончен: сигнал не успевает дойти до приемника за расчетный период · период 8 · T = 33,315 с";
+  EXPECT_EQ(result.ValueOf("shown Form1.Status"), ended);
+  EXPECT_EQ(result.ValueOf("field Form1.Status"), ended);
+  const auto outcomes = result.Starting("shown Form1.Outcome = ");
+  ASSERT_EQ(outcomes.size(), 2u);
+  EXPECT_EQ(outcomes[0], "shown Form1.Outcome = Отчет сохранен: " + dir.filePath("r.txt").toStdString());
+  EXPECT_NE(outcomes[1].find("…"), std::string::npos) << outcomes[1];
+  EXPECT_EQ(result.ValueOf("field Form1.Outcome"), "Отчет сохранен: " + deepFile);
+  EXPECT_EQ(RunScript("show Form1.Text1 shown\n").exitCode, 2);
+  EXPECT_EQ(RunScript("show Form1.Status elided\n").exitCode, 2);
+}
 
 }  // namespace
 }  // namespace fazmer::test

@@ -34,6 +34,7 @@ struct ScriptAction {
     kAfterClick,   // step; target
     kShow,         // target
     kShowToolTip,  // target
+    kShowShown,    // target: a text that the screen may cut short
     kDump,         // text: the name
     kTrace,        // text: the canvas; yes: on
     kCopyReport,

@@ -19,6 +19,7 @@
 #include "ui/common/Language.h"
 #include "ui/common/WindowNames.h"
 #include "ui/picture/PictureFile.h"
+#include "ui/windows/ElidedLabel.h"
 
 namespace fazmer::ui {
 
@@ -95,6 +96,7 @@ void ScriptRunner::Play(const ScriptAction& action) {
     case Verb::kAfterClick: queued_.push_back({action.step, action.target}); return;
     case Verb::kShow: return Show(action.target);
     case Verb::kShowToolTip: return ShowToolTip(action.target);
+    case Verb::kShowShown: return ShowShown(action.target);
     case Verb::kDump: return Dump(action.text);
     case Verb::kTrace: return Trace(action.text, action.yes);
     case Verb::kCopyReport: return CopyReport();
@@ -184,6 +186,15 @@ void ScriptRunner::ShowToolTip(const ScriptTarget& target) {
   QWidget* control = Find(target, open);
   if (!open) return NotOpen(target);
   transcript_.Write("tooltip " + target.Name() + " = " + Transcript::Escape(control->toolTip().toStdString()));
+}
+
+void ScriptRunner::ShowShown(const ScriptTarget& target) {
+  bool open = false;
+  QWidget* control = Find(target, open);
+  if (!open) return NotOpen(target);
+  auto* label = qobject_cast<ElidedLabel*>(control);
+  if (!label) throw ScriptError{"not a text that the screen may cut short"};
+  transcript_.Write("shown " + target.Name() + " = " + Transcript::Escape(label->ShownText().toStdString()));
 }
 
 void ScriptRunner::Dump(const std::string& name) {
