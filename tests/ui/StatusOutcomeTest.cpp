@@ -46,9 +46,11 @@ class StatusOutcomeTest : public WindowsFixture<> {
   QString previous;
 };
 
-// A folder deep enough that its path cannot show whole on the line.
+// A folder deep enough that its path cannot show whole even on a line of its own.
 QString DeepFolder(const QString& base) {
-  return QDir(base).filePath("уроки физики в девятом классе/эффект Доплера для звука и света/опыты учеников");
+  return QDir(base).filePath(
+      "уроки физики в девятом классе/эффект Доплера для звука и света/опыты учеников/весенняя четверть/"
+      "второй урок");
 }
 
 struct RunCase {
@@ -119,7 +121,8 @@ TEST_F(StatusOutcomeTest, ElidedAnewOnResize) {
   EXPECT_LT(narrow.size(), atItsWidth.size()) << narrow.toStdString();
   EXPECT_TRUE(narrow.startsWith("Рисунок сохранен: /")) << narrow.toStdString();
   EXPECT_TRUE(narrow.endsWith("/Fazmer1.bmp")) << narrow.toStdString();
-  line.resize(width * 3, height);
+  // Wide enough for the outcome on a line of its own below the run's account.
+  line.resize(Outcome().WholeWidth() + width / 8, height);
   EXPECT_EQ(Outcome().ShownText(), "Рисунок сохранен: " + path);
   line.resize(width, height);
   EXPECT_EQ(Outcome().ShownText(), atItsWidth);

@@ -125,8 +125,9 @@ ScriptAction ReadAction(const std::string& line) {
     if (Trimmed(rest) == "focus") return {Verb::kShowFocus};
     auto [target, what] = SplitWord(Trimmed(rest));
     if (what.empty()) return {Verb::kShow, ReadTarget(target)};
-    if (Trimmed(what) != "tooltip") throw ScriptError{"show takes W.C or W.C tooltip"};
-    return {Verb::kShowToolTip, ReadTarget(target)};
+    if (Trimmed(what) == "tooltip") return {Verb::kShowToolTip, ReadTarget(target)};
+    if (Trimmed(what) == "shown") return {Verb::kShowShown, ReadTarget(target)};
+    throw ScriptError{"show takes W.C, W.C tooltip or W.C shown"};
   }
   if (verb == "dump") return {Verb::kDump, {}, Trimmed(rest)};
   if (verb == "trace") {

@@ -36,8 +36,9 @@ struct ScriptAction {
     kShow,         // target
     kShowToolTip,  // target
     kShowFocus,
-    kDump,   // text: the name
-    kTrace,  // text: the canvas; yes: on
+    kShowShown,  // target: a text that the screen may cut short
+    kDump,       // text: the name
+    kTrace,      // text: the canvas; yes: on
     kCopyReport,
     kSaveCanvas,  // text: the canvas or window; file
     kSaveReport,  // file: FILE.txt or FILE.csv

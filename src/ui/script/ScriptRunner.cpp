@@ -20,6 +20,7 @@
 #include "ui/common/Language.h"
 #include "ui/common/WindowNames.h"
 #include "ui/picture/PictureFile.h"
+#include "ui/windows/ElidedLabel.h"
 
 namespace fazmer::ui {
 
@@ -96,6 +97,7 @@ void ScriptRunner::Play(const ScriptAction& action) {
     case Verb::kShow: return Show(action.target);
     case Verb::kShowToolTip: return ShowToolTip(action.target);
     case Verb::kShowFocus: return ShowFocus();
+    case Verb::kShowShown: return ShowShown(action.target);
     case Verb::kDump: return Dump(action.text);
     case Verb::kTrace: return Trace(action.text, action.yes);
     case Verb::kCopyReport: return CopyReport();
@@ -201,6 +203,15 @@ void ScriptRunner::ShowFocus() {
   const QString control = focused->objectName();
   transcript_.Write("focus " + window + "." +
                     (control.isEmpty() ? focused->metaObject()->className() : control.toStdString()));
+}
+
+void ScriptRunner::ShowShown(const ScriptTarget& target) {
+  bool open = false;
+  QWidget* control = Find(target, open);
+  if (!open) return NotOpen(target);
+  auto* label = qobject_cast<ElidedLabel*>(control);
+  if (!label) throw ScriptError{"not a text that the screen may cut short"};
+  transcript_.Write("shown " + target.Name() + " = " + Transcript::Escape(label->ShownText().toStdString()));
 }
 
 void ScriptRunner::Dump(const std::string& name) {

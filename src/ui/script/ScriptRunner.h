@@ -4,9 +4,9 @@
 // Plays a scenario of user actions on the real windows and writes a transcript: the end-to-end
 // test harness, and a way to prepare lesson tables without the screen. One action a line:
 //   locale NAME | set W.C TEXT (a field's text, or a list's choice) | click W.C | answer yes|no | after N click W.C |
-//   show W.C | show W.C tooltip | dump NAME | trace CANVAS on|off | save CANVAS FILE | save W FILE | close W |
-//   copy report | save report FILE.txt|FILE.csv | save lesson FILE | open lesson FILE | save pdf FILE |
-//   open Form3 | set v0 NUMBER
+//   show W.C | show W.C tooltip | show W.C shown | dump NAME | trace CANVAS on|off | save CANVAS FILE | save W FILE |
+//   close W | copy report | save report FILE.txt|FILE.csv | save lesson FILE | open lesson FILE | save pdf FILE | open
+//   Form3 | set v0 NUMBER
 #include <QString>
 #include <istream>
 #include <string>
@@ -41,6 +41,8 @@ class ScriptRunner {
   void ShowToolTip(const ScriptTarget& target);
   // "focus W.C": the control that has the keyboard focus.
   void ShowFocus();
+  // "shown W.C = TEXT": a text of the status line as it stands on the screen, with any «…» where it is cut short.
+  void ShowShown(const ScriptTarget& target);
   void Dump(const std::string& name);
   void Trace(const std::string& canvas, bool on);
   void Save(const std::string& canvas, const std::string& file);

@@ -54,6 +54,7 @@ MainWindowForm::MainWindowForm(const NumberFormat& numbers, const QIcon& icon)
   });
   status_ = new StatusLine(this);
   setStatusBar(status_);
+  connect(status_, &StatusLine::HeightChanged, this, [this](int by) { FollowStatusHeight(by); });
   MakeZoomCommands();
 }
 
@@ -99,11 +100,12 @@ void MainWindowForm::FinishLayout() {
       picture1Box_->move(place.topLeft());
       return true;
     }
-    // The status line takes its height from its pace box's font (see ApplyZoom) and lays out its own texts.
+    // The status line takes its height from its pace box's font (see ApplyZoom) and lays out its own texts, sound
+    // and pace.
     return &widget == status_ || (widget.parentWidget() && widget.parentWidget()->parentWidget() == status_);
   });
   setMinimumSize((QSizeF(usualSize_) * kLeastZoom).toSize());
-  setMaximumSize((QSizeF(usualSize_) * kGreatestZoom).toSize());
+  setMaximumSize((QSizeF(usualSize_ + QSize(0, StatusLine::kHeight)) * kGreatestZoom).toSize());
   fittedSize_ = usualSize_;
   resize(usualSize_);
 }
@@ -114,7 +116,7 @@ void MainWindowForm::SetZoom(double zoom) {
   // No larger than the screen holds.
   if (screen()) {
     const QSize margins = frameGeometry().size() - size();
-    const double holds = ScreenHoldsUpTo(screen()->availableGeometry(), usualSize_ + margins, margins);
+    const double holds = ScreenHoldsUpTo(screen()->availableGeometry(), UsualSize() + margins, margins);
     bounded = std::max(kLeastZoom, std::min(*bounded, holds));
   }
   ApplyZoom(*bounded);
@@ -134,9 +136,21 @@ void MainWindowForm::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   // A size the user gave by hand: the zoom at which the whole window fits it.
   if (!zoomed_ || size() == fittedSize_) return;
-  const double fits = std::min(double(width()) / usualSize_.width(), double(height()) / usualSize_.height());
+  const QSize usual = UsualSize();
+  const double fits = std::min(double(width()) / usual.width(), double(height()) / usual.height());
   if (std::abs(fits - Zoom()) < 0.01) return;
   if (const std::optional<double> zoom = BoundedZoom(fits)) ApplyZoom(*zoom);
+}
+
+QSize MainWindowForm::UsualSize() const { return usualSize_ + QSize(0, (status_->Lines() - 1) * StatusLine::kHeight); }
+
+void MainWindowForm::FollowStatusHeight(int by) {
+  if (!zoomed_) return;
+  // A window at its zoom's size takes that size anew, no larger than the screen holds; a size the
+  // user gave grows or shrinks by the line alone.
+  if (size() == fittedSize_) return SetZoom(Zoom());
+  resize(width(), height() + by);
+  if (isVisible()) KeepOnScreen();
 }
 
 void MainWindowForm::AddCheck8Caption() {

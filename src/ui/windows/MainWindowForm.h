@@ -79,6 +79,10 @@ class MainWindowForm : public QMainWindow {
  private:
   void AddCheck8Caption();
   void MakeZoomCommands();
+  // The window's size at 100 % with the status line's lines as they are now.
+  QSize UsualSize() const;
+  // The status line has taken a line or given one up.
+  void FollowStatusHeight(int by);
   // The zoom applied, the window left at its size.
   void ApplyZoom(double zoom);
   void NameFieldLabels();
@@ -98,7 +102,7 @@ class MainWindowForm : public QMainWindow {
   QAction* zoomOut_ = nullptr;
   QAction* zoomReset_ = nullptr;
   std::unique_ptr<ZoomedWidgets> zoomed_;
-  QSize usualSize_;   // at 100 %
+  QSize usualSize_;   // at 100 %, with a status line of one line
   QSize fittedSize_;  // the size last given to fit a zoom
 };
 

@@ -5,10 +5,10 @@
 #include "ui/common/Translation.h"
 #include "ui/common/UiTexts.h"
 
-#include <QEvent>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QLayout>
+#include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -35,26 +35,25 @@ const PaceChoice kPaces[] = {
     {kFastestPace, 0},
 };
 constexpr double kDefaultPace = 1;
-constexpr int kGap = 12;
+constexpr int kGap = 12;    // between the texts, and between a text and the sound
+constexpr int kMargin = 2;  // at its left and right ends
 
 }  // namespace
 
 StatusLine::StatusLine(QWidget* parent)
     : QStatusBar(parent),
-      texts_(new QWidget(this)),
-      run_(new ElidedLabel(Qt::ElideRight, texts_)),
-      outcome_(new ElidedLabel(Qt::ElideMiddle, texts_)),
-      sound_(new SoundSwitch(this)),
-      paceLabel_(new QLabel(Tr(kPaceLabel), this)),
-      pace_(new QComboBox(this)),
+      room_(new QWidget(this)),
+      run_(new ElidedLabel(Qt::ElideRight, room_)),
+      outcome_(new ElidedLabel(Qt::ElideMiddle, room_)),
+      controls_(new QWidget(room_)),
+      sound_(new SoundSwitch(controls_)),
+      paceLabel_(new QLabel(Tr(kPaceLabel), controls_)),
+      pace_(new QComboBox(controls_)),
       paceChoices_(new QActionGroup(this)) {
   setObjectName("StatusLine");
   run_->setObjectName("Status");
   outcome_->setObjectName("Outcome");
   pace_->setObjectName("Pace");
-  // However long the texts, the sound and the pace keep their places at the right end.
-  texts_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  texts_->installEventFilter(this);
   for (const PaceChoice& choice : kPaces) pace_->addItem(Tr(choice.text), choice.pace);
   // The pace the user last chose, when it is one of the choices.
   bool number = false;
@@ -64,10 +63,11 @@ StatusLine::StatusLine(QWidget* parent)
 
   setSizeGripEnabled(false);
   setFixedHeight(kHeight);
-  addWidget(texts_, 1);
-  addPermanentWidget(sound_);
-  addPermanentWidget(paceLabel_);
-  addPermanentWidget(pace_);
+  auto* controls = new QHBoxLayout(controls_);
+  controls->setContentsMargins(0, 0, 0, 0);
+  controls->addWidget(sound_);
+  controls->addWidget(paceLabel_);
+  controls->addWidget(pace_);
 
   for (int index = 0; index < pace_->count(); ++index) {
     QAction* choice = paceChoices_->addAction(pace_->itemText(index));
@@ -92,15 +92,16 @@ void StatusLine::SayAgain() {
     pace_->setItemText(index, choice);
     paceChoices_->actions().at(index)->setText(choice);
   }
-  // The widgets at the right end take the widths of their new texts now, not at the next pass of
-  // the event loop.
-  layout()->activate();
+  // The sound and the pace take the widths of their new texts now, not at the next pass of the
+  // event loop.
+  controls_->layout()->activate();
+  Arrange();
 }
 
 void StatusLine::ShowRun(const QString& text) {
   run_->setText(text);
   run_->setToolTip(text);
-  ShareTheRoom();
+  Arrange();
 }
 
 void StatusLine::ShowOutcome(const QString& text, const QString& path) {
@@ -108,29 +109,54 @@ void StatusLine::ShowOutcome(const QString& text, const QString& path) {
   // The file's name tells most: its folder gives way first.
   outcome_->SetYieldingPart(path.isEmpty() ? QString() : QFileInfo(path).path());
   outcome_->setToolTip(text);
-  ShareTheRoom();
+  Arrange();
 }
 
-bool StatusLine::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == texts_ && event->type() == QEvent::Resize) ShareTheRoom();
-  return QStatusBar::eventFilter(watched, event);
+void StatusLine::resizeEvent(QResizeEvent* event) {
+  QStatusBar::resizeEvent(event);
+  placed_ = true;
+  room_->setGeometry(kMargin, 0, std::max(width() - 2 * kMargin, 0), height());
+  Arrange();
 }
 
-void StatusLine::ShareTheRoom() {
-  const int room = texts_->width(), height = texts_->height();
-  int outcomeWidth = 0;
-  if (!outcome_->text().isEmpty()) {
-    // The outcome is what the user just did: it has all the room the run's account leaves, and
-    // at least what it needs up to two thirds of the room.
-    outcomeWidth = std::max({room - run_->WholeWidth() - kGap, std::min(outcome_->WholeWidth(), room * 2 / 3), 0});
+void StatusLine::Arrange() {
+  if (!placed_) return;
+  const int room = room_->width(), line = lineHeight_;
+  const QSize controls = controls_->sizeHint();
+  // What a text has on a line with the sound and the pace, and on a line of its own.
+  const int beside = std::max(room - controls.width() - kGap, 0);
+  const int run = run_->WholeWidth();
+  const int outcome = outcome_->text().isEmpty() ? 0 : outcome_->WholeWidth();
+  const int both = outcome > 0 ? run + kGap + outcome : run;
+  int lines = 2, controlsLine = 1;
+  if (both <= beside) {
+    // The outcome stands next to the sound, the run's account has the rest of the line.
+    lines = 1;
+    controlsLine = 0;
+    run_->setGeometry(0, 0, outcome > 0 ? beside - outcome - kGap : beside, line);
+    outcome_->setGeometry(beside - outcome, 0, outcome, line);
+  } else if (run <= beside && outcome > beside) {
+    // A long outcome has a line of its own, the sound and the pace going up beside the account.
+    controlsLine = 0;
+    run_->setGeometry(0, 0, beside, line);
+    outcome_->setGeometry(0, line, room, line);
+  } else {
+    run_->setGeometry(0, 0, room, line);
+    outcome_->setGeometry(0, line, beside, line);
   }
-  const int runWidth = outcomeWidth > 0 ? std::max(room - outcomeWidth - kGap, 0) : room;
-  run_->setGeometry(0, 0, runWidth, height);
-  outcome_->setGeometry(room - outcomeWidth, 0, outcomeWidth, height);
+  controls_->setGeometry(room - controls.width(), controlsLine * line + (line - controls.height()) / 2,
+                         controls.width(), controls.height());
+  if (lines == lines_) return;
+  const int before = height();
+  lines_ = lines;
+  setFixedHeight(lines_ * lineHeight_);
+  emit HeightChanged(height() - before);
 }
 
 void StatusLine::FitHeight(double zoom) {
-  setFixedHeight(std::max(static_cast<int>(std::lround(kHeight * zoom)), pace_->sizeHint().height()));
+  lineHeight_ = std::max(static_cast<int>(std::lround(kHeight * zoom)), controls_->sizeHint().height());
+  setFixedHeight(lines_ * lineHeight_);
+  Arrange();
 }
 
 void StatusLine::AddPaceChoices(QMenu& menu) { menu.addActions(paceChoices_->actions()); }
