@@ -37,11 +37,11 @@ QT_QPA_PLATFORM=offscreen build/fazmer_bench --benchmark_out=build/bench.json --
 # The runs: a name, then the fields each sets as "FIELD TEXT" pairs (Form1.TextN).
 run_names=("default, dt = 1E-3" "100 periods" "default, dt = 1E-5")
 run_fields=("" "3 10 19 150" "9 1E-5")
-# Where those fields stand in the main window, in twips: left, top, width, height.
-declare -A field_place=([3]="1800 5160 855 285" [9]="5760 6240 975 285" [19]="8160 7320 735 285")
-# The main window's laid-out height in twips, and the status line below it in pixels: whatever
-# the window has above them (a menu bar) moves every control down.
-laid_out_height=8385 status_height=22
+# Where those fields stand in the main window, in pixels inside its frame (left, top, width,
+# height), as the runner finds them: the window at 100 %, its menu bar included.
+declare -A field_place=()
+while read -r _ name _ x y w h; do field_place[${name#Form1.Text}]="$x $y $w $h"; done < <(
+  printf 'show Form1.Text%s place\n' 3 9 19 | QT_QPA_PLATFORM=offscreen "$program" --script -)
 
 # A scenario for the scripted runner: the run's fields, NC0 when given, start, then T.
 scenario() {
@@ -86,14 +86,12 @@ real_window_once() {  # real_window_once FIELDS: one run in the real window, its
   done
   [ -n "$win" ] || { echo "no window appeared" >&2; kill "$app"; return 1; }
   xdotool windowactivate --sync "$win"
-  local ox oy height
-  read -r ox oy height < <(xwininfo -id "$win" |
-    awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} /Height/ {h = $NF} END {print x, y, h}')
-  local top=$((height - laid_out_height / 15 - status_height))
+  local ox oy
+  read -r ox oy < <(xwininfo -id "$win" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}')
   for ((k = 0; k < ${#fields[@]}; k += 2)); do
-    local l t w h
-    read -r l t w h <<<"${field_place[${fields[k]}]}"
-    xdotool mousemove $((ox + (l + w / 2) / 15)) $((oy + top + (t + h / 2) / 15)) click 1
+    local x y w h
+    read -r x y w h <<<"${field_place[${fields[k]}]}"
+    xdotool mousemove $((ox + x + w / 2)) $((oy + y + h / 2)) click 1
     xdotool key ctrl+a type "${fields[k + 1]}"
   done
   xdotool key alt+t  # «Задать T00, с»

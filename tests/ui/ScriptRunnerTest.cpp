@@ -2,6 +2,8 @@
 // Copyright 2026 the Fazmer3 maintainers
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "Printers.h"
 #include "QtPrinters.h"
 #include "ScriptTestSupport.h"
@@ -128,6 +130,27 @@ TEST(ScriptRunnerTest, ShowsToolTips) {
                 "tooltip Form1.Command1 = Запустить вычислительный эксперимент с введенными данными (Alt+Y)",
                 "tooltip Form1.Frame1 = ", "tooltip Form3.Text12 = Частота передатчика, Гц",
                 "error Form3.Text12: window not open"}));
+}
+
+// "show W.C place" gives where a control stands in its window: its place in twips at the zoom,
+// below the menu bar.
+TEST(ScriptRunnerTest, ShowsPlacesAtTheZoom) {
+  auto result = RunScript("show Form1.Text3 place\nshow Form1.Text9 place\nzoom 50\nshow Form1.Text9 place\n");
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  ASSERT_EQ(result.lines.size(), 3u);
+  int x3 = 0, y3 = 0, w3 = 0, h3 = 0, x9 = 0, y9 = 0, w9 = 0, h9 = 0, x9z = 0, y9z = 0, w9z = 0, h9z = 0;
+  ASSERT_EQ(std::sscanf(result.lines[0].c_str(), "place Form1.Text3 = %d %d %d %d", &x3, &y3, &w3, &h3), 4);
+  ASSERT_EQ(std::sscanf(result.lines[1].c_str(), "place Form1.Text9 = %d %d %d %d", &x9, &y9, &w9, &h9), 4);
+  ASSERT_EQ(std::sscanf(result.lines[2].c_str(), "place Form1.Text9 = %d %d %d %d", &x9z, &y9z, &w9z, &h9z), 4);
+  // Text3 stands at 1800, 5160 twips and Text9 at 5760, 6240, 975 wide.
+  EXPECT_EQ(x3, 1800 / 15);
+  EXPECT_EQ(x9, 5760 / 15);
+  EXPECT_EQ(w9, 975 / 15);
+  EXPECT_EQ(y9 - y3, (6240 - 5160) / 15);
+  EXPECT_GT(y3, 5160 / 15);  // the menu bar stands above the controls
+  // At half the zoom, half the place, to a pixel.
+  EXPECT_NEAR(x9z, x9 / 2.0, 1);
+  EXPECT_NEAR(w9z, w9 / 2.0, 1);
 }
 
 // "open Form3" opens the calculator as its button does, "set v0" sets the frequency no field holds, and

@@ -127,7 +127,8 @@ ScriptAction ReadAction(const std::string& line) {
     if (what.empty()) return {Verb::kShow, ReadTarget(target)};
     if (Trimmed(what) == "tooltip") return {Verb::kShowToolTip, ReadTarget(target)};
     if (Trimmed(what) == "shown") return {Verb::kShowShown, ReadTarget(target)};
-    throw ScriptError{"show takes W.C, W.C tooltip or W.C shown"};
+    if (Trimmed(what) == "place") return {Verb::kShowPlace, ReadTarget(target)};
+    throw ScriptError{"show takes W.C, W.C tooltip, W.C shown or W.C place"};
   }
   if (verb == "dump") return {Verb::kDump, {}, Trimmed(rest)};
   if (verb == "trace") {

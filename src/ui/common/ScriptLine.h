@@ -37,6 +37,7 @@ struct ScriptAction {
     kShowToolTip,  // target
     kShowFocus,
     kShowShown,  // target: a text that the screen may cut short
+    kShowPlace,  // target
     kDump,       // text: the name
     kTrace,      // text: the canvas; yes: on
     kCopyReport,

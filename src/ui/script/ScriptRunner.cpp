@@ -98,6 +98,7 @@ void ScriptRunner::Play(const ScriptAction& action) {
     case Verb::kShowToolTip: return ShowToolTip(action.target);
     case Verb::kShowFocus: return ShowFocus();
     case Verb::kShowShown: return ShowShown(action.target);
+    case Verb::kShowPlace: return ShowPlace(action.target);
     case Verb::kDump: return Dump(action.text);
     case Verb::kTrace: return Trace(action.text, action.yes);
     case Verb::kCopyReport: return CopyReport();
@@ -212,6 +213,16 @@ void ScriptRunner::ShowShown(const ScriptTarget& target) {
   auto* label = qobject_cast<ElidedLabel*>(control);
   if (!label) throw ScriptError{"not a text that the screen may cut short"};
   transcript_.Write("shown " + target.Name() + " = " + Transcript::Escape(label->ShownText().toStdString()));
+}
+
+void ScriptRunner::ShowPlace(const ScriptTarget& target) {
+  bool open = false;
+  QWidget* control = Find(target, open);
+  if (!open) return NotOpen(target);
+  // Inside the window's frame, below its menu bar where it has one, as a click on the screen finds it.
+  const QRect place(control->mapTo(control->window(), QPoint(0, 0)), control->size());
+  transcript_.Write("place " + target.Name() + " = " + std::to_string(place.x()) + " " + std::to_string(place.y()) +
+                    " " + std::to_string(place.width()) + " " + std::to_string(place.height()));
 }
 
 void ScriptRunner::Dump(const std::string& name) {

@@ -43,6 +43,8 @@ class ScriptRunner {
   void ShowFocus();
   // "shown W.C = TEXT": a text of the status line as it stands on the screen, with any «…» where it is cut short.
   void ShowShown(const ScriptTarget& target);
+  // "place W.C = X Y W H": where the control stands in its window, in pixels at the present zoom.
+  void ShowPlace(const ScriptTarget& target);
   void Dump(const std::string& name);
   void Trace(const std::string& canvas, bool on);
   void Save(const std::string& canvas, const std::string& file);
