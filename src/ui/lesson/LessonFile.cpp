@@ -49,6 +49,15 @@ std::string ExactShortest(double value) {
   return error == std::errc{} ? std::string(buffer, end) : std::string("0");
 }
 
+// A field's text as a lesson keeps it: on one line, each line break in it a blank, since a line
+// of the file ends at one (a carriage return, too, ends a line in many editors, and one just
+// before a line's end is taken as part of that end).
+std::string OneLine(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  std::replace(text.begin(), text.end(), '\r', ' ');
+  return text;
+}
+
 class Writer {
  public:
   explicit Writer(const LessonCaptions& captions) : captions_(captions) {}
@@ -74,12 +83,8 @@ class Writer {
   }
   void Window(const LessonForm& form, const LessonWindow& window, const LessonWindow& start) {
     for (const auto& [field, text] : window.texts) {
-      // A field cannot hold a line break; a text that had one would end its line early.
-      std::string oneLine = text;
-      std::replace(oneLine.begin(), oneLine.end(), '\n', ' ');
-      std::replace(oneLine.begin(), oneLine.end(), '\r', ' ');
       const ScriptTarget target = Target(form, "Text", field);
-      Line(target, "set " + target.Name() + " " + oneLine);
+      Line(target, "set " + target.Name() + " " + OneLine(text));
     }
     if (!window.checks.empty()) {
       Comment(Said(FAZMER_TEXT("LessonFile", "Флажки, отличные от начальных: щелчок меняет флажок")));
@@ -177,7 +182,7 @@ class Reader {
     if (QString::fromStdString(text).size() > kLongestFieldText)
       return Said(FAZMER_TEXT("LessonFile", "текст длиннее %1 знаков, которые вмещает поле"),
                   QString::number(kLongestFieldText));
-    field->second = text;
+    field->second = OneLine(text);
     return {};
   }
 
