@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -17,25 +18,31 @@
 namespace fazmer::test {
 
 // Points HOME and the XDG folders of this process, and so of every program it starts, at a new
-// empty folder, removed when the process ends, and gives that folder. Called again it gives the
-// same folder. A process that cannot have one stops: it never falls back to the user's home.
+// empty folder, removed when the process ends, and gives that folder. A process that a test's
+// process started, such as a death test's child, which may end without removing anything, keeps
+// that test's home instead. Called again it gives the same folder. A process that cannot have a
+// home of its own stops: it never falls back to the user's home.
 inline QString UseTemporaryHome() {
-  static QTemporaryDir home(QDir::tempPath() + "/fazmer3-home-XXXXXX");
-  static const bool pointed = [] {
-    if (!home.isValid()) {
-      std::fprintf(stderr, "no temporary home: %s\n", qPrintable(home.errorString()));
-      std::abort();
+  static const QString path = [] {
+    QString home = qEnvironmentVariable("FAZMER_TEST_HOME");
+    if (home.isEmpty() || !QFileInfo(home).isDir()) {
+      static QTemporaryDir made(QDir::tempPath() + "/fazmer3-home-XXXXXX");
+      if (!made.isValid()) {
+        std::fprintf(stderr, "no temporary home: %s\n", qPrintable(made.errorString()));
+        std::abort();
+      }
+      home = made.path();
     }
-    const QByteArray path = QFile::encodeName(home.path());
-    qputenv("HOME", path);
-    qputenv("XDG_CONFIG_HOME", path + "/.config");
-    qputenv("XDG_CACHE_HOME", path + "/.cache");
-    qputenv("XDG_DATA_HOME", path + "/.local/share");
-    qputenv("XDG_STATE_HOME", path + "/.local/state");
-    return true;
+    const QByteArray folder = QFile::encodeName(home);
+    qputenv("FAZMER_TEST_HOME", folder);
+    qputenv("HOME", folder);
+    qputenv("XDG_CONFIG_HOME", folder + "/.config");
+    qputenv("XDG_CACHE_HOME", folder + "/.cache");
+    qputenv("XDG_DATA_HOME", folder + "/.local/share");
+    qputenv("XDG_STATE_HOME", folder + "/.local/state");
+    return home;
   }();
-  static_cast<void>(pointed);
-  return home.path();
+  return path;
 }
 
 }  // namespace fazmer::test

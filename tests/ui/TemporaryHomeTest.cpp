@@ -15,14 +15,14 @@ namespace fazmer::test {
 namespace {
 
 // Tests that save through the file dialog and keep the folder of the save in the settings, run
-// as ctest runs them, in a process of their own, with HOME at an empty folder and no XDG folders
-// of their own, leave the folder empty.
+// as ctest runs them, in a process of their own that no test started, with HOME at an empty
+// folder and no XDG folders, leave the folder empty.
 TEST(TemporaryHomeTest, ASaveThroughTheDialogLeavesTheHomeEmpty) {
   QTemporaryDir home;
   ASSERT_TRUE(home.isValid());
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("HOME", home.path());
-  for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+  for (const char* name : {"FAZMER_TEST_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
     environment.remove(name);
   QProcess process;
   process.setProcessEnvironment(environment);
