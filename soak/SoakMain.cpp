@@ -3,7 +3,8 @@
 // fazmer_soak: plays seeded random scenarios on the program and prints the figures.
 //   fazmer_soak --program PATH [--scenarios N] [--actions M] [--seed S] [--jobs J]
 //               [--timeout SECONDS] [--failures DIR]
-// A failing scenario is written to DIR as soak-SEED.txt, to be replayed with --script.
+// A failing scenario is written to DIR as soak-SEED.txt, to be replayed with --script. The
+// programs it plays keep what Qt keeps for a user in a home of the soak's own.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "PlayScenario.h"
+#include "TemporaryHome.h"
 
 namespace {
 
@@ -81,6 +83,7 @@ bool Parse(const QStringList& arguments, QCommandLineParser& parser, Options& o,
 }  // namespace
 
 int main(int argc, char** argv) {
+  fazmer::test::UseTemporaryHome();
   QCoreApplication application(argc, argv);
   Options o;
   QCommandLineParser parser;

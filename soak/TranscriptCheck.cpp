@@ -10,6 +10,7 @@
 namespace fazmer::soak {
 namespace {
 
+// The program's messages, in Russian and in English ("language en").
 const std::set<std::pair<std::string, std::string>> kMessages = {
     {"Fazmer3", "Введите правильно данные"},
     {"Fazmer3", "Ошибка рассчета"},
@@ -20,12 +21,25 @@ const std::set<std::pair<std::string, std::string>> kMessages = {
     {"Fazmer2", "Ошибка сохранения изображения"},
     {"Fazmer1", "Введите правильно данные"},
     {"Fazmer1", "Ошибка решения"},
+    {"Fazmer3", "Enter the data correctly"},
+    {"Fazmer3", "Calculation error"},
+    {"Fazmer3", "Solution error"},
+    {"Fazmer3", "Error in the report "},
+    {"Fazmer3", "The conventional period must not be shorter than the signal propagation time"},
+    {"Fazmer3", "The speeds of the source and the receiver must be less than the signal speed"},
+    {"Fazmer2", "Error saving the picture"},
+    {"Fazmer1", "Enter the data correctly"},
+    {"Fazmer1", "Solution error"},
 };
 
-// A failed save says so and then, after ": ", which file and the system's reason (a picture
-// number thousands of characters long makes a name too long for the file system).
-const std::set<std::pair<std::string, std::string>> kSaveFailures = {
+// A failed save or a lesson that is not opened says so and then, after ": ", which file and the
+// reason (a picture number thousands of characters long makes a name too long for the file
+// system; a lesson's refusal names its line).
+const std::set<std::pair<std::string, std::string>> kFileFailures = {
     {"Fazmer2", "Ошибка сохранения изображения"},
+    {"Fazmer2", "Error saving the picture"},
+    {"Fazmer3", "Урок не открыт"},
+    {"Fazmer3", "Lesson not opened"},
 };
 
 bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
@@ -82,15 +96,15 @@ std::string MessageFault(const std::string& line) {
   const auto bar = body.find(" | ");
   if (bar != std::string::npos) {
     const std::string title = body.substr(0, bar), text = body.substr(bar + 3);
-    if (kMessages.count({title, text}) || kSaveFailures.count({title, text.substr(0, text.find(": "))})) return "";
+    if (kMessages.count({title, text}) || kFileFailures.count({title, text.substr(0, text.find(": "))})) return "";
   }
   return "not one of the system's messages: " + line;
 }
 
 std::string QuestionFault(const std::string& line) {
-  if (line == "question Fazmer2 | ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ -> yes" ||
-      line == "question Fazmer2 | ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ -> no")
-    return "";
+  for (const char* question :
+       {"question Fazmer2 | ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ -> ", "question Fazmer2 | CONTINUE EXPERIMENT -> "})
+    if (line == question + std::string("yes") || line == question + std::string("no")) return "";
   return "not the system's question: " + line;
 }
 

@@ -76,6 +76,19 @@ INSTANTIATE_TEST_SUITE_P(
                        "message Fazmer1 | Ошибка решения\nmessage Fazmer3 | Ошибка в отчете \n"
                        "question Fazmer2 | ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ -> yes\n",
                        false},
+        TranscriptCase{"OwnMessagesInEnglish", "",
+                       "message Fazmer3 | Enter the data correctly\nmessage Fazmer2 | Error saving the picture\n"
+                       "message Fazmer1 | Solution error\nmessage Fazmer3 | Error in the report \n"
+                       "question Fazmer2 | CONTINUE EXPERIMENT -> no\n",
+                       false},
+        TranscriptCase{"LessonNotOpened", "",
+                       "message Fazmer3 | Урок не открыт: /tmp/s/a.fazmer: No such file or directory\n"
+                       "message Fazmer3 | Урок не открыт: /tmp/s/b.fazmer, строка 3: строка непонятна: «x»\n"
+                       "message Fazmer3 | Lesson not opened: /tmp/s/c.fazmer: not a file\n",
+                       false},
+        TranscriptCase{"LessonNotOpenedUnderAnotherTitle", "",
+                       "message Fazmer2 | Урок не открыт: /tmp/s/a.fazmer: No such file or directory\n", true},
+        TranscriptCase{"AnotherQuestion", "", "question Fazmer2 | CONTINUE? -> yes\n", true},
         TranscriptCase{"ForeignMessage", "", "message Fazmer3 | std::bad_alloc\n", true},
         TranscriptCase{"MessageUnderAnotherTitle", "", "message Fazmer1 | Ошибка сохранения изображения\n", true},
         TranscriptCase{"ReportTextWithoutItsBlank", "", "message Fazmer3 | Ошибка в отчете\n", true},

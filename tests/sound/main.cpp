@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 the Fazmer3 maintainers
 // The tests of the real sound output run the real windows on the offscreen platform, with a
-// PulseAudio server of their own as the machine's sound output.
+// PulseAudio server of their own as the machine's sound output, each in a home of its own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
 #include "PulseAudioServer.h"
+#include "TemporaryHome.h"
 #include "ui/ProgramLook.h"
 #include "ui/script/OffscreenEnvironment.h"
 #include "ui/sound/StuckAudioEngine.h"
 
 int main(int argc, char** argv) {
+  fazmer::test::UseTemporaryHome();
   fazmer::ui::UseOffscreenPlatform();
   QApplication application(argc, argv);
   fazmer::ui::ApplyProgramLook(application);

@@ -150,6 +150,16 @@ TEST(LessonFileTest, FieldTextTakesNoLineBreak) {
   EXPECT_EQ(written.lesson->form1.texts.at(form1::kPictureNumber), "1  2 3 4");
 }
 
+// A lesson read from lines with a carriage return before their end, in the middle of a field's
+// text and before a Windows line end, writes back as lines that read as the same lesson.
+TEST(LessonFileTest, ACarriageReturnReadsBackAsItWasRead) {
+  const ui::LessonReading reading = ReadLessonText("set Form1.Text1 1\rset Form1.Text2 5\nset Form1.Text3 7\r\r\n");
+  ASSERT_TRUE(reading.lesson) << reading.refusal.line << ": " << reading.refusal.reason;
+  const ui::LessonReading again = ReadLessonText(QByteArray::fromStdString(Written(*reading.lesson)));
+  ASSERT_TRUE(again.lesson) << again.refusal.line << ": " << again.refusal.reason;
+  EXPECT_EQ(*again.lesson, *reading.lesson);
+}
+
 struct RefusedCase {
   const char* name;
   std::string text;

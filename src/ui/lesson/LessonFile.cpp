@@ -175,7 +175,7 @@ class Reader {
     if (QString::fromStdString(text).size() > kLongestFieldText)
       return Said(FAZMER_TEXT("LessonFile", "текст длиннее %1 знаков, которые вмещает поле"),
                   QString::number(kLongestFieldText));
-    field->second = text;
+    field->second = OneLine(text);
     return {};
   }
 

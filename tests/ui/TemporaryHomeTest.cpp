@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 the Fazmer3 maintainers
+// The GUI tests leave the user's home as it was: Qt's file dialog keeps its history for the user
+// (~/.config/QtProject.conf), and a test's process keeps it in a home of its own instead.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include "FileChecks.h"
+
+namespace fazmer::test {
+namespace {
+
+// Tests that save through the file dialog and keep the folder of the save in the settings, run
+// as ctest runs them, in a process of their own that no test started, with HOME at an empty
+// folder and no XDG folders, leave the folder empty.
+TEST(TemporaryHomeTest, ASaveThroughTheDialogLeavesTheHomeEmpty) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("HOME", home.path());
+  for (const char* name : {"FAZMER_TEST_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+    environment.remove(name);
+  QProcess process;
+  process.setProcessEnvironment(environment);
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=SettingsTest.SaveDialogOpensInTheKeptFolder:"
+                 "Folders/QtTranslationsTest.FieldMenuAndFileDialog/Installed"});
+  ASSERT_TRUE(process.waitForFinished(120000));
+  const std::string output = process.readAll().toStdString();
+  ASSERT_EQ(process.exitCode(), 0) << output;
+  ASSERT_NE(output.find("[  PASSED  ] 2 tests."), std::string::npos) << output;
+  EXPECT_EQ(Tree(home.path()), QStringList()) << output;
+}
+
+}  // namespace
+}  // namespace fazmer::test
