@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 the Fazmer3 maintainers
 #pragma once
-// Runs the program's scripted runner as a separate process, as a user's scenario would.
+// Runs the program (or another) as a separate process, as a user's command line or scenario would.
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -10,6 +10,45 @@
 #include <vector>
 
 namespace fazmer::test {
+
+// One start of a program: what it is given.
+struct ProgramRun {
+  QStringList arguments;
+  std::string input;  // its standard input, closed after this
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  QString workingDirectory = {};
+  QString program = FAZMER3_BINARY;
+};
+
+// What it gave back; `finished` is false when it had to be killed after two minutes.
+struct ProgramResult {
+  bool finished = false;
+  int exitCode = -1;
+  std::string output, errors;  // its standard output and error
+  // Both, as a user's terminal shows them.
+  QString Said() const { return QString::fromUtf8(output + errors); }
+};
+
+inline ProgramResult RunProgram(const ProgramRun& run) {
+  QProcess process;
+  process.setProcessEnvironment(run.environment);
+  if (!run.workingDirectory.isEmpty()) process.setWorkingDirectory(run.workingDirectory);
+  process.start(run.program, run.arguments);
+  process.write(run.input.data(), static_cast<qint64>(run.input.size()));
+  process.closeWriteChannel();
+  ProgramResult result;
+  if (!process.waitForFinished(120000)) {
+    process.kill();
+    process.waitForFinished();
+    result.errors = "timed out";
+    return result;
+  }
+  result.finished = true;
+  result.exitCode = process.exitCode();
+  result.output = process.readAllStandardOutput().toStdString();
+  result.errors = process.readAllStandardError().toStdString();
+  return result;
+}
 
 struct ScriptResult {
   int exitCode = -1;
@@ -30,25 +69,16 @@ struct ScriptResult {
   }
 };
 
+// A scenario played by `fazmer3 --script -`.
 inline ScriptResult RunScript(const std::string& scenario, const QString& workingDirectory = {},
                               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
-  QProcess process;
-  process.setProcessEnvironment(environment);
-  if (!workingDirectory.isEmpty()) process.setWorkingDirectory(workingDirectory);
-  process.start(FAZMER3_BINARY, {"--script", "-"});
-  process.write(scenario.data(), static_cast<qint64>(scenario.size()));
-  process.closeWriteChannel();
+  const ProgramResult run = RunProgram({{"--script", "-"}, scenario, environment, workingDirectory});
   ScriptResult result;
-  if (!process.waitForFinished(120000)) {
-    process.kill();
-    process.waitForFinished();
-    result.errors = "timed out";
-    return result;
-  }
-  result.exitCode = process.exitCode();
-  const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  result.errors = run.errors;
+  if (!run.finished) return result;
+  result.exitCode = run.exitCode;
+  const QStringList lines = QString::fromStdString(run.output).split('\n', Qt::SkipEmptyParts);
   for (const QString& line : lines) result.lines.push_back(line.toStdString());
-  result.errors = process.readAllStandardError().toStdString();
   return result;
 }
 

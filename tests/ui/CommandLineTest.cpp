@@ -4,11 +4,11 @@
 // with exit code 2 for whatever they do not understand.
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <ostream>
+
+#include "ScriptTestSupport.h"
 
 namespace fazmer::test {
 namespace {
@@ -31,17 +31,14 @@ class CommandLineTest : public testing::TestWithParam<CommandCase> {};
 
 TEST_P(CommandLineTest, ExitCodeAndOutput) {
   const CommandCase& c = GetParam();
-  QProcess process;
-  if (c.withoutScreen) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(variable);
-    process.setProcessEnvironment(environment);
-  }
-  process.start(c.program, c.arguments);
-  process.closeWriteChannel();
-  ASSERT_TRUE(process.waitForFinished(60000));
-  const QString output = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
-  EXPECT_EQ(process.exitCode(), c.exitCode) << output.toStdString();
+  ProgramRun run{c.arguments};
+  run.program = c.program;
+  if (c.withoutScreen)
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) run.environment.remove(variable);
+  const ProgramResult result = RunProgram(run);
+  ASSERT_TRUE(result.finished);
+  const QString output = result.Said();
+  EXPECT_EQ(result.exitCode, c.exitCode) << output.toStdString();
   EXPECT_TRUE(output.contains(QString::fromUtf8(c.output))) << output.toStdString();
 }
 

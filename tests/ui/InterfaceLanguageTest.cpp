@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QRadioButton>
 #include <QSettings>
@@ -266,18 +265,14 @@ class LanguageCommandLineTest : public testing::TestWithParam<CommandLineCase> {
 TEST_P(LanguageCommandLineTest, SpeaksTheLanguage) {
   const CommandLineCase& c = GetParam();
   QTemporaryDir config;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) environment.remove(variable);
-  environment.insert("LANG", c.lang);
-  environment.insert("XDG_CONFIG_HOME", config.path());
-  QProcess process;
-  process.setProcessEnvironment(environment);
-  process.start(FAZMER3_BINARY, c.arguments);
-  process.write("show Form1.Command1 tooltip\n");
-  process.closeWriteChannel();
-  ASSERT_TRUE(process.waitForFinished(60000));
-  const QString output = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
-  EXPECT_EQ(process.exitCode(), c.exitCode) << output.toStdString();
+  ProgramRun run{c.arguments, "show Form1.Command1 tooltip\n"};
+  for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) run.environment.remove(variable);
+  run.environment.insert("LANG", c.lang);
+  run.environment.insert("XDG_CONFIG_HOME", config.path());
+  const ProgramResult result = RunProgram(run);
+  ASSERT_TRUE(result.finished);
+  const QString output = result.Said();
+  EXPECT_EQ(result.exitCode, c.exitCode) << output.toStdString();
   EXPECT_TRUE(output.contains(QString::fromUtf8(c.output))) << output.toStdString();
 }
 

@@ -10,7 +10,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QScreen>
 #include <QSettings>
@@ -316,12 +315,10 @@ TEST_P(ResetSettingsTest, ForgetsTheUsersFile) {
   const QString file = config.filePath("fazmer3/fazmer3.conf");
   ASSERT_TRUE(QDir().mkpath(config.filePath("fazmer3")));
   c.before(file);
-  QProcess process;
-  process.setProcessEnvironment(WithConfigIn(config.path()));
-  process.start(FAZMER3_BINARY, {"--reset-settings"});
-  ASSERT_TRUE(process.waitForFinished(60000));
-  const QString output = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
-  EXPECT_EQ(process.exitCode(), c.exitCode) << output.toStdString();
+  const ProgramResult result = RunProgram({{"--reset-settings"}, {}, WithConfigIn(config.path())});
+  ASSERT_TRUE(result.finished);
+  const QString output = result.Said();
+  EXPECT_EQ(result.exitCode, c.exitCode) << output.toStdString();
   EXPECT_TRUE(output.contains(QString::fromUtf8(c.output))) << output.toStdString();
   EXPECT_TRUE(output.contains(file)) << output.toStdString();
   EXPECT_EQ(QFileInfo(file).isFile(), false);

@@ -5,11 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include "FileChecks.h"
+#include "ScriptTestSupport.h"
 
 namespace fazmer::test {
 namespace {
@@ -20,19 +19,17 @@ namespace {
 TEST(TemporaryHomeTest, ASaveThroughTheDialogLeavesTheHomeEmpty) {
   QTemporaryDir home;
   ASSERT_TRUE(home.isValid());
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("HOME", home.path());
+  ProgramRun run{
+      {"--gtest_filter=SettingsTest.SaveDialogOpensInTheKeptFolder:"
+       "Folders/QtTranslationsTest.FieldMenuAndFileDialog/Installed"}};
+  run.program = QCoreApplication::applicationFilePath();
+  run.environment.insert("HOME", home.path());
   for (const char* name : {"FAZMER_TEST_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
-    environment.remove(name);
-  QProcess process;
-  process.setProcessEnvironment(environment);
-  process.setProcessChannelMode(QProcess::MergedChannels);
-  process.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=SettingsTest.SaveDialogOpensInTheKeptFolder:"
-                 "Folders/QtTranslationsTest.FieldMenuAndFileDialog/Installed"});
-  ASSERT_TRUE(process.waitForFinished(120000));
-  const std::string output = process.readAll().toStdString();
-  ASSERT_EQ(process.exitCode(), 0) << output;
+    run.environment.remove(name);
+  const ProgramResult result = RunProgram(run);
+  ASSERT_TRUE(result.finished);
+  const std::string output = result.output + result.errors;
+  ASSERT_EQ(result.exitCode, 0) << output;
   ASSERT_NE(output.find("[  PASSED  ] 2 tests."), std::string::npos) << output;
   EXPECT_EQ(Tree(home.path()), QStringList()) << output;
 }
