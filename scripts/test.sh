@@ -9,16 +9,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
+# Each build's test preset sets the offscreen platform and, for the sanitizers, their options.
 scripts/build.sh build
-ctest --test-dir build --output-on-failure -j"$jobs"
+ctest --preset ordinary -j"$jobs"
 
 scripts/build.sh sanitize
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+ctest --preset sanitize -j"$jobs"
 
 fuzz_seconds=${FAZMER_FUZZ_SECONDS:-10}
 if [ "$fuzz_seconds" -gt 0 ]; then scripts/fuzz.sh "$fuzz_seconds"; fi
