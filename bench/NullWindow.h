@@ -54,8 +54,8 @@ class NullReport : public ReportWindow {
 
 class NullMessages : public Messages {
  public:
-  void Show(MessageKind, const std::string&, const std::string&) override { ++shown; }
-  bool Ask(const std::string&, const std::string&) override { return false; }
+  void Show(MessageKind, const std::string&, const UserText&) override { ++shown; }
+  bool Ask(const std::string&, const UserText&) override { return false; }
   int shown = 0;
 };
 

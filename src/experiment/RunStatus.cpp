@@ -10,7 +10,7 @@ namespace fazmer {
 namespace {
 
 // What the state itself says; an ended run names why it ended.
-const std::string& StateWords(RunState run) {
+const UserText& StateWords(RunState run) {
   switch (run) {
     case RunState::kIdle: return kRunIdleText;
     case RunState::kRunning: return kRunGoingText;
@@ -39,7 +39,7 @@ double ShownTime(double time) {
 }  // namespace
 
 std::string RunStatusText(const State& s, const NumberFormat& numbers, const Wording& wording) {
-  const std::string text = wording.Say({kUserTextsContext, StateWords(s.Run).c_str()});
+  const std::string text = wording.Say(StateWords(s.Run));
   if (s.Run == RunState::kIdle) return text;
   return text + wording.Say(FAZMER_TEXT("RunStatus", " · период ")) + NumberToText(s.PeriodNo, numbers) +
          " · T = " + NumberToText(ShownTime(s.T), numbers) + wording.Say(FAZMER_TEXT("RunStatus", " с"));

@@ -32,7 +32,7 @@ bool RunIntake(Messages& messages, Controls& controls, const std::string& title,
 
 // Runs the computation; on a calculation failure shows the operation's own text and returns false.
 template <class Computation>
-bool RunComputation(Messages& messages, const std::string& title, const std::string& failureText,
+bool RunComputation(Messages& messages, const std::string& title, const UserText& failureText,
                     Computation computation) {
   try {
     computation();

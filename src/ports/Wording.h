@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 the Fazmer3 maintainers
 #pragma once
-// The language the user reads. Russian is the source: every text the core shows is written here
-// in Russian and named by its context (the file or table that holds it) and that Russian text,
-// and the toolkit says it in the language the user chose. A text built with numbers is said
-// piece by piece, its fixed words by their names, so that the numbers keep their own form.
+// The language the user reads. Russian is the source: every text the core shows is written in
+// Russian and named by its context (the file or table that holds it) and that Russian text, and
+// the toolkit says it in the language the user chose, finding it by that name and never by its
+// words. A text the core hands on whole (a message) crosses its port so named; a text the core
+// builds with numbers (the report, the status line's account) is said piece by piece through
+// `Wording`, its fixed words by their names, so that the numbers keep their own form.
 #include <string>
 
 namespace fazmer {

@@ -41,8 +41,8 @@ class Application : public QObject, public ReportWindow {
   CalculatorForm* Form3() const { return windows_.Form3(); }
   ReportWindowForm* Form4() const { return windows_.Form4(); }
   WindowSet& Windows() { return windows_; }
-  // The message boxes of the main window's operations, over it.
-  Messages& MainWindowMessages() { return form1Messages_; }
+  // The message boxes of the program, for the texts its windows build in the user's language.
+  WindowMessages& Boxes() { return boxes_; }
   const NumberFormat& Numbers() const { return numbers_; }
   // «Файл»'s lessons and worksheet.
   FileCommands& Files() { return *files_; }

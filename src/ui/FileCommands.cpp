@@ -89,7 +89,7 @@ bool FileCommands::OpenLesson(const QString& path) {
   if (!reading.lesson) {
     const std::string text = LessonRefusalText(file, reading.refusal);
     app_.ShowOutcome(QString::fromStdString(text), file);
-    app_.MainWindowMessages().Show(MessageKind::Warning, kMainWindowTitle, text);
+    app_.Boxes().Show(app_.Form1(), MessageKind::Warning, kMainWindowTitle, text);
     return false;
   }
   // A lesson sets v0 and the fields anew: a stopped run would go on with another v0.
@@ -159,7 +159,7 @@ void FileCommands::AskAndPrint() {
   const QString outcome =
       Tr(printed ? kWorksheetPrinted : kWorksheetPrintFailure) + (file.isEmpty() ? printer.printerName() : file);
   app_.ShowOutcome(outcome, file);
-  if (!printed) app_.MainWindowMessages().Show(MessageKind::Warning, kMainWindowTitle, outcome.toStdString());
+  if (!printed) app_.Boxes().Show(app_.Form1(), MessageKind::Warning, kMainWindowTitle, outcome.toStdString());
 }
 
 void FileCommands::AllowOpening(bool allowed) {

@@ -19,7 +19,7 @@ class CalculatorTest : public testing::Test {
   void Compute() { ComputeReceivedFrequency(state, ports); }
   // A number the window shows, read back.
   double Shown(FieldId field) const { return TextToNumber(form3.Text(field)); }
-  void ExpectOneMessage(const std::string& text) const {
+  void ExpectOneMessage(const UserText& text) const {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, "Fazmer1");
     EXPECT_EQ(messages.shown[0].text, text);

@@ -44,7 +44,7 @@ struct EndingCase {
   const char* name;
   std::function<void(StoppedRun&)> operation;
   RunState end;
-  const std::string& status;
+  UserText status;
   friend void PrintTo(const EndingCase& c, std::ostream* os) { RowPrinter(os, c.name)("status", c.status); }
 };
 
@@ -63,7 +63,7 @@ TEST_P(EndingOperationTest, EndsTheStoppedRun) {
   GetParam().operation(*this);
   EXPECT_EQ(s.Run, GetParam().end);
   EXPECT_EQ(w.loop.finished, finished + 1);  // told at once, so that the buttons follow
-  EXPECT_EQ(RunStatusText(s, w.form1.numbers).rfind(GetParam().status, 0), 0u);
+  EXPECT_EQ(RunStatusText(s, w.form1.numbers).rfind(GetParam().status.source, 0), 0u);
 
   const double T = s.T;
   const int entered = w.loop.entered;

@@ -8,7 +8,9 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calculator/CalculatorControls.h"
@@ -18,6 +20,18 @@
 #include "model/MainWindowControls.h"
 #include "model/NumberText.h"
 #include "ports/MainWindowPorts.h"
+
+namespace fazmer {
+
+// A core's text as the tests read it: by its name (its context and its source), or by its
+// Russian source alone, as the program says it in Russian.
+inline bool operator==(const UserText& a, const UserText& b) {
+  return std::string_view(a.context) == b.context && std::string_view(a.source) == b.source;
+}
+inline bool operator==(const UserText& text, std::string_view source) { return source == text.source; }
+inline void PrintTo(const UserText& text, std::ostream* os) { *os << text.context << " \"" << text.source << "\""; }
+
+}  // namespace fazmer
 
 namespace fazmer::test {
 
@@ -169,15 +183,16 @@ class RecordingCanvas : public Canvas {
 class FakeMessages : public Messages {
  public:
   struct Shown {
-    std::string title, text;
+    std::string title;
+    UserText text;
     bool question;
     MessageKind kind;
   };
-  void Show(MessageKind kind, const std::string& title, const std::string& text) override {
+  void Show(MessageKind kind, const std::string& title, const UserText& text) override {
     shown.push_back({title, text, false, kind});
     if (onShow) onShow(shown.back());
   }
-  bool Ask(const std::string& title, const std::string& text) override {
+  bool Ask(const std::string& title, const UserText& text) override {
     shown.push_back({title, text, true, MessageKind::Question});
     if (onShow) onShow(shown.back());
     if (answers.empty()) return false;

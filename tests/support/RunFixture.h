@@ -39,7 +39,7 @@ struct RunFixture {
   // The texts of the message boxes shown, in order.
   std::vector<std::string> MessageTexts() const {
     std::vector<std::string> texts;
-    for (auto& m : w.messages.shown) texts.push_back(m.text);
+    for (auto& m : w.messages.shown) texts.push_back(m.text.source);
     return texts;
   }
   // Stops the run at its n-th yield.

@@ -22,8 +22,11 @@
 #include "ShownTexts.h"
 #include "WindowsFixture.h"
 #include "model/MainWindowControls.h"
+#include "model/UserTexts.h"
 #include "ui/InterfaceLanguage.h"
 #include "ui/common/Settings.h"
+#include "ui/common/UiTexts.h"
+#include "ui/common/WindowMessages.h"
 
 namespace fazmer::test {
 namespace {
@@ -157,6 +160,53 @@ TEST_F(LanguageWindowsTest, MessagesQuestionsAndStatusSpeakIt) {
   EXPECT_EQ(app.Form1().findChild<QWidget*>("Status")->toolTip(),
             "Experiment not started: press “Set T00, s”, then “Start experiment”");
 }
+
+// Message boxes that keep the title and the text of each box, as the user would read them.
+class RecordingBoxes : public ui::WindowMessages {
+ public:
+  void Show(QWidget&, MessageKind, const std::string& title, const std::string& text) override {
+    said.push_back(title + " | " + text);
+  }
+  bool Ask(QWidget&, const std::string& title, const std::string& text) override {
+    said.push_back(title + " | " + text);
+    return true;
+  }
+  std::vector<std::string> said;
+};
+
+struct NamedTextCase {
+  const char* name;
+  UserText text;
+  const char* said;  // in English
+  friend void PrintTo(const NamedTextCase& c, std::ostream* os) { RowPrinter(os, c.name)("said", c.said); }
+};
+
+class MessageByNameTest : public testing::TestWithParam<NamedTextCase> {
+ protected:
+  ~MessageByNameTest() override { ui::InstallLanguage(Language::kRussian); }
+};
+
+// A core's message is said by its name, its context and its source, never by its Russian words
+// alone: the same words in a context that does not hold them stay as written. Its title stays as
+// it is.
+TEST_P(MessageByNameTest, SaidByItsContextAndSource) {
+  ui::InstallLanguage(Language::kEnglish);
+  QWidget window;
+  RecordingBoxes boxes;
+  ui::MessagesOver messages(boxes, window);
+  messages.Show(MessageKind::Warning, kMainTitle, GetParam().text);
+  EXPECT_TRUE(messages.Ask(kQuestionTitle, GetParam().text));
+  EXPECT_EQ(boxes.said, (std::vector<std::string>{"Fazmer3 | " + std::string(GetParam().said),
+                                                  "Fazmer2 | " + std::string(GetParam().said)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, MessageByNameTest,
+    testing::Values(NamedTextCase{"CoreMessage", kBadInputText, "Enter the data correctly"},
+                    NamedTextCase{"CoreQuestion", kContinueQuestion, "CONTINUE EXPERIMENT"},
+                    NamedTextCase{"WindowsText", ui::kYes, "Yes"},
+                    NamedTextCase{"WordsInAnotherContext", {"UiTexts", kBadInputText.source}, kBadInputText.source}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class LanguageMenuTest : public testing::Test {
  protected:

@@ -170,7 +170,7 @@ TEST_F(ScreenFramesTest, ShowsTheEndBeforeItsMessage) {
       if (!UpToDate(Field(field))) staleFields.push_back(field);
   };
   StartRun();
-  ASSERT_EQ(boxes.shown, std::vector<std::string>{kPropagationText});
+  ASSERT_EQ(boxes.shown, std::vector<std::string>{kPropagationText.source});
   ASSERT_TRUE(picture && canvas);
   EXPECT_TRUE(*picture == *canvas);
   EXPECT_EQ(staleFields, std::vector<FieldId>{});

@@ -67,7 +67,7 @@ TEST_F(StoppedRunWindowTest, FocusGoesToTheOfferedButton) {
 TEST_F(StoppedRunWindowTest, CalculatorOperationEndsTheRun) {
   StopTheDefaultRun();
   Play({"open Form3", "click " + Calculator(form3::kSetCoordinates)});
-  EXPECT_EQ(Status().rfind("field Form1.Status = " + kCoordinatesEndText, 0), 0u) << Status();
+  EXPECT_EQ(Status().rfind("field Form1.Status = " + std::string(kCoordinatesEndText.source), 0), 0u) << Status();
   EXPECT_EQ(Play({"click " + Main(form1::kContinue), "click " + Main(form1::kSteps)}),
             (std::vector<std::string>{"disabled " + Main(form1::kContinue), "disabled " + Main(form1::kSteps)}));
 }
@@ -93,7 +93,7 @@ TEST_F(StoppedRunWindowTest, OpenedLessonEndsTheRun) {
   StopTheDefaultRun();
   Play({"open lesson " + lesson});
   EXPECT_EQ(app.SharedState().Run, RunState::kLessonEnd);
-  EXPECT_EQ(Status().rfind("field Form1.Status = " + kLessonEndText, 0), 0u) << Status();
+  EXPECT_EQ(Status().rfind("field Form1.Status = " + std::string(kLessonEndText.source), 0), 0u) << Status();
 }
 
 }  // namespace

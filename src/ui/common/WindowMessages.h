@@ -6,13 +6,12 @@
 #include <QWidget>
 #include <string>
 
-#include "model/UserTexts.h"
 #include "ports/Messages.h"
 #include "ui/common/Translation.h"
 
 namespace fazmer::ui {
 
-// The program's message boxes, each shown over the window `over`.
+// The program's message boxes, each shown over the window `over`, with their texts as the user reads them.
 class WindowMessages {
  public:
   virtual ~WindowMessages() = default;
@@ -21,21 +20,19 @@ class WindowMessages {
 };
 
 // The message boxes of one window's operations, as their ports reach them: all over that window,
-// and in the user's language. The core hands on its texts in Russian (model/UserTexts.h); the
-// titles name the program and stay as they are.
+// and in the user's language. The core names each text by its context and Russian source
+// (model/UserTexts.h), said here once; the titles name the program and stay as they are.
 class MessagesOver final : public Messages {
  public:
   MessagesOver(WindowMessages& boxes, QWidget& window) : boxes_(boxes), window_(window) {}
-  void Show(MessageKind kind, const std::string& title, const std::string& text) override {
-    boxes_.Show(window_, kind, title, Said(text));
+  void Show(MessageKind kind, const std::string& title, const UserText& text) override {
+    boxes_.Show(window_, kind, title, Tr(text).toStdString());
   }
-  bool Ask(const std::string& title, const std::string& text) override {
-    return boxes_.Ask(window_, title, Said(text));
+  bool Ask(const std::string& title, const UserText& text) override {
+    return boxes_.Ask(window_, title, Tr(text).toStdString());
   }
 
  private:
-  static std::string Said(const std::string& text) { return Tr({kUserTextsContext, text.c_str()}).toStdString(); }
-
   WindowMessages& boxes_;
   QWidget& window_;
 };
