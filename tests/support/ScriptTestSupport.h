@@ -69,6 +69,13 @@ struct ScriptResult {
   }
 };
 
+// A scenario of these lines, each ended by a new line.
+inline std::string Scenario(const std::vector<std::string>& lines) {
+  std::string scenario;
+  for (const std::string& line : lines) scenario += line + "\n";
+  return scenario;
+}
+
 // A scenario played by `fazmer3 --script -`.
 inline ScriptResult RunScript(const std::string& scenario, const QString& workingDirectory = {},
                               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {

@@ -2,6 +2,7 @@
 // Copyright 2026 the Fazmer3 maintainers
 #include <gtest/gtest.h>
 
+#include "ControlNames.h"
 #include "ScriptTestSupport.h"
 
 namespace fazmer::test {
@@ -13,8 +14,10 @@ bool StartsWith(const std::string& text, const std::string& prefix) { return tex
 // block and the table as the user reads them in the report window.
 TEST(ExperimentScriptTest, ManualRunReport) {
   auto result = RunScript(
-      "locale ru_RU\nclick Form1.Check5\nclick Form1.Check1\nclick Form1.Command13\n"
-      "answer yes\nanswer no\nclick Form1.Command1\ndump PeriodNo\nshow Form1.Text20\n");
+      Scenario({"locale ru_RU", "click " + Form1Control(form1::kReport), "click " + Form1Control(form1::kAutoAnswer),
+                "click " + Form1Control(form1::kSetConventionalPeriod), "answer yes", "answer no",
+                "click " + Form1Control(form1::kStartExperiment), "dump PeriodNo",
+                "show " + Form1Control(form1::kPeriodNoShown)}));
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   auto legend = result.Starting("print picMain 0 599.");
   ASSERT_EQ(legend.size(), 17u);
@@ -43,7 +46,9 @@ TEST(ExperimentScriptTest, ManualRunReport) {
 // The default automatic run ends at period 8 with the propagation message; the displays show
 // where it stopped.
 TEST(ExperimentScriptTest, DefaultRunEndsOnPropagation) {
-  auto result = RunScript("click Form1.Command13\nclick Form1.Command1\ndump PeriodNo\ndump R\nshow Form1.Text11\n");
+  auto result = RunScript(Scenario({"click " + Form1Control(form1::kSetConventionalPeriod),
+                                    "click " + Form1Control(form1::kStartExperiment), "dump PeriodNo", "dump R",
+                                    "show " + Form1Control(form1::kDistanceShown)}));
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_EQ(result.Starting("message "),
             (std::vector<std::string>{"message Fazmer3 | Расчетный период не должен быть меньше времени "
@@ -54,10 +59,11 @@ TEST(ExperimentScriptTest, DefaultRunEndsOnPropagation) {
 
 // While a run is active a second start, continue or single step does nothing; Stop works.
 TEST(ExperimentScriptTest, ClicksDuringARun) {
-  auto result = RunScript(
-      "click Form1.Command13\n"
-      "after 100 click Form1.Command1\nafter 200 click Form1.Command3\nafter 300 click Form1.Command4\n"
-      "after 400 click Form1.Command2\nclick Form1.Command1\ndump T\ndump PeriodNo\ndump StopFlag\n");
+  auto result = RunScript(Scenario(
+      {"click " + Form1Control(form1::kSetConventionalPeriod),
+       "after 100 click " + Form1Control(form1::kStartExperiment), "after 200 click " + Form1Control(form1::kContinue),
+       "after 300 click " + Form1Control(form1::kSteps), "after 400 click " + Form1Control(form1::kStop),
+       "click " + Form1Control(form1::kStartExperiment), "dump T", "dump PeriodNo", "dump StopFlag"}));
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   // One more full step runs after the press of Stop.
   EXPECT_TRUE(StartsWith(result.ValueOf("value T"), "0.401")) << result.ValueOf("value T");
@@ -67,10 +73,13 @@ TEST(ExperimentScriptTest, ClicksDuringARun) {
 
 // Stop, then Continue: the run goes on from where it stopped and ends as an unbroken run would.
 TEST(ExperimentScriptTest, StopThenContinue) {
-  auto whole = RunScript("click Form1.Command13\nclick Form1.Command1\ndump PeriodNo\ndump T\ndump Tk1\n");
+  auto whole =
+      RunScript(Scenario({"click " + Form1Control(form1::kSetConventionalPeriod),
+                          "click " + Form1Control(form1::kStartExperiment), "dump PeriodNo", "dump T", "dump Tk1"}));
   auto parted = RunScript(
-      "click Form1.Command13\nafter 7000 click Form1.Command2\nclick Form1.Command1\ndump T\n"
-      "click Form1.Command3\ndump PeriodNo\ndump T\ndump Tk1\n");
+      Scenario({"click " + Form1Control(form1::kSetConventionalPeriod),
+                "after 7000 click " + Form1Control(form1::kStop), "click " + Form1Control(form1::kStartExperiment),
+                "dump T", "click " + Form1Control(form1::kContinue), "dump PeriodNo", "dump T", "dump Tk1"}));
   ASSERT_EQ(parted.exitCode, 0) << parted.errors;
   EXPECT_TRUE(StartsWith(parted.Starting("value T = ")[0], "value T = 7.00")) << parted.Starting("value T = ")[0];
   EXPECT_EQ(whole.Starting("value Tk1("), parted.Starting("value Tk1("));
@@ -81,8 +90,10 @@ TEST(ExperimentScriptTest, StopThenContinue) {
 // Exit during a run stops the run and closes every window; the scenario goes on to its end.
 TEST(ExperimentScriptTest, ExitDuringARun) {
   auto result = RunScript(
-      "click Form1.Check5\nclick Form1.Command9\nclick Form1.Command13\nafter 50 click Form1.Command16\n"
-      "click Form1.Command1\ndump T\nclick Form1.Command3\nshow Form4.vsbScroll\n");
+      Scenario({"click " + Form1Control(form1::kReport), "click " + Form1Control(form1::kCalculator),
+                "click " + Form1Control(form1::kSetConventionalPeriod), "after 50 click " + Form1Control(form1::kExit),
+                "click " + Form1Control(form1::kStartExperiment), "dump T", "click " + Form1Control(form1::kContinue),
+                "show Form4.vsbScroll"}));
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_TRUE(StartsWith(result.ValueOf("value T"), "0.05")) << result.ValueOf("value T");
   EXPECT_TRUE(result.Starting("message ").empty());
@@ -94,9 +105,10 @@ TEST(ExperimentScriptTest, ExitDuringARun) {
 // calculator and About close with it. (The other windows used to stay open, and the program
 // with them; the scenario now finds none of them.)
 TEST(ExperimentScriptTest, ClosingTheMainWindowClosesEveryWindow) {
-  auto result = RunScript(
-      "click Form1.Check5\nclick Form1.Command9\nclick Form1.Command8\nclose Form1\n"
-      "show Form4.vsbScroll\nshow Form3.Text1\nclose Form2\nclose Form1\n");
+  auto result =
+      RunScript(Scenario({"click " + Form1Control(form1::kReport), "click " + Form1Control(form1::kCalculator),
+                          "click " + Form1Control(form1::kAbout), "close Form1", "show Form4.vsbScroll",
+                          "show " + Form3Control(form3::kSourceX), "close Form2", "close Form1"}));
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_EQ(result.Starting("error "),
             (std::vector<std::string>{"error Form4.vsbScroll: window not open", "error Form3.Text1: window not open",
@@ -105,10 +117,13 @@ TEST(ExperimentScriptTest, ClosingTheMainWindowClosesEveryWindow) {
 
 // A single step with NC0 = 1 refreshes the displays at every press.
 TEST(ExperimentScriptTest, SingleStepsRefresh) {
-  auto result = RunScript(
-      "click Form1.Command13\nset Form1.Text10 1\nafter 1 click Form1.Command2\nclick Form1.Command1\n"
-      "show Form1.Text17\nclick Form1.Command4\nshow Form1.Text17\nclick Form1.Command4\nshow Form1.Text17\n"
-      "set Form1.Text10 x\nclick Form1.Command4\nshow Form1.Text17\n");
+  auto result = RunScript(Scenario(
+      {"click " + Form1Control(form1::kSetConventionalPeriod), "set " + Form1Control(form1::kStepsPerRefresh) + " 1",
+       "after 1 click " + Form1Control(form1::kStop), "click " + Form1Control(form1::kStartExperiment),
+       "show " + Form1Control(form1::kTimeShown), "click " + Form1Control(form1::kSteps),
+       "show " + Form1Control(form1::kTimeShown), "click " + Form1Control(form1::kSteps),
+       "show " + Form1Control(form1::kTimeShown), "set " + Form1Control(form1::kStepsPerRefresh) + " x",
+       "click " + Form1Control(form1::kSteps), "show " + Form1Control(form1::kTimeShown)}));
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_EQ(result.Starting("field Form1.Text17"),
             (std::vector<std::string>{"field Form1.Text17 = 0.002", "field Form1.Text17 = 0.003",
@@ -126,8 +141,10 @@ namespace {
 // and the stopping run writes its report into the new window.
 TEST(ExperimentScriptTest, ReportSwitchDuringARun) {
   auto result = RunScript(
-      "click Form1.Check5\nclick Form1.Command13\nafter 10 click Form1.Check5\nafter 20 click Form1.Check5\n"
-      "after 9500 click Form1.Command2\nclick Form1.Command1\nshow Form1.Check5\n");
+      Scenario({"click " + Form1Control(form1::kReport), "click " + Form1Control(form1::kSetConventionalPeriod),
+                "after 10 click " + Form1Control(form1::kReport), "after 20 click " + Form1Control(form1::kReport),
+                "after 9500 click " + Form1Control(form1::kStop), "click " + Form1Control(form1::kStartExperiment),
+                "show " + Form1Control(form1::kReport)}));
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_EQ(result.ValueOf("check Form1.Check5"), "1");
   EXPECT_EQ(result.Starting("print picMain 0 591 ").size(), 20u);  // the block of period 1

@@ -16,6 +16,7 @@
 #include <ostream>
 #include <vector>
 
+#include "ControlNames.h"
 #include "Printers.h"
 #include "QtPrinters.h"
 #include "ScriptTestSupport.h"
@@ -247,9 +248,9 @@ TEST_F(LanguageMenuTest, ChosenAtOnceAndKept) {
 // The default run with `language en`: the end's message and the whole report in English, the
 // numbers in the locale's own form.
 TEST(LanguageScriptTest, DefaultRunInEnglish) {
-  const ScriptResult run = RunScript(
-      "language en\nlocale ru_RU\nclick Form1.Check5\nclick Form1.Command13\nclick Form1.Command1\n"
-      "show Form1.Status\n");
+  const ScriptResult run = RunScript(Scenario({"language en", "locale ru_RU", "click " + Form1Control(form1::kReport),
+                                               "click " + Form1Control(form1::kSetConventionalPeriod),
+                                               "click " + Form1Control(form1::kStartExperiment), "show Form1.Status"}));
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   const std::vector<std::string> messages = run.Starting("message ");
   ASSERT_EQ(messages.size(), 1u);
@@ -288,7 +289,9 @@ TEST(LanguageScriptTest, PaceByItsLessonNameInEnglish) {
 // `language ru` first changes nothing of a Russian scenario's transcript; a language the program
 // does not speak is a line the runner cannot understand.
 TEST(LanguageScriptTest, RussianAsWithoutItAndUnknownRefused) {
-  const std::string scenario = "click Form1.Check5\nclick Form1.Command13\nclick Form1.Command1\nshow Form1.Status\n";
+  const std::string scenario =
+      Scenario({"click " + Form1Control(form1::kReport), "click " + Form1Control(form1::kSetConventionalPeriod),
+                "click " + Form1Control(form1::kStartExperiment), "show Form1.Status"});
   const ScriptResult plain = RunScript(scenario), russian = RunScript("language ru\n" + scenario);
   ASSERT_EQ(plain.exitCode, 0) << plain.errors;
   EXPECT_EQ(russian.lines, plain.lines);
@@ -315,7 +318,7 @@ class LanguageCommandLineTest : public testing::TestWithParam<CommandLineCase> {
 TEST_P(LanguageCommandLineTest, SpeaksTheLanguage) {
   const CommandLineCase& c = GetParam();
   QTemporaryDir config;
-  ProgramRun run{c.arguments, "show Form1.Command1 tooltip\n"};
+  ProgramRun run{c.arguments, Scenario({"show " + Form1Control(form1::kStartExperiment) + " tooltip"})};
   for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) run.environment.remove(variable);
   run.environment.insert("LANG", c.lang);
   run.environment.insert("XDG_CONFIG_HOME", config.path());

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <sstream>
 
+#include "ControlNames.h"
 #include "Printers.h"
 #include "ScriptTestSupport.h"
 #include "WindowsFixture.h"
@@ -29,14 +30,14 @@ namespace {
 std::string ShowEverything() {
   std::ostringstream lines;
   const ui::LessonWindow form1 = ui::StartingMainWindow(), form3 = ui::StartingCalculator();
-  for (const auto& [field, text] : form1.texts) lines << "show Form1.Text" << field.number << "\n";
-  for (const auto& [box, ticked] : form1.checks) lines << "show Form1.Check" << box.number << "\n";
+  for (const auto& [field, text] : form1.texts) lines << "show " << Form1Control(field) << "\n";
+  for (const auto& [box, ticked] : form1.checks) lines << "show " << Form1Control(box) << "\n";
   for (const auto& group : MainWindowOptionGroups())
-    for (OptionId option : group) lines << "show Form1.Option" << option.number << "\n";
+    for (OptionId option : group) lines << "show " << Form1Control(option) << "\n";
   lines << "show Form1.Label14\nshow Form1.Pace\ndump v0\n";
-  for (const auto& [field, text] : form3.texts) lines << "show Form3.Text" << field.number << "\n";
+  for (const auto& [field, text] : form3.texts) lines << "show " << Form3Control(field) << "\n";
   for (const auto& group : CalculatorOptionGroups())
-    for (OptionId option : group) lines << "show Form3.Option" << option.number << "\n";
+    for (OptionId option : group) lines << "show " << Form3Control(option) << "\n";
   return lines.str();
 }
 
@@ -52,10 +53,13 @@ std::vector<std::string> Shown(const ScriptResult& result) {
 
 // The light preset, km, Lorentz, ×10, a few typed fields, the report switch, an Einstein box and
 // the calculator with a field and an option changed.
-const std::string kMadeLesson =
-    "locale ru_RU\nclick Form1.Command11\nclick Form1.Option5\nclick Form1.Option3\nset Form1.Pace ×10\n"
-    "set Form1.Text22 1,5\nset Form1.Text21 урок 3\nset Form1.Text25 12\nclick Form1.Check1\nclick Form1.Check3\n"
-    "click Form1.Check5\nclick Form1.Command9\nset Form3.Text7 331\nclick Form3.Option2\n";
+const std::string kMadeLesson = Scenario(
+    {"locale ru_RU", "click " + Form1Control(form1::kLightPreset), "click " + Form1Control(form1::kKilometres),
+     "click " + Form1Control(form1::kLorentz), "set Form1.Pace ×10", "set " + Form1Control(form1::kSystemVX) + " 1,5",
+     "set " + Form1Control(form1::kPictureNumber) + " урок 3", "set " + Form1Control(form1::kPointX) + " 12",
+     "click " + Form1Control(form1::kAutoAnswer), "click " + Form1Control(form1::kOverG),
+     "click " + Form1Control(form1::kReport), "click " + Form1Control(form1::kCalculator),
+     "set " + Form3Control(form3::kSignalSpeed) + " 331", "click " + Form3Control(form3::kPolar)});
 
 class LessonWindowsTest : public testing::Test {
  protected:
@@ -91,8 +95,9 @@ TEST_F(LessonWindowsTest, OpensInAFreshProgramAsSaved) {
 TEST_F(LessonWindowsTest, OpeningComputesNothing) {
   const std::string file = Path("a.fazmer").toStdString();
   ASSERT_EQ(RunScript(kMadeLesson + "save lesson " + file + "\n").exitCode, 0);
-  const ScriptResult opened = RunScript("trace Picture1 on\nopen lesson " + file +
-                                        "\nshow Form1.Text17\nshow Form1.Text24\ndump T00\nshow Form1.Outcome\n");
+  const ScriptResult opened =
+      RunScript(Scenario({"trace Picture1 on", "open lesson " + file, "show " + Form1Control(form1::kTimeShown),
+                          "show " + Form1Control(form1::kNv0Shown), "dump T00", "show Form1.Outcome"}));
   ASSERT_EQ(opened.exitCode, 0) << opened.errors;
   EXPECT_TRUE(opened.Starting("print Picture1").empty());
   EXPECT_TRUE(opened.Starting("clear").empty());

@@ -4,6 +4,7 @@
 
 #include <QProcessEnvironment>
 
+#include "ControlNames.h"
 #include "Printers.h"
 #include "QtPrinters.h"
 #include "ScriptTestSupport.h"
@@ -28,7 +29,9 @@ TEST_P(LocaleEnvironmentTest, ChoosesTheDecimalSeparator) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"LANG", "LC_ALL", "LC_NUMERIC", "LANGUAGE"}) environment.remove(name);
   for (const auto& [name, value] : GetParam().variables) environment.insert(name, value);
-  auto result = RunScript("click Form1.Command13\nshow Form1.Text17\n", {}, environment);
+  auto result = RunScript(
+      Scenario({"click " + Form1Control(form1::kSetConventionalPeriod), "show " + Form1Control(form1::kTimeShown)}), {},
+      environment);
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_EQ(result.ValueOf("field Form1.Text17"), GetParam().shown);
 }

@@ -14,6 +14,7 @@
 #include <map>
 #include <sstream>
 
+#include "ControlNames.h"
 #include "ScriptTestSupport.h"
 #include "WindowsFixture.h"
 #include "model/MainWindowControls.h"
@@ -159,22 +160,29 @@ TEST(ReportPageScriptTest, SavedPeriodsAreThoseOfThePage) {
   QTemporaryDir folder;
   const QString first = folder.filePath("first.csv"), later = folder.filePath("later.csv"),
                 empty = folder.filePath("empty.csv");
-  const std::string scenario =
-      "locale ru_RU\n"
-      "click Form1.Check5\nclick Form1.Command13\n"
-      "after 20000 click Form1.Command2\nclick Form1.Command1\n"
-      "copy report\nsave report " +
-      first.toStdString() +
-      "\nshow Form1.Outcome\n"
-      "click Form1.Command9\nclick Form3.Command1\nclick Form3.Command2\n"
-      "set Form1.Text18 7\nclick Form1.Command13\n"
-      "copy report\nsave report " +
-      later.toStdString() +
-      "\n"
-      "click Form1.Check5\nset Form1.Text4 2\nclick Form1.Command13\n"
-      "after 12000 click Form1.Command2\nclick Form1.Command1\n"
-      "click Form1.Check5\nsave report " +
-      empty.toStdString() + "\nshow Form1.Outcome\n";
+  const std::string scenario = Scenario({"locale ru_RU",
+                                         "click " + Form1Control(form1::kReport),
+                                         "click " + Form1Control(form1::kSetConventionalPeriod),
+                                         "after 20000 click " + Form1Control(form1::kStop),
+                                         "click " + Form1Control(form1::kStartExperiment),
+                                         "copy report",
+                                         "save report " + first.toStdString(),
+                                         "show Form1.Outcome",
+                                         "click " + Form1Control(form1::kCalculator),
+                                         "click " + Form3Control(form3::kSetCoordinates),
+                                         "click " + Form3Control(form3::kComputeFrequency),
+                                         "set " + Form1Control(form1::kConventionalPeriod) + " 7",
+                                         "click " + Form1Control(form1::kSetConventionalPeriod),
+                                         "copy report",
+                                         "save report " + later.toStdString(),
+                                         "click " + Form1Control(form1::kReport),
+                                         "set " + Form1Control(form1::kSourceVX) + " 2",
+                                         "click " + Form1Control(form1::kSetConventionalPeriod),
+                                         "after 12000 click " + Form1Control(form1::kStop),
+                                         "click " + Form1Control(form1::kStartExperiment),
+                                         "click " + Form1Control(form1::kReport),
+                                         "save report " + empty.toStdString(),
+                                         "show Form1.Outcome"});
   ScriptResult result = RunScript(scenario);
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_EQ(CopiedReport(result, 0), CopiedReport(result, 1));
@@ -207,10 +215,11 @@ TEST(ReportPageScriptTest, SavedPeriodsAreThoseOfThePage) {
 
 // A click on a button that the run's state disables does nothing, and the transcript says so.
 TEST(ReportPageScriptTest, DisabledButtonsSayDisabled) {
-  ScriptResult result = RunScript(
-      "click Form1.Command3\nclick Form1.Command13\nafter 10 click Form1.Command12\n"
-      "after 10 click Form1.Command13\nafter 20 click Form1.Command2\n"
-      "click Form1.Command1\nclick Form1.Command2\n");
+  ScriptResult result = RunScript(Scenario(
+      {"click " + Form1Control(form1::kContinue), "click " + Form1Control(form1::kSetConventionalPeriod),
+       "after 10 click " + Form1Control(form1::kBuildGraph),
+       "after 10 click " + Form1Control(form1::kSetConventionalPeriod), "after 20 click " + Form1Control(form1::kStop),
+       "click " + Form1Control(form1::kStartExperiment), "click " + Form1Control(form1::kStop)}));
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_EQ(result.Starting("disabled "),
             (std::vector<std::string>{"disabled Form1.Command3", "disabled Form1.Command12", "disabled Form1.Command13",

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "ControlNames.h"
 #include "FileChecks.h"
 #include "Printers.h"
 #include "ScriptTestSupport.h"
@@ -27,7 +28,9 @@ namespace {
 constexpr int kToneThreshold = 164;                          // a hundredth of the tones' peak
 constexpr std::size_t kShortestSilence = kSampleRate / 500;  // 2 ms
 
-const std::string kDefaultRunWithReport = "click Form1.Check5\nclick Form1.Command13\nclick Form1.Command1\n";
+const std::string kDefaultRunWithReport =
+    Scenario({"click " + Form1Control(form1::kReport), "click " + Form1Control(form1::kSetConventionalPeriod),
+              "click " + Form1Control(form1::kStartExperiment)});
 
 // The column of a CSV named in its header row.
 std::vector<double> Column(const QString& csv, const QString& name) {
@@ -66,13 +69,13 @@ TEST(ReportSoundFile, HoldsEveryPeriodsTwoTones) {
 
 struct SoundCommandCase {
   const char* name;
-  const char* scenario;
+  std::string scenario;
   const char* line;  // a line the transcript must hold, or "" for none
   int exitCode;
 };
 
 void PrintTo(const SoundCommandCase& c, std::ostream* os) {
-  RowPrinter(os, c.name)("scenario", std::string(c.scenario))("line", std::string(c.line))("exit", c.exitCode);
+  RowPrinter(os, c.name)("scenario", c.scenario)("line", std::string(c.line))("exit", c.exitCode);
 }
 
 class SoundCommandTest : public testing::TestWithParam<SoundCommandCase> {};
@@ -89,16 +92,19 @@ TEST_P(SoundCommandTest, SaysWhatItDid) {
 INSTANTIATE_TEST_SUITE_P(
     Commands, SoundCommandTest,
     testing::Values(SoundCommandCase{"WithoutWindow", "save sound a.wav\n", "error Form4.picMain: window not open", 0},
-                    SoundCommandCase{"UnwritableFile", "click Form1.Check5\nsave sound nofolder/a.wav\n",
+                    SoundCommandCase{"UnwritableFile",
+                                     Scenario({"click " + Form1Control(form1::kReport), "save sound nofolder/a.wav"}),
                                      "error save nofolder/a.wav: No such file or directory", 0},
-                    SoundCommandCase{"NotAWavFile", "click Form1.Check5\nsave sound a.mp3\n", "", 2}),
+                    SoundCommandCase{"NotAWavFile",
+                                     Scenario({"click " + Form1Control(form1::kReport), "save sound a.mp3"}), "", 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A page without a run's report gives a WAV of no samples, and the status line says that there
 // were no periods.
 TEST(ReportSoundFile, NoPeriodsGiveASilentFile) {
   QTemporaryDir dir;
-  auto result = RunScript("click Form1.Check5\nsave sound empty.wav\nshow Form1.Outcome\n", dir.path());
+  auto result = RunScript(
+      Scenario({"click " + Form1Control(form1::kReport), "save sound empty.wav", "show Form1.Outcome"}), dir.path());
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   std::optional<WavSound> sound = ReadWav(FileBytes(dir.filePath("empty.wav")).toStdString());
   ASSERT_TRUE(sound.has_value());

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "ControlNames.h"
 #include "Printers.h"
 #include "ScriptTestSupport.h"
 #include "help/HelpText.h"
@@ -16,8 +17,9 @@ namespace {
 
 // The default run in manual mode, answered Yes, Yes, No, with the report switch on.
 const std::string kManualRun =
-    "click Form1.Check5\nclick Form1.Check1\nclick Form1.Command13\n"
-    "answer yes\nanswer yes\nanswer no\nclick Form1.Command1\n";
+    Scenario({"click " + Form1Control(form1::kReport), "click " + Form1Control(form1::kAutoAnswer),
+              "click " + Form1Control(form1::kSetConventionalPeriod), "answer yes", "answer yes", "answer no",
+              "click " + Form1Control(form1::kStartExperiment)});
 
 std::string ReadAll(const QString& path) {
   QFile file(path);
@@ -69,12 +71,12 @@ TEST(ReportTextTest, SavedCsvHasOneRowAPeriod) {
 
 struct ReportCommandCase {
   const char* name;
-  const char* scenario;
+  std::string scenario;
   const char* line;  // a line the transcript must hold
 };
 
 void PrintTo(const ReportCommandCase& c, std::ostream* os) {
-  RowPrinter(os, c.name)("scenario", std::string(c.scenario))("line", std::string(c.line));
+  RowPrinter(os, c.name)("scenario", c.scenario)("line", std::string(c.line));
 }
 
 class ReportCommandTest : public testing::TestWithParam<ReportCommandCase> {};
@@ -92,20 +94,22 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ReportCommandCase{"CopyWithoutWindow", "copy report\n", "error Form4.picMain: window not open"},
                     ReportCommandCase{"SaveWithoutWindow", "save report a.txt\n",
                                       "error Form4.picMain: window not open"},
-                    ReportCommandCase{"EmptyReport", "click Form1.Check5\ncopy report\n", "end report"},
-                    ReportCommandCase{"UnwritableFile", "click Form1.Check5\nsave report nofolder/a.csv\n",
+                    ReportCommandCase{"EmptyReport", Scenario({"click " + Form1Control(form1::kReport), "copy report"}),
+                                      "end report"},
+                    ReportCommandCase{"UnwritableFile",
+                                      Scenario({"click " + Form1Control(form1::kReport), "save report nofolder/a.csv"}),
                                       "error save nofolder/a.csv: No such file or directory"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A file name that is neither text nor CSV is a fault of the scenario.
 TEST(ReportTextTest, SaveReportNeedsTxtOrCsv) {
-  auto result = RunScript("click Form1.Check5\nsave report a.bmp\n");
+  auto result = RunScript(Scenario({"click " + Form1Control(form1::kReport), "save report a.bmp"}));
   EXPECT_EQ(result.exitCode, 2);
 }
 
 // "show Form2.Text1" prints the help text of the About window, its line breaks escaped.
 TEST(ReportTextTest, ShowsTheHelpText) {
-  auto result = RunScript("click Form1.Command8\nshow Form2.Text1\n");
+  auto result = RunScript(Scenario({"click " + Form1Control(form1::kAbout), "show Form2.Text1"}));
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   std::string help = QString::fromStdString(HelpText()).replace("\r\n", "\n").toStdString();
   std::string escaped;

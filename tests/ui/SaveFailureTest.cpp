@@ -21,6 +21,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "ControlNames.h"
 #include "FileChecks.h"
 #include "Printers.h"
 #include "QtPrinters.h"
@@ -292,8 +293,9 @@ TEST_P(SaveReportOnAFullDiskTest, OldReportKept) {
     ASSERT_EQ(old.write(kOld), kOld.size());
   }
   ASSERT_TRUE(FillUp(folder));
-  auto result = RunScript("click Form1.Check5\nclick Form1.Command13\nclick Form1.Command1\nsave report " +
-                          path.toStdString() + "\n");
+  auto result = RunScript(
+      Scenario({"click " + Form1Control(form1::kReport), "click " + Form1Control(form1::kSetConventionalPeriod),
+                "click " + Form1Control(form1::kStartExperiment), "save report " + path.toStdString()}));
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   const std::string failure = path.toStdString() + ": No space left on device";
   EXPECT_TRUE(Holds(result.lines, "message Fazmer3 | Ошибка сохранения отчета: " + failure));

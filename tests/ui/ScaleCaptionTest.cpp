@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ControlNames.h"
 #include "Printers.h"
 #include "ScriptTestSupport.h"
 
@@ -17,9 +18,13 @@ const std::string kStartUp = "Масштаб для рисунка, м/см";
 const std::string kMetres = "Масштаб для рисунка,м/см";
 const std::string kKilometres = "Масштаб для рисунка,км/см";
 
+// What is clicked: the unit options and the presets.
+const std::string kMetresOption = Form1Control(form1::kMetres), kKilometresOption = Form1Control(form1::kKilometres);
+const std::string kSoundPreset = Form1Control(form1::kSoundPreset), kLightPreset = Form1Control(form1::kLightPreset);
+
 struct CaptionCase {
   const char* name;
-  std::vector<std::string> clicks;  // Option4 "м", Option5 "км", Command10 "для звука", Command11 "для света"
+  std::vector<std::string> clicks;
   std::vector<std::string> captions;  // Label14 at start-up, then after each click
 };
 
@@ -33,7 +38,7 @@ class ScaleCaptionTest : public testing::TestWithParam<CaptionCase> {};
 TEST_P(ScaleCaptionTest, CaptionAfterEachClick) {
   const CaptionCase& c = GetParam();
   std::string scenario = "show Form1.Label14\n";
-  for (const std::string& control : c.clicks) scenario += "click Form1." + control + "\nshow Form1.Label14\n";
+  for (const std::string& control : c.clicks) scenario += "click " + control + "\nshow Form1.Label14\n";
   ScriptResult result = RunScript(scenario);
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   std::vector<std::string> captions;
@@ -44,19 +49,21 @@ TEST_P(ScaleCaptionTest, CaptionAfterEachClick) {
 
 INSTANTIATE_TEST_SUITE_P(
     Clicks, ScaleCaptionTest,
-    testing::Values(CaptionCase{"StartUp", {}, {kStartUp}},
-                    CaptionCase{"MetresAlreadySelected", {"Option4"}, {kStartUp, kMetres}},
-                    CaptionCase{"Kilometres", {"Option5"}, {kStartUp, kKilometres}},
-                    CaptionCase{"KilometresTwice", {"Option5", "Option5"}, {kStartUp, kKilometres, kKilometres}},
-                    CaptionCase{
-                        "BackToMetres", {"Option5", "Option4", "Option4"}, {kStartUp, kKilometres, kMetres, kMetres}},
-                    CaptionCase{"SoundAtStartUp", {"Command10"}, {kStartUp, kMetres}},
-                    CaptionCase{"SoundTwice", {"Command10", "Command10"}, {kStartUp, kMetres, kMetres}},
-                    CaptionCase{"Light", {"Command11"}, {kStartUp, kKilometres}},
-                    CaptionCase{"LightWithKilometres", {"Option5", "Command11"}, {kStartUp, kKilometres, kKilometres}},
-                    CaptionCase{"SoundAfterLight", {"Command11", "Command10"}, {kStartUp, kKilometres, kMetres}},
-                    CaptionCase{"KilometresAfterSound", {"Command10", "Option5"}, {kStartUp, kMetres, kKilometres}},
-                    CaptionCase{"MetresAfterLight", {"Command11", "Option4"}, {kStartUp, kKilometres, kMetres}}),
+    testing::Values(
+        CaptionCase{"StartUp", {}, {kStartUp}},
+        CaptionCase{"MetresAlreadySelected", {kMetresOption}, {kStartUp, kMetres}},
+        CaptionCase{"Kilometres", {kKilometresOption}, {kStartUp, kKilometres}},
+        CaptionCase{"KilometresTwice", {kKilometresOption, kKilometresOption}, {kStartUp, kKilometres, kKilometres}},
+        CaptionCase{"BackToMetres",
+                    {kKilometresOption, kMetresOption, kMetresOption},
+                    {kStartUp, kKilometres, kMetres, kMetres}},
+        CaptionCase{"SoundAtStartUp", {kSoundPreset}, {kStartUp, kMetres}},
+        CaptionCase{"SoundTwice", {kSoundPreset, kSoundPreset}, {kStartUp, kMetres, kMetres}},
+        CaptionCase{"Light", {kLightPreset}, {kStartUp, kKilometres}},
+        CaptionCase{"LightWithKilometres", {kKilometresOption, kLightPreset}, {kStartUp, kKilometres, kKilometres}},
+        CaptionCase{"SoundAfterLight", {kLightPreset, kSoundPreset}, {kStartUp, kKilometres, kMetres}},
+        CaptionCase{"KilometresAfterSound", {kSoundPreset, kKilometresOption}, {kStartUp, kMetres, kKilometres}},
+        CaptionCase{"MetresAfterLight", {kLightPreset, kMetresOption}, {kStartUp, kKilometres, kMetres}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

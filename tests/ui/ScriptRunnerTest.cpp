@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "ControlNames.h"
 #include "Printers.h"
 #include "QtPrinters.h"
 #include "ScriptTestSupport.h"
@@ -15,9 +16,9 @@ namespace {
 // separator of the shown numbers follows it.
 TEST(ScriptRunnerTest, DefaultScenarioIsLocaleIndependent) {
   const std::string scenario =
-      "click Form1.Command13\n"
-      "show Form1.Text17\nshow Form1.Text24\n"
-      "dump R12\ndump X(1)\ndump Y(1)\ndump X(2)\ndump G\ndump Nv0\ndump Tn2\n";
+      Scenario({"click " + Form1Control(form1::kSetConventionalPeriod), "show " + Form1Control(form1::kTimeShown),
+                "show " + Form1Control(form1::kNv0Shown), "dump R12", "dump X(1)", "dump Y(1)", "dump X(2)", "dump G",
+                "dump Nv0", "dump Tn2"});
   auto russian = RunScript("locale ru_RU\n" + scenario);
   auto plain = RunScript("locale C\n" + scenario);
   ASSERT_EQ(russian.exitCode, 0) << russian.errors;
@@ -34,9 +35,9 @@ TEST(ScriptRunnerTest, DefaultScenarioIsLocaleIndependent) {
 
 // Texts printed on Picture1 appear once its trace is on, with their places.
 TEST(ScriptRunnerTest, TracesPrintedLabels) {
-  auto result = RunScript(
-      "locale ru_RU\ntrace Picture1 on\nclick Form1.Command13\ntrace Picture1 off\n"
-      "click Form1.Command13\n");
+  auto result =
+      RunScript(Scenario({"locale ru_RU", "trace Picture1 on", "click " + Form1Control(form1::kSetConventionalPeriod),
+                          "trace Picture1 off", "click " + Form1Control(form1::kSetConventionalPeriod)}));
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   auto labels = result.Starting("print Picture1 ");
   EXPECT_EQ(labels.size(), 41u + 18u + 8u);
@@ -46,9 +47,10 @@ TEST(ScriptRunnerTest, TracesPrintedLabels) {
 
 // Messages are written with their title; a bad field stops the operation.
 TEST(ScriptRunnerTest, WritesMessages) {
-  auto result = RunScript(
-      "set Form1.Text12 \nclick Form1.Command13\nset Form1.Text12 20\n"
-      "set Form1.Text18 4,9\nclick Form1.Command13\n");
+  auto result = RunScript(Scenario(
+      {"set " + Form1Control(form1::kSignalSpeed) + " ", "click " + Form1Control(form1::kSetConventionalPeriod),
+       "set " + Form1Control(form1::kSignalSpeed) + " 20", "set " + Form1Control(form1::kConventionalPeriod) + " 4,9",
+       "click " + Form1Control(form1::kSetConventionalPeriod)}));
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_EQ(result.Starting("message "),
             (std::vector<std::string>{"message Fazmer3 | Введите правильно данные",
@@ -58,11 +60,14 @@ TEST(ScriptRunnerTest, WritesMessages) {
 
 // Unit option, presets and the Einstein boxes act through real clicks.
 TEST(ScriptRunnerTest, ClicksOnOptionsAndBoxes) {
-  auto result = RunScript(
-      "locale ru_RU\nclick Form1.Option5\nshow Form1.Label14\nclick Form1.Option4\nshow Form1.Label14\n"
-      "click Form1.Command11\nshow Form1.Option5\nshow Form1.Label14\nshow Form1.Text12\ndump v0\n"
-      "click Form1.Check2\nclick Form1.Check3\nshow Form1.Check2\nshow Form1.Check3\n"
-      "click Form1.Command10\nshow Form1.Text9\nshow Form1.Option4\ndump v0\n");
+  auto result = RunScript(Scenario(
+      {"locale ru_RU", "click " + Form1Control(form1::kKilometres), "show Form1.Label14",
+       "click " + Form1Control(form1::kMetres), "show Form1.Label14", "click " + Form1Control(form1::kLightPreset),
+       "show " + Form1Control(form1::kKilometres), "show Form1.Label14", "show " + Form1Control(form1::kSignalSpeed),
+       "dump v0", "click " + Form1Control(form1::kTimesG), "click " + Form1Control(form1::kOverG),
+       "show " + Form1Control(form1::kTimesG), "show " + Form1Control(form1::kOverG),
+       "click " + Form1Control(form1::kSoundPreset), "show " + Form1Control(form1::kTimeStep),
+       "show " + Form1Control(form1::kMetres), "dump v0"}));
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_EQ(result.Starting("field Form1.Label14"),
             (std::vector<std::string>{"field Form1.Label14 = Масштаб для рисунка,км/см",
@@ -87,7 +92,8 @@ class ScriptRunnerBadLineTest : public testing::TestWithParam<BadLine> {};
 
 // A line the runner cannot understand stops it with exit code 2 and names the line.
 TEST_P(ScriptRunnerBadLineTest, ExitsTwoNamingTheLine) {
-  auto result = RunScript(std::string("# a comment\n\nshow Form1.Text1\n") + GetParam().line + "\nshow Form1.Text2\n");
+  auto result = RunScript(Scenario({"# a comment", "", "show " + Form1Control(form1::kReceiverX), GetParam().line,
+                                    "show " + Form1Control(form1::kSourceX)}));
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_NE(result.errors.find("line 4"), std::string::npos) << result.errors;
   EXPECT_EQ(result.lines.size(), 1u);  // nothing after the bad line ran
@@ -110,7 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // An action on a window that is not open is reported and the scenario goes on.
 TEST(ScriptRunnerTest, WindowNotOpenGoesOn) {
-  auto result = RunScript("click Form3.Command1\nclick Form1.Command16\nshow Form1.Text1\ndump T00\n");
+  auto result =
+      RunScript(Scenario({"click " + Form3Control(form3::kSetCoordinates), "click " + Form1Control(form1::kExit),
+                          "show " + Form1Control(form1::kReceiverX), "dump T00"}));
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.lines, (std::vector<std::string>{"error Form3.Command1: window not open",
                                                     "error Form1.Text1: window not open", "value T00 = 0"}));
@@ -120,8 +128,11 @@ TEST(ScriptRunnerTest, WindowNotOpenGoesOn) {
 // and unit, a button its action and shortcut, a frame nothing.
 TEST(ScriptRunnerTest, ShowsToolTips) {
   auto result = RunScript(
-      "show Form1.Text18 tooltip\nshow Form1.Command1 tooltip\nshow Form1.Frame1 tooltip\nclick Form1.Command9\n"
-      "show Form3.Text12 tooltip\nclose Form3\nshow Form3.Text12 tooltip\n");
+      Scenario({"show " + Form1Control(form1::kConventionalPeriod) + " tooltip",
+                "show " + Form1Control(form1::kStartExperiment) + " tooltip",
+                "show " + Form1Control(form1::kFormulaFrame) + " tooltip", "click " + Form1Control(form1::kCalculator),
+                "show " + Form3Control(form3::kEmittedFrequency) + " tooltip", "close Form3",
+                "show " + Form3Control(form3::kEmittedFrequency) + " tooltip"}));
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_EQ(result.lines,
             (std::vector<std::string>{
@@ -135,7 +146,9 @@ TEST(ScriptRunnerTest, ShowsToolTips) {
 // "show W.C place" gives where a control stands in its window: its place in twips at the zoom,
 // below the menu bar.
 TEST(ScriptRunnerTest, ShowsPlacesAtTheZoom) {
-  auto result = RunScript("show Form1.Text3 place\nshow Form1.Text9 place\nzoom 50\nshow Form1.Text9 place\n");
+  auto result = RunScript(Scenario({"show " + Form1Control(form1::kReceiverVX) + " place",
+                                    "show " + Form1Control(form1::kTimeStep) + " place", "zoom 50",
+                                    "show " + Form1Control(form1::kTimeStep) + " place"}));
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   ASSERT_EQ(result.lines.size(), 3u);
   int x3 = 0, y3 = 0, w3 = 0, h3 = 0, x9 = 0, y9 = 0, w9 = 0, h9 = 0, x9z = 0, y9z = 0, w9z = 0, h9z = 0;
@@ -156,8 +169,8 @@ TEST(ScriptRunnerTest, ShowsPlacesAtTheZoom) {
 // "open Form3" opens the calculator as its button does, "set v0" sets the frequency no field holds, and
 // "show Form1.Pace" gives the pace as chosen.
 TEST(ScriptRunnerTest, OpensCalculatorSetsV0ShowsPace) {
-  auto result = RunScript(
-      "open Form3\nshow Form3.Text12\nset v0 1,5E3\ndump v0\nshow Form1.Pace\nset Form1.Pace ×20\nshow Form1.Pace\n");
+  auto result = RunScript(Scenario({"open Form3", "show " + Form3Control(form3::kEmittedFrequency), "set v0 1,5E3",
+                                    "dump v0", "show Form1.Pace", "set Form1.Pace ×20", "show Form1.Pace"}));
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_EQ(result.lines, (std::vector<std::string>{"field Form3.Text12 = 0,2", "value v0 = 1500",
                                                     "field Form1.Pace = максимально", "field Form1.Pace = ×20"}));
@@ -165,7 +178,8 @@ TEST(ScriptRunnerTest, OpensCalculatorSetsV0ShowsPace) {
 
 // Escapes keep every transcript entry on one line.
 TEST(ScriptRunnerTest, EscapesLineBreaks) {
-  auto result = RunScript("set Form1.Text21 a\\b\nshow Form1.Text21\n");
+  auto result = RunScript(Scenario(
+      {"set " + Form1Control(form1::kPictureNumber) + " a\\b", "show " + Form1Control(form1::kPictureNumber)}));
   EXPECT_EQ(result.ValueOf("field Form1.Text21"), "a\\\\b");
 }
 
@@ -179,10 +193,11 @@ namespace {
 // without being shown; checking the switch then shows it, and the next graph's table comes
 // below the first one: a graph clears nothing.
 TEST(ScriptRunnerGraphTest, GraphTableReachesAnUnshownReport) {
-  auto result = RunScript(
-      "locale ru_RU\nclick Form1.Command14\nclick Form1.Command12\nshow Form1.Check5\n"
-      "click Form1.Check5\nclick Form1.Option8\nclick Form1.Option3\nclick Form1.Command14\n"
-      "click Form1.Command12\n");
+  auto result = RunScript(Scenario(
+      {"locale ru_RU", "click " + Form1Control(form1::kClearGraph), "click " + Form1Control(form1::kBuildGraph),
+       "show " + Form1Control(form1::kReport), "click " + Form1Control(form1::kReport),
+       "click " + Form1Control(form1::kSweepAngle), "click " + Form1Control(form1::kLorentz),
+       "click " + Form1Control(form1::kClearGraph), "click " + Form1Control(form1::kBuildGraph)}));
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   auto first = result.Starting("print picMain 0 599.3 ");
   ASSERT_EQ(first.size(), 12u);  // a header, an empty line and ten rows
@@ -198,9 +213,11 @@ TEST(ScriptRunnerGraphTest, GraphTableReachesAnUnshownReport) {
 // A graph by angle after a run leaves the run's angles alone: the experiment's points list
 // period 1 with the angle the run recorded, not the graph's last one.
 TEST(ScriptRunnerGraphTest, ExperimentPointsKeepTheRunsAngleAfterAGraph) {
-  auto result = RunScript(
-      "locale ru_RU\nclick Form1.Check5\nclick Form1.Command13\nclick Form1.Command1\nclick Form1.Option8\n"
-      "click Form1.Command14\nclick Form1.Command12\nclick Form1.Command7\ndump Q(1)\n");
+  auto result = RunScript(Scenario(
+      {"locale ru_RU", "click " + Form1Control(form1::kReport), "click " + Form1Control(form1::kSetConventionalPeriod),
+       "click " + Form1Control(form1::kStartExperiment), "click " + Form1Control(form1::kSweepAngle),
+       "click " + Form1Control(form1::kClearGraph), "click " + Form1Control(form1::kBuildGraph),
+       "click " + Form1Control(form1::kExperimentPoints), "dump Q(1)"}));
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   std::vector<std::string> first;
   for (const std::string& line : result.Starting("print picMain "))

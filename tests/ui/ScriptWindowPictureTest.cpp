@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "ControlNames.h"
 #include "QtPrinters.h"
 #include "ScriptTestSupport.h"
 
@@ -15,7 +16,9 @@ namespace {
 TEST(ScriptWindowPictureTest, SavesTheWholeWindow) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
-  auto result = RunScript("click Form1.Command13\nsave Form1 window.png\nsave Picture1 picture.png\n", folder.path());
+  auto result = RunScript(Scenario({"click " + Form1Control(form1::kSetConventionalPeriod), "save Form1 window.png",
+                                    "save Picture1 picture.png"}),
+                          folder.path());
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_TRUE(result.lines.empty());
   QImage window(folder.filePath("window.png")), picture(folder.filePath("picture.png"));
@@ -32,7 +35,8 @@ TEST(ScriptWindowPictureTest, SavesTheWholeWindow) {
 TEST(ScriptWindowPictureTest, WindowNotOpenGoesOn) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
-  auto result = RunScript("save Form3 calculator.png\nshow Form1.Text21\n", folder.path());
+  auto result =
+      RunScript(Scenario({"save Form3 calculator.png", "show " + Form1Control(form1::kPictureNumber)}), folder.path());
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.lines, (std::vector<std::string>{"error Form3: window not open", "field Form1.Text21 = 1"}));
   EXPECT_FALSE(QFile::exists(folder.filePath("calculator.png")));

@@ -20,6 +20,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "ControlNames.h"
 #include "Fakes.h"
 #include "Printers.h"
 #include "QtPrinters.h"
@@ -349,9 +350,10 @@ QStringList FilesUnder(const QString& folder) {
 // nor writes one.
 TEST(ScriptSettingsTest, TheRunnerLeavesNoSettings) {
   const std::string scenario =
-      "set Form1.Pace ×5\nclick Form1.Check5\nclick Form1.Command9\nclick Form1.Command8\n"
-      "close Form3\nclose Form2\nset Form1.Pace максимально\nclick Form1.Command13\nclick Form1.Command1\n"
-      "close Form1\n";
+      Scenario({"set Form1.Pace ×5", "click " + Form1Control(form1::kReport),
+                "click " + Form1Control(form1::kCalculator), "click " + Form1Control(form1::kAbout), "close Form3",
+                "close Form2", "set Form1.Pace максимально", "click " + Form1Control(form1::kSetConventionalPeriod),
+                "click " + Form1Control(form1::kStartExperiment), "close Form1"});
   QTemporaryDir home;
   QProcessEnvironment environment = WithConfigIn(home.filePath("config"));
   environment.insert("HOME", home.path());

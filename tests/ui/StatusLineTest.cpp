@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "ControlNames.h"
 #include "ScriptTestSupport.h"
 #include "WindowsFixture.h"
 #include "ui/Application.h"
@@ -94,8 +95,9 @@ TEST_F(StatusLineTest, SavedPictureShowsItsPath) {
 // choice is a fault of the scenario.
 TEST(StatusLineScriptTest, PaceAndStatusThroughTheRunner) {
   auto result = RunScript(
-      "show Form1.Status\nset Form1.Pace ×100\nclick Form1.Command13\nclick Form1.Command1\n"
-      "show Form1.Status\nshow Form1.Text20\n");
+      Scenario({"show Form1.Status", "set Form1.Pace ×100", "click " + Form1Control(form1::kSetConventionalPeriod),
+                "click " + Form1Control(form1::kStartExperiment), "show Form1.Status",
+                "show " + Form1Control(form1::kPeriodNoShown)}));
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_EQ(result.ValueOf("field Form1.Status"),
             "Эксперимент не начат: нажмите «Задать T00, с», затем «Начать эксперимент»");

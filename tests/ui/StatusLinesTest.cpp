@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "ControlNames.h"
 #include "Printers.h"
 #include "ScriptTestSupport.h"
 #include "WindowsFixture.h"
@@ -194,10 +195,11 @@ TEST(StatusLinesScriptTest, RunnerShowsTheTextsAsShown) {
   const QString deep = QDir(dir.path()).filePath(QString("abcdefghij/").repeated(12) + "end");
   ASSERT_TRUE(QDir().mkpath(deep));
   const std::string deepFile = QDir(deep).filePath("r.txt").toStdString();
-  auto result = RunScript(
-      "locale ru_RU\nclick Form1.Command13\nclick Form1.Command1\nclick Form1.Check5\nsave report " +
-      dir.filePath("r.txt").toStdString() + "\nshow Form1.Status shown\nshow Form1.Outcome shown\nsave report " +
-      deepFile + "\nshow Form1.Outcome shown\nshow Form1.Outcome\nshow Form1.Status\n");
+  auto result = RunScript(Scenario(
+      {"locale ru_RU", "click " + Form1Control(form1::kSetConventionalPeriod),
+       "click " + Form1Control(form1::kStartExperiment), "click " + Form1Control(form1::kReport),
+       "save report " + dir.filePath("r.txt").toStdString(), "show Form1.Status shown", "show Form1.Outcome shown",
+       "save report " + deepFile, "show Form1.Outcome shown", "show Form1.Outcome", "show Form1.Status"}));
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   const std::string ended =
       "Эксперимент окончен: сигнал не успевает дойти до приемника за расчетный период · период 8 · T = 33,315 с";
@@ -208,7 +210,7 @@ TEST(StatusLinesScriptTest, RunnerShowsTheTextsAsShown) {
   EXPECT_EQ(outcomes[0], "shown Form1.Outcome = Отчет сохранен: " + dir.filePath("r.txt").toStdString());
   EXPECT_NE(outcomes[1].find("…"), std::string::npos) << outcomes[1];
   EXPECT_EQ(result.ValueOf("field Form1.Outcome"), "Отчет сохранен: " + deepFile);
-  EXPECT_EQ(RunScript("show Form1.Text1 shown\n").exitCode, 2);
+  EXPECT_EQ(RunScript(Scenario({"show " + Form1Control(form1::kReceiverX) + " shown"})).exitCode, 2);
   EXPECT_EQ(RunScript("show Form1.Status elided\n").exitCode, 2);
 }
 

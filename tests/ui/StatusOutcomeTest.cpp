@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "ControlNames.h"
 #include "Printers.h"
 #include "ScriptTestSupport.h"
 #include "WindowsFixture.h"
@@ -164,7 +165,8 @@ TEST(StatusOutcomeScriptTest, RunnerShowsTheWholeOutcome) {
   const QString folder = DeepFolder(dir.path());
   ASSERT_TRUE(QDir().mkpath(folder));
   const std::string file = QDir(folder).filePath("отчет.txt").toStdString();
-  auto result = RunScript("click Form1.Check5\nsave report " + file + "\nshow Form1.Outcome\n");
+  auto result =
+      RunScript(Scenario({"click " + Form1Control(form1::kReport), "save report " + file, "show Form1.Outcome"}));
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_EQ(result.ValueOf("field Form1.Outcome"), "Отчет сохранен: " + file);
 }

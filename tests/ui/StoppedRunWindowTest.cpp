@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "ControlNames.h"
+#include "ScriptTestSupport.h"
 #include "WindowsFixture.h"
 #include "calculator/CalculatorControls.h"
 #include "model/MainWindowControls.h"
@@ -17,23 +19,11 @@
 namespace fazmer::test {
 namespace {
 
-std::string Name(const char* window, const char* kind, int number) {
-  return std::string(window) + "." + kind + std::to_string(number);
-}
-std::string Main(ButtonId button) { return Name("Form1", "Command", button.number); }
-std::string Main(CheckId box) { return Name("Form1", "Check", box.number); }
-std::string Main(OptionId option) { return Name("Form1", "Option", option.number); }
-std::string Calculator(ButtonId button) { return Name("Form3", "Command", button.number); }
-std::string Calculator(FieldId field) { return Name("Form3", "Text", field.number); }
-std::string Calculator(OptionId option) { return Name("Form3", "Option", option.number); }
-
 class StoppedRunWindowTest : public WindowsFixture<> {
  protected:
   // Plays the lines; the transcript's lines from here on.
   std::vector<std::string> Play(const std::vector<std::string>& lines) {
-    std::string scenario;
-    for (const std::string& line : lines) scenario += line + "\n";
-    std::istringstream in(scenario);
+    std::istringstream in(Scenario(lines));
     out.str("");
     EXPECT_EQ(session.Play(in), 0);
     std::vector<std::string> transcript;
@@ -44,8 +34,8 @@ class StoppedRunWindowTest : public WindowsFixture<> {
   }
   // The default run with its report, stopped by a click on "Остановить" after 3000 steps.
   void StopTheDefaultRun() {
-    Play({"click " + Main(form1::kReport), "click " + Main(form1::kSetConventionalPeriod),
-          "after 3000 click " + Main(form1::kStop), "click " + Main(form1::kStartExperiment)});
+    Play({"click " + Form1Control(form1::kReport), "click " + Form1Control(form1::kSetConventionalPeriod),
+          "after 3000 click " + Form1Control(form1::kStop), "click " + Form1Control(form1::kStartExperiment)});
     ASSERT_EQ(app.SharedState().Run, RunState::kStopped);
   }
   std::string Status() { return Play({"show Form1.Status"}).at(0); }
@@ -55,21 +45,22 @@ class StoppedRunWindowTest : public WindowsFixture<> {
 // "Начать эксперимент".
 TEST_F(StoppedRunWindowTest, FocusGoesToTheOfferedButton) {
   StopTheDefaultRun();
-  EXPECT_EQ(Play({"show focus"}), std::vector<std::string>{"focus " + Main(form1::kContinue)});
+  EXPECT_EQ(Play({"show focus"}), std::vector<std::string>{"focus " + Form1Control(form1::kContinue)});
   // Going on, Continue greys out: the focus goes to Stop while the run goes, then to Start at the end.
-  Play({"click " + Main(form1::kContinue)});
+  Play({"click " + Form1Control(form1::kContinue)});
   ASSERT_EQ(app.SharedState().Run, RunState::kPropagationEnd);
-  EXPECT_EQ(Play({"show focus"}), std::vector<std::string>{"focus " + Main(form1::kStartExperiment)});
+  EXPECT_EQ(Play({"show focus"}), std::vector<std::string>{"focus " + Form1Control(form1::kStartExperiment)});
 }
 
 // The calculator's operation ends the stopped run: the status line names it, and Continue and a
 // single step are greyed out.
 TEST_F(StoppedRunWindowTest, CalculatorOperationEndsTheRun) {
   StopTheDefaultRun();
-  Play({"open Form3", "click " + Calculator(form3::kSetCoordinates)});
+  Play({"open Form3", "click " + Form3Control(form3::kSetCoordinates)});
   EXPECT_EQ(Status().rfind("field Form1.Status = " + std::string(kCoordinatesEndText.source), 0), 0u) << Status();
-  EXPECT_EQ(Play({"click " + Main(form1::kContinue), "click " + Main(form1::kSteps)}),
-            (std::vector<std::string>{"disabled " + Main(form1::kContinue), "disabled " + Main(form1::kSteps)}));
+  EXPECT_EQ(Play({"click " + Form1Control(form1::kContinue), "click " + Form1Control(form1::kSteps)}),
+            (std::vector<std::string>{"disabled " + Form1Control(form1::kContinue),
+                                      "disabled " + Form1Control(form1::kSteps)}));
 }
 
 // Opening the calculator, typing into fields and choosing options leave the run stopped, and it
@@ -77,10 +68,11 @@ TEST_F(StoppedRunWindowTest, CalculatorOperationEndsTheRun) {
 TEST_F(StoppedRunWindowTest, TypingAndChoosingLeaveTheRunStopped) {
   StopTheDefaultRun();
   const double T = app.SharedState().T;
-  Play({"open Form3", "set " + Calculator(form3::kSourceX) + " 7", "click " + Calculator(form3::kPolar),
-        "set Form1.Text10 50", "click " + Main(form1::kSweepAngle), "click " + Main(form1::kLorentz)});
+  Play({"open Form3", "set " + Form3Control(form3::kSourceX) + " 7", "click " + Form3Control(form3::kPolar),
+        "set " + Form1Control(form1::kStepsPerRefresh) + " 50", "click " + Form1Control(form1::kSweepAngle),
+        "click " + Form1Control(form1::kLorentz)});
   EXPECT_EQ(app.SharedState().Run, RunState::kStopped);
-  Play({"click " + Main(form1::kContinue)});
+  Play({"click " + Form1Control(form1::kContinue)});
   EXPECT_GT(app.SharedState().T, T);
 }
 

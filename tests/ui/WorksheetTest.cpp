@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "AnimationRun.h"
+#include "ControlNames.h"
 #include "PdfTools.h"
 #include "ScriptTestSupport.h"
 #include "WindowsFixture.h"
@@ -249,9 +250,9 @@ TEST_F(WorksheetDrawingTest, ProgramsWorksheetDrawsPicture1) {
   QTemporaryDir folder;
   const QString pdf = QDir(folder.path()).filePath("run.pdf"), png = QDir(folder.path()).filePath("run.png");
   const ScriptResult run = RunScript(
-      "click Form1.Command13\nafter 6000 click Form1.Command2\nclick Form1.Command1\n"
-      "save pdf " +
-      pdf.toStdString() + "\nsave Picture1 " + png.toStdString() + "\n");
+      Scenario({"click " + Form1Control(form1::kSetConventionalPeriod),
+                "after 6000 click " + Form1Control(form1::kStop), "click " + Form1Control(form1::kStartExperiment),
+                "save pdf " + pdf.toStdString(), "save Picture1 " + png.toStdString()}));
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   ASSERT_TRUE(run.Starting("error").empty()) << run.Starting("error")[0];
   EXPECT_EQ(PdfImageCount(pdf), 0);
