@@ -6,20 +6,31 @@
 
 namespace fazmer {
 
-bool MainButtonEnabled(RunState run, ButtonId button) {
-  const bool running = run == RunState::kRunning;
-  if (button == form1::kStop) return running;
+bool RunAllows(RunRule rule, RunState run) {
+  switch (rule) {
+    case RunRule::kAnyState: return true;
+    case RunRule::kNoRunGoing: return run != RunState::kRunning;
+    case RunRule::kRunGoing: return run == RunState::kRunning;
+    case RunRule::kRunStopped: return run == RunState::kStopped;
+  }
+  return false;
+}
+
+RunRule MainButtonRule(ButtonId button) {
+  if (button == form1::kStop) return RunRule::kRunGoing;
   // An ended run has nothing left to go on with: its end was the propagation check, the end of
   // the tables or a failure, and going on would only meet that end again.
-  if (button == form1::kContinue || button == form1::kSteps) return run == RunState::kStopped;
+  if (button == form1::kContinue || button == form1::kSteps) return RunRule::kRunStopped;
   // Saving the picture, the windows and the exit neither write the state nor draw.
   if (button == form1::kSavePicture || button == form1::kCalculator || button == form1::kAbout ||
       button == form1::kExit)
-    return true;
-  return !running;
+    return RunRule::kAnyState;
+  return RunRule::kNoRunGoing;
 }
 
-bool CalculatorOperationsEnabled(RunState run) { return run != RunState::kRunning; }
+bool MainButtonEnabled(RunState run, ButtonId button) { return RunAllows(MainButtonRule(button), run); }
+
+bool CalculatorOperationsEnabled(RunState run) { return RunAllows(RunRule::kNoRunGoing, run); }
 
 ButtonId OfferedButton(RunState run) {
   if (run == RunState::kRunning) return form1::kStop;

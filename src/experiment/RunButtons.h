@@ -9,6 +9,15 @@
 
 namespace fazmer {
 
+// The rules by which the state of the run enables a command: in any state; while no run goes (it writes the shared
+// state or the drawing); while a run goes; while a run is stopped and can go on.
+enum class RunRule { kAnyState, kNoRunGoing, kRunGoing, kRunStopped };
+
+bool RunAllows(RunRule rule, RunState run);
+
+// The rule of a button of the main window.
+RunRule MainButtonRule(ButtonId button);
+
 // Whether a button of the main window can be pressed.
 bool MainButtonEnabled(RunState run, ButtonId button);
 

@@ -36,10 +36,11 @@ Application::Application(WindowMessages& boxes)
       form1Messages_(boxes_, *form1_),
       ports_{form1_->Controls(), form1_->Picture1(), *this, form1Messages_, loop_, numbers_, frameCache_, wording_},
       reportCommands_(this, [this] { return windows_.Form4(); }),
-      aboutProgram_(Tr(kAboutProgram), this),
+      aboutProgram_(MakeCommand(CommandId::kAboutProgram, this)),
       languageChoices_(this),
       files_(new FileCommands(*this)) {
-  windows_.SetReportCommands(reportCommands_.All());
+  CollectCommands();
+  windows_.SetReportCommands(commands_);
   SetLocale(QLocale::system());
   InitialiseState(state_);
   PrepareCanvas(form1_->Picture1(), numbers_);
@@ -55,11 +56,7 @@ Application::Application(WindowMessages& boxes)
   ConnectSound();
   ConnectOtherWindows();
   MakeLanguageChoices();
-  AddMainMenus(*form1_, {reportCommands_,
-                         aboutProgram_,
-                         languageChoices_.actions(),
-                         {files_->OpenLessonCommand(), files_->RecentLessonsMenu(), files_->SaveLessonCommand(),
-                          files_->PrintCommand(), files_->ExportPdfCommand()}});
+  AddMainMenus(*form1_, {commands_, files_->RecentLessonsMenu(), languageChoices_.actions()});
   FollowRun();
 }
 
@@ -71,9 +68,6 @@ void Application::SetLocale(const QLocale& locale) {
 void Application::SetLanguage(Language language) {
   InstallLanguage(language);
   windows_.SayAgain();
-  reportCommands_.SayAgain();
-  files_->SayAgain();
-  aboutProgram_.setText(Tr(kAboutProgram));
   for (QAction* choice : languageChoices_.actions())
     choice->setChecked(choice->data().toString() == LanguageCode(InstalledLanguage()));
   ShowRunStatus();
@@ -95,6 +89,19 @@ void Application::MakeLanguageChoices() {
   }
 }
 
+void Application::CollectCommands() {
+  files_->AddTo(commands_);
+  reportCommands_.AddTo(commands_);
+  const QList<QAction*> zoom = form1_->ZoomCommands();
+  commands_.Add(CommandId::kZoomIn, *zoom[0]);
+  commands_.Add(CommandId::kZoomOut, *zoom[1]);
+  commands_.Add(CommandId::kZoomReset, *zoom[2]);
+  commands_.Add(CommandId::kCopyPicture, form1_->Picture1Box().CopyCommand());
+  commands_.Add(CommandId::kSavePictureAs, form1_->Picture1Box().SaveAsCommand());
+  commands_.Add(CommandId::kSound, form1_->Status().Sound().Command());
+  commands_.Add(CommandId::kAboutProgram, *aboutProgram_);
+}
+
 void Application::Start() { windows_.Start(); }
 
 QWidget* Application::OpenWindow(const QString& name) const { return windows_.OpenWindow(name); }
@@ -106,7 +113,8 @@ ReportPage& Application::Surface() { return windows_.Report().Surface(); }
 void Application::ConnectOtherWindows() {
   // The report's commands go before the window set as the program ends: what follows them goes with them.
   QObject::connect(&windows_, &WindowSet::ReportWindowCreated, &reportCommands_, [this](ReportWindowForm& form4) {
-    reportCommands_.SetAvailable(true);
+    reportOpen_ = true;
+    commands_.Enable(state_.Run, reportOpen_);
     QObject::connect(&form4, &ReportWindowForm::SoundTold, this,
                      [this](const QString& text) { ShowOutcome(text, {}); });
     QObject::connect(&form4, &ReportWindowForm::Saved, this,
@@ -117,7 +125,8 @@ void Application::ConnectOtherWindows() {
   QObject::connect(&windows_, &WindowSet::ReportWindowGone, &reportCommands_, [this] {
     // A report window closed by its title bar no longer shows: the switch follows it.
     if (windows_.OpenWindow(kMainWindowName)) form1_->CheckBox(form1::kReport)->setChecked(false);
-    reportCommands_.SetAvailable(false);
+    reportOpen_ = false;
+    commands_.Enable(state_.Run, reportOpen_);
   });
   QObject::connect(&windows_, &WindowSet::CalculatorCreated, &reportCommands_, [this](CalculatorForm& form3) {
     form3.SetOperationsEnabled(CalculatorOperationsEnabled(state_.Run));
@@ -162,7 +171,7 @@ void Application::FollowRun() {
     form3->SetOperationsEnabled(CalculatorOperationsEnabled(state_.Run));
     form3Focus.Settle(nullptr);
   }
-  files_->AllowOpening(MainButtonEnabled(state_.Run, form1::kSoundPreset));
+  commands_.Enable(state_.Run, reportOpen_);
   ShowRunStatus();
 }
 
@@ -250,7 +259,7 @@ void Application::ConnectMainWindow() {
                      [this, box] { ExcludeOtherEinsteinVariants(form1_->Controls(), box); });
   QObject::connect(f.CheckBox(form1::kReport), &QCheckBox::clicked, &f, [this] { SwitchReport(); });
   QObject::connect(&f, &MainWindowForm::Closing, this, [this] { MainWindowClosing(); });
-  QObject::connect(&aboutProgram_, &QAction::triggered, this, [this] {
+  QObject::connect(aboutProgram_, &QAction::triggered, this, [this] {
     boxes_.Show(*form1_, MessageKind::Information, Tr(kAboutProgram).toStdString(),
                 Tr(kAboutProgramText).arg(FAZMER3_VERSION).toStdString());
   });

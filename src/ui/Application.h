@@ -12,6 +12,7 @@
 #include "ports/MainWindowPorts.h"
 #include "ui/FileCommands.h"
 #include "ui/UiEventLoop.h"
+#include "ui/common/Commands.h"
 #include "ui/common/Language.h"
 #include "ui/common/SaveOutcome.h"
 #include "ui/common/Translation.h"
@@ -89,6 +90,8 @@ class Application : public QObject, public ReportWindow {
   // The main window closing, by its title bar or by Exit, ends the program: a run ends first,
   // then Form2, Form3 and Form4 close in this order, leaving no window to keep it alive.
   void MainWindowClosing();
+  // The commands' actions from their owners, for the menus and to be enabled as their declarations say.
+  void CollectCommands();
   // «Вид → Язык»: a choice for each language, the one installed ticked.
   void MakeLanguageChoices();
 
@@ -105,9 +108,13 @@ class Application : public QObject, public ReportWindow {
   RunFrameCache frameCache_;
   MainWindowPorts ports_;
   ReportCommands reportCommands_;
-  QAction aboutProgram_;
+  QAction* aboutProgram_;
   QActionGroup languageChoices_;
   FileCommands* files_;
+  // The commands made from their declarations, by their ids, whatever owns them; whether a report window exists
+  // for those that act on it.
+  CommandActions commands_;
+  bool reportOpen_ = false;
 };
 
 }  // namespace fazmer::ui

@@ -14,6 +14,8 @@
 #include "model/RunEnding.h"
 #include "ui/Application.h"
 #include "ui/InterfaceLanguage.h"
+#include "ui/common/Commands.h"
+#include "ui/common/FollowLanguage.h"
 #include "ui/common/SaveDialog.h"
 #include "ui/common/SaveOutcome.h"
 #include "ui/common/Translation.h"
@@ -24,12 +26,6 @@
 
 namespace fazmer::ui {
 namespace {
-
-QAction* Command(QObject* parent, QKeySequence keys = {}) {
-  auto* command = new QAction(parent);
-  command->setShortcut(keys);
-  return command;
-}
 
 // A group's caption and the caption of the option chosen in it, as the window shows them.
 std::pair<QString, QString> Chosen(const MainWindowForm& form1, const std::vector<OptionId>& group) {
@@ -47,27 +43,21 @@ std::pair<QString, QString> Chosen(const MainWindowForm& form1, const std::vecto
 FileCommands::FileCommands(Application& app)
     : QObject(&app),
       app_(app),
-      openLesson_(Command(this, QKeySequence::Open)),
-      saveLesson_(Command(this, QKeySequence::Save)),
+      openLesson_(MakeCommand(CommandId::kOpenLesson, this)),
+      saveLesson_(MakeCommand(CommandId::kSaveLesson, this)),
       recentLessons_(new QMenu(&app.Form1())),
-      print_(Command(this, QKeySequence::Print)),
-      exportPdf_(Command(this)) {
+      print_(MakeCommand(CommandId::kPrint, this)),
+      exportPdf_(MakeCommand(CommandId::kExportPdf, this)) {
   recentLessons_->setObjectName("RecentLessonsMenu");
-  SayAgain();
+  FollowLanguage(*recentLessons_, [this] { recentLessons_->setTitle(Tr(kRecentLessons)); });
+  // The lessons opened last open while a lesson may be opened.
+  connect(openLesson_, &QAction::enabledChanged, this, [this] { ListRecentLessons(); });
   connect(openLesson_, &QAction::triggered, this, [this] { AskAndOpenLesson(); });
   connect(saveLesson_, &QAction::triggered, this, [this] { AskAndSaveLesson(); });
   connect(print_, &QAction::triggered, this, [this] { AskAndPrint(); });
   connect(exportPdf_, &QAction::triggered, this, [this] { AskAndExportPdf(); });
   connect(recentLessons_, &QMenu::aboutToShow, this, [this] { ListRecentLessons(); });
   ListRecentLessons();
-}
-
-void FileCommands::SayAgain() {
-  openLesson_->setText(Tr(kOpenLesson));
-  saveLesson_->setText(Tr(kSaveLesson));
-  recentLessons_->setTitle(Tr(kRecentLessons));
-  print_->setText(Tr(kPrintWorksheet));
-  exportPdf_->setText(Tr(kExportPdf));
 }
 
 WriteResult FileCommands::WriteLesson(const QString& path) {
@@ -162,16 +152,17 @@ void FileCommands::AskAndPrint() {
   if (!printed) app_.Boxes().Show(app_.Form1(), MessageKind::Warning, kMainWindowTitle, outcome.toStdString());
 }
 
-void FileCommands::AllowOpening(bool allowed) {
-  openingAllowed_ = allowed;
-  openLesson_->setEnabled(allowed);
-  ListRecentLessons();
+void FileCommands::AddTo(CommandActions& commands) const {
+  commands.Add(CommandId::kOpenLesson, *openLesson_);
+  commands.Add(CommandId::kSaveLesson, *saveLesson_);
+  commands.Add(CommandId::kPrint, *print_);
+  commands.Add(CommandId::kExportPdf, *exportPdf_);
 }
 
 void FileCommands::ListRecentLessons() {
   recentLessons_->clear();
   const QStringList lessons = RecentLessons();
-  recentLessons_->setEnabled(openingAllowed_ && !lessons.isEmpty());
+  recentLessons_->setEnabled(openLesson_->isEnabled() && !lessons.isEmpty());
   for (const QString& path : lessons) {
     QAction* item = recentLessons_->addAction(QFileInfo(path).fileName());
     item->setToolTip(path);

@@ -2,13 +2,15 @@
 // Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // The «Файл» menu's lessons and worksheet: saving the windows as a lesson and opening one, the
-// lessons opened last, printing the worksheet and saving it as PDF. Each is a command made once;
+// lessons opened last, printing the worksheet and saving it as PDF. Each is a command made once from its
+// declaration (ui/common/Commands.h);
 // the operations behind them, without their dialogs, serve the scripted runner and the command line.
 #include <QAction>
 #include <QMenu>
 #include <QObject>
 #include <QString>
 
+#include "ui/common/Commands.h"
 #include "ui/common/FileWriting.h"
 #include "ui/print/Worksheet.h"
 
@@ -37,11 +39,9 @@ class FileCommands : public QObject {
   QMenu& RecentLessonsMenu() const { return *recentLessons_; }
   QAction& PrintCommand() const { return *print_; }
   QAction& ExportPdfCommand() const { return *exportPdf_; }
-  // The commands' words in the language installed now.
-  void SayAgain();
-  // Whether a lesson may be opened now: not while a run goes, since a lesson sets v0 and the
-  // fields as the presets do.
-  void AllowOpening(bool allowed);
+  // Each command handed in to `commands` by its id; a lesson opens, from the recent ones too, while «Открыть урок»
+  // is enabled.
+  void AddTo(CommandActions& commands) const;
 
  private:
   void AskAndOpenLesson();
@@ -56,7 +56,6 @@ class FileCommands : public QObject {
   QMenu* recentLessons_;
   QAction* print_;
   QAction* exportPdf_;
-  bool openingAllowed_ = true;
 };
 
 }  // namespace fazmer::ui

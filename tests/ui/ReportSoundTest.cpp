@@ -6,6 +6,7 @@
 // heard, and the sound can still be saved.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QSlider>
@@ -158,6 +159,7 @@ TEST_F(NoSoundOutputTest, ReportIsSavedThoughNotHeard) {
 // Ctrl+L on a report without a run's periods says there is nothing to hear.
 TEST_F(NoSoundOutputTest, NothingToHearWithoutPeriods) {
   app.Form1().CheckBox(form1::kReport)->click();
+  QApplication::setActiveWindow(app.Form4());
   QTest::keyClick(app.Form4(), Qt::Key_L, Qt::ControlModifier);
   EXPECT_EQ(Outcome(), ui::kNothingToHear.source);
 }

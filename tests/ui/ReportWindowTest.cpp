@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QTest>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -152,12 +153,9 @@ TEST_P(ReportZoomTest, ScalesThePageAndKeepsItsOrder) {
   PrintLongReport(surface);
   const std::string text = surface.Text();
   form4.ScrollBar().setValue(1000);
-  for (Qt::Key key : GetParam().keys) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::ControlModifier);
-    QApplication::sendEvent(&form4, &press);
-    QApplication::sendEvent(&form4, &release);
-  }
+  // The keys as the user presses them in the report window, in front.
+  QApplication::setActiveWindow(&form4);
+  for (Qt::Key key : GetParam().keys) QTest::keyClick(&form4, key, Qt::ControlModifier);
   EXPECT_DOUBLE_EQ(surface.Zoom(), GetParam().zoom);
   EXPECT_EQ(surface.Text(), text);
   EXPECT_EQ(surface.ZoomedPageSize().height(), static_cast<int>(std::ceil(surface.PageHeight() * GetParam().zoom)));
@@ -207,8 +205,8 @@ TEST_F(ReportWindowTest, CtrlCCopiesInPageOrder) {
   surface.Print("ниже\r\n");
   surface.SetPosition(0, 599.9);
   surface.Print("вверху\r\nвторая\r\n");
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
-  QApplication::sendEvent(&form4, &press);
+  QApplication::setActiveWindow(&form4);
+  QTest::keyClick(&form4, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "вверху\nвторая\nниже\n");
 }
 

@@ -12,6 +12,7 @@
 #include "WindowsFixture.h"
 #include "model/MainWindowControls.h"
 #include "ui/Application.h"
+#include "ui/common/Commands.h"
 #include "ui/common/UiTexts.h"
 
 namespace fazmer::test {
@@ -49,8 +50,8 @@ TEST_F(SoundSwitchTest, ViewMenuItemIsTheSwitch) {
 // «Прослушать отчет» (Ctrl+L) and «Сохранить звук...» are enabled only while a report window
 // exists, and act on it: a report without a run's periods has nothing to play.
 TEST_F(SoundSwitchTest, ReportSoundCommandsFollowTheReportWindow) {
-  QAction* play = Command(ui::kPlayReport.source);
-  QAction* save = Command(ui::kSaveSound.source);
+  QAction* play = Command(ui::Declaration(ui::CommandId::kPlayReport).caption.source);
+  QAction* save = Command(ui::Declaration(ui::CommandId::kSaveSound).caption.source);
   ASSERT_NE(play, nullptr);
   ASSERT_NE(save, nullptr);
   EXPECT_EQ(play->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));

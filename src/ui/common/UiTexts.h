@@ -3,7 +3,8 @@
 #pragma once
 // The texts the windows show besides their laid-out controls: titles, menus, the status line's
 // words, the notices of saving. The captions of the controls stand with their places in each
-// window's layout table. Each is named in the context "UiTexts" and said through Tr().
+// window's layout table, those of the menus' commands with their declarations (ui/common/Commands.h). Each is named in
+// the context "UiTexts" and said through Tr().
 #include "ports/Wording.h"
 
 namespace fazmer::ui {
@@ -17,7 +18,6 @@ inline constexpr UserText kLanguageChosen =
     FAZMER_TEXT("UiTexts", "Язык интерфейса: русский, и в следующий раз программа запустится на нем");
 inline constexpr UserText kHelpMenu = FAZMER_TEXT("UiTexts", "Справка");
 inline constexpr UserText kPaceMenu = FAZMER_TEXT("UiTexts", "Темп");
-inline constexpr UserText kSavePictureNumbered = FAZMER_TEXT("UiTexts", "Сохранить рисунок (график) в FazmerN.bmp");
 inline constexpr UserText kAboutProgram = FAZMER_TEXT("UiTexts", "О программе");
 // «О программе»: the version goes in place of %1.
 inline constexpr UserText kAboutProgramText =
@@ -43,29 +43,18 @@ inline constexpr UserText kNo = FAZMER_TEXT("UiTexts", "Нет");
 inline constexpr const char* kSaveFailureTitle = "Fazmer2";
 inline constexpr UserText kPictureSaveFailure = FAZMER_TEXT("UiTexts", "Ошибка сохранения изображения");
 inline constexpr UserText kPictureSaved = FAZMER_TEXT("UiTexts", "Рисунок сохранен: ");
-inline constexpr UserText kCopyPicture = FAZMER_TEXT("UiTexts", "Копировать рисунок");
-inline constexpr UserText kSavePictureAs = FAZMER_TEXT("UiTexts", "Сохранить рисунок как...");
 inline constexpr UserText kSavePictureDialog = FAZMER_TEXT("UiTexts", "Сохранить рисунок");
 
-// The report window's menu and its saving.
-inline constexpr UserText kCopyReport = FAZMER_TEXT("UiTexts", "Копировать отчет");
-inline constexpr UserText kSaveReportText = FAZMER_TEXT("UiTexts", "Сохранить отчет как текст...");
+// Saving the report and its sound.
 inline constexpr UserText kSaveReportDialog = FAZMER_TEXT("UiTexts", "Сохранить отчет");
 inline constexpr UserText kReportFileName = FAZMER_TEXT("UiTexts", "Отчет Fazmer3.txt");
 inline constexpr UserText kTextFilter = FAZMER_TEXT("UiTexts", "Текст (*.txt)");
 inline constexpr UserText kReceivedPeriodsFileName = FAZMER_TEXT("UiTexts", "Периоды Fazmer3.csv");
-inline constexpr UserText kSaveReceivedPeriods = FAZMER_TEXT("UiTexts", "Сохранить принятые периоды в CSV...");
 inline constexpr UserText kSaveReceivedPeriodsDialog = FAZMER_TEXT("UiTexts", "Сохранить принятые периоды");
-inline constexpr UserText kClearReport = FAZMER_TEXT("UiTexts", "Очистить отчет");
-inline constexpr UserText kZoomIn = FAZMER_TEXT("UiTexts", "Крупнее");
-inline constexpr UserText kZoomOut = FAZMER_TEXT("UiTexts", "Мельче");
-inline constexpr UserText kZoomReset = FAZMER_TEXT("UiTexts", "Обычный размер");
 inline constexpr const char* kReportSaveFailureTitle = "Fazmer3";
 inline constexpr UserText kReportSaveFailure = FAZMER_TEXT("UiTexts", "Ошибка сохранения отчета");
 inline constexpr UserText kReportSaved = FAZMER_TEXT("UiTexts", "Отчет сохранен: ");
 inline constexpr UserText kNoPeriodsSaved = FAZMER_TEXT("UiTexts", "Принятых периодов нет: ");
-inline constexpr UserText kPlayReport = FAZMER_TEXT("UiTexts", "Прослушать отчет");
-inline constexpr UserText kSaveSound = FAZMER_TEXT("UiTexts", "Сохранить звук...");
 inline constexpr UserText kSaveSoundDialog = FAZMER_TEXT("UiTexts", "Сохранить звук отчета");
 inline constexpr UserText kSoundFileName = FAZMER_TEXT("UiTexts", "Звук Fazmer3.wav");
 inline constexpr UserText kWavFilter = FAZMER_TEXT("UiTexts", "Звук WAV (*.wav)");
@@ -97,15 +86,11 @@ inline constexpr UserText kLessonOpened = FAZMER_TEXT("UiTexts", "Урок от�
 inline constexpr UserText kLessonFilter = FAZMER_TEXT("UiTexts", "Уроки Fazmer3 (*.fazmer)");
 inline constexpr UserText kLessonFileName = FAZMER_TEXT("UiTexts", "Урок.fazmer");
 inline constexpr const char* kLessonSuffix = "fazmer";
-inline constexpr UserText kSaveLesson = FAZMER_TEXT("UiTexts", "Сохранить урок...");
 inline constexpr UserText kSaveLessonDialog = FAZMER_TEXT("UiTexts", "Сохранить урок");
-inline constexpr UserText kOpenLesson = FAZMER_TEXT("UiTexts", "Открыть урок...");
 inline constexpr UserText kOpenLessonDialog = FAZMER_TEXT("UiTexts", "Открыть урок");
 inline constexpr UserText kRecentLessons = FAZMER_TEXT("UiTexts", "Недавние уроки");
 
 // The worksheet: printed, or saved as PDF.
-inline constexpr UserText kPrintWorksheet = FAZMER_TEXT("UiTexts", "Печать...");
-inline constexpr UserText kExportPdf = FAZMER_TEXT("UiTexts", "Экспорт в PDF...");
 inline constexpr UserText kExportPdfDialog = FAZMER_TEXT("UiTexts", "Экспорт в PDF");
 inline constexpr const char* kPdfFilter = "PDF (*.pdf)";
 inline constexpr UserText kWorksheetFileName = FAZMER_TEXT("UiTexts", "Рабочий лист Fazmer3.pdf");

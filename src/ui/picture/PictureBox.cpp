@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/common/Commands.h"
 #include "ui/common/SaveDialog.h"
 #include "ui/common/Translation.h"
 #include "ui/common/UiTexts.h"
@@ -19,8 +20,10 @@
 namespace fazmer::ui {
 
 PictureBox::PictureBox(RasterCanvas& canvas, QWidget* parent)
-    : QWidget(parent), canvas_(canvas), copy_(new QAction(this)), saveAs_(new QAction(this)) {
-  SayAgain();
+    : QWidget(parent),
+      canvas_(canvas),
+      copy_(MakeCommand(CommandId::kCopyPicture, this)),
+      saveAs_(MakeCommand(CommandId::kSavePictureAs, this)) {
   connect(copy_, &QAction::triggered, this, &PictureBox::CopyPicture);
   connect(saveAs_, &QAction::triggered, this, &PictureBox::AskAndSave);
   setAttribute(Qt::WA_StaticContents);
@@ -45,11 +48,6 @@ void PictureBox::HoldChanges(bool held) {
 }
 
 PictureBox::~PictureBox() = default;
-
-void PictureBox::SayAgain() {
-  copy_->setText(Tr(kCopyPicture));
-  saveAs_->setText(Tr(kSavePictureAs));
-}
 
 void PictureBox::SetZoom(double zoom) {
   if (std::isnan(zoom)) return;
@@ -120,7 +118,8 @@ void PictureBox::AskAndSave() {
 
 void PictureBox::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
-  menu.addActions({copy_, saveAs_});
+  AddContextItems(menu, Place::kPictureMenu,
+                  [this](CommandId command) { return command == CommandId::kCopyPicture ? copy_ : saveAs_; });
   menu.exec(event->globalPos());
 }
 

@@ -44,8 +44,6 @@ class PictureBox : public QWidget {
   // Its commands, made once: the context menu's and the main window's menu's.
   QAction& CopyCommand() const { return *copy_; }
   QAction& SaveAsCommand() const { return *saveAs_; }
-  // Its context menu's items in the language installed now.
-  void SayAgain();
   // The picture under `path`, PNG when it ends in ".png", else BMP, as the context menu saves it.
   WriteResult SavePictureAs(const QString& path);
 

@@ -5,6 +5,7 @@
 #include <QAudio>
 #include <QHBoxLayout>
 
+#include "ui/common/Commands.h"
 #include "ui/common/Settings.h"
 #include "ui/common/Translation.h"
 #include "ui/common/UiTexts.h"
@@ -22,7 +23,7 @@ SoundSwitch::SoundSwitch(QWidget* parent)
     : QWidget(parent),
       switch_(new QCheckBox(this)),
       volume_(new QSlider(Qt::Horizontal, this)),
-      command_(new QAction(this)) {
+      command_(MakeCommand(CommandId::kSound, this)) {
   setObjectName("SoundSwitch");
   switch_->setObjectName("Sound");
   volume_->setObjectName("Volume");
@@ -35,8 +36,6 @@ SoundSwitch::SoundSwitch(QWidget* parent)
   const int saved = ReadSetting(kVolumeSetting).toInt(&number);
   volume_->setValue(number && saved >= 0 && saved <= kLoudest ? saved : kStartVolume);
 
-  command_->setObjectName("SoundCommand");
-  command_->setCheckable(true);
   command_->setChecked(On());
   SayAgain();
   connect(command_, &QAction::triggered, switch_, &QCheckBox::setChecked);
@@ -64,8 +63,6 @@ void SoundSwitch::SayAgain() {
   volume_->setToolTip(Tr(kVolumeToolTip));
   volume_->setAccessibleName(Tr(kVolumeToolTip));
   volume_->setAccessibleDescription(Tr(kVolumeToolTip));
-  command_->setText(Tr(kSoundSwitch));
-  command_->setToolTip(Tr(kSoundSwitchToolTip));
   updateGeometry();  // whatever holds it learns the new width at once
 }
 

@@ -23,7 +23,7 @@ class SoundSwitch : public QWidget {
   QCheckBox& Switch() { return *switch_; }
   // The switch as a menu's item, checked with the box and switching it.
   QAction& Command() { return *command_; }
-  // Its texts in the language installed now.
+  // The box's and the slider's texts in the language installed now; the menu's item follows the language itself.
   void SayAgain();
   QSlider& Slider() { return *volume_; }
 

@@ -5,12 +5,42 @@
 #include <QMenuBar>
 #include <QShortcut>
 
-#include "model/MainWindowControls.h"
 #include "ui/common/Translation.h"
 #include "ui/common/UiTexts.h"
 
 namespace fazmer::ui {
 namespace {
+
+QMenu* AddSubmenu(MainWindowForm& form1, QMenu& menu, const char* name, const UserText& title) {
+  QMenu* submenu = menu.addMenu(QString());
+  submenu->setObjectName(name);
+  form1.Texts().Add([submenu, &title] { submenu->setTitle(Tr(title)); });
+  return submenu;
+}
+
+void AddItems(MainWindowForm& form1, QMenu& menu, Place place, const MainMenuCommands& commands) {
+  for (const MenuItem& item : ItemsOf(place)) {
+    if (const CommandId* command = std::get_if<CommandId>(&item)) {
+      menu.addAction(&commands.commands[*command]);
+    } else if (const ButtonItem* button = std::get_if<ButtonItem>(&item)) {
+      QAction* action = form1.CommandAction(button->button);
+      // After the button's texts, which give its command the button's caption.
+      if (*button->caption.source != '\0')
+        form1.Texts().Add([action, &caption = button->caption] { action->setText(SaidCaption(caption)); });
+      menu.addAction(action);
+    } else if (const Submenu* submenu = std::get_if<Submenu>(&item)) {
+      switch (*submenu) {
+        case Submenu::kRecentLessons: menu.addMenu(&commands.recentLessons); break;
+        case Submenu::kPace: form1.Status().AddPaceChoices(*AddSubmenu(form1, menu, "PaceMenu", kPaceMenu)); break;
+        case Submenu::kLanguage:
+          AddSubmenu(form1, menu, "LanguageMenu", kLanguageMenu)->addActions(commands.languages);
+          break;
+      }
+    } else {
+      menu.addSeparator();
+    }
+  }
+}
 
 QMenu* AddMenu(MainWindowForm& form1, QMenuBar& bar, const char* name, const UserText& title) {
   QMenu* menu = bar.addMenu(QString());
@@ -24,44 +54,10 @@ QMenu* AddMenu(MainWindowForm& form1, QMenuBar& bar, const char* name, const Use
 void AddMainMenus(MainWindowForm& form1, const MainMenuCommands& commands) {
   QMenuBar& bar = *form1.menuBar();
   bar.setObjectName("MenuBar");
-  // A menu's item says what the button's caption leaves to the field beside it.
-  form1.Texts().Add([&form1] {
-    form1.CommandAction(form1::kSavePicture)->setText(Tr(kSavePictureNumbered));
-    form1.CommandAction(form1::kAbout)->setText(kAboutWindowTitle);
-  });
-
   QMenu* file = AddMenu(form1, bar, "FileMenu", kFileMenu);
-  file->addAction(&commands.file.openLesson);
-  file->addMenu(&commands.file.recentLessons);
-  file->addAction(&commands.file.saveLesson);
-  file->addSeparator();
-  file->addAction(form1.CommandAction(form1::kSavePicture));
-  file->addAction(&form1.Picture1Box().SaveAsCommand());
-  file->addSeparator();
-  file->addAction(&commands.report.SaveText());
-  file->addAction(&commands.report.SaveCsv());
-  file->addSeparator();
-  file->addAction(&commands.file.print);
-  file->addAction(&commands.file.exportPdf);
-  file->addSeparator();
-  file->addAction(form1.CommandAction(form1::kExit));
-
-  QMenu* view = AddMenu(form1, bar, "ViewMenu", kViewMenu);
-  view->addActions(form1.ZoomCommands());
-  view->addSeparator();
-  QMenu* pace = view->addMenu(QString());
-  pace->setObjectName("PaceMenu");
-  form1.Texts().Add([pace] { pace->setTitle(Tr(kPaceMenu)); });
-  form1.Status().AddPaceChoices(*pace);
-  view->addAction(&form1.Status().Sound().Command());
-  QMenu* language = view->addMenu(QString());
-  language->setObjectName("LanguageMenu");
-  form1.Texts().Add([language] { language->setTitle(Tr(kLanguageMenu)); });
-  language->addActions(commands.languages);
-
-  QMenu* help = AddMenu(form1, bar, "HelpMenu", kHelpMenu);
-  help->addAction(form1.CommandAction(form1::kAbout));
-  help->addAction(&commands.aboutProgram);
+  AddItems(form1, *file, Place::kFileMenu, commands);
+  AddItems(form1, *AddMenu(form1, bar, "ViewMenu", kViewMenu), Place::kViewMenu, commands);
+  AddItems(form1, *AddMenu(form1, bar, "HelpMenu", kHelpMenu), Place::kHelpMenu, commands);
 
   // F10 opens the menu bar from the keyboard, as in most desktop programs; the menus' titles take no Alt letter,
   // which the buttons' shortcuts use.

@@ -1,31 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 the Fazmer3 maintainers
 #pragma once
-// The main window's menu bar: «Файл», «Вид» and «Справка». Every item is a command made once elsewhere and
-// shared with a button, a context menu or the keyboard. The menus' titles are said again with the window's texts.
+// The main window's menu bar: «Файл», «Вид» and «Справка», their items as the commands' places lay them out
+// (ui/common/Commands.h). Every item is a command made once elsewhere and shared with a button, a context menu or
+// the keyboard. The menus' titles are said again with the window's texts.
 #include <QAction>
 #include <QList>
 #include <QMenu>
 
+#include "ui/common/Commands.h"
 #include "ui/windows/MainWindowForm.h"
-#include "ui/windows/ReportCommands.h"
 
 namespace fazmer::ui {
 
-// The lessons and the worksheet in «Файл».
-struct FileMenuCommands {
-  QAction& openLesson;
-  QMenu& recentLessons;
-  QAction& saveLesson;
-  QAction& print;
-  QAction& exportPdf;
-};
-
 struct MainMenuCommands {
-  const ReportCommands& report;
-  QAction& aboutProgram;      // «О программе»: the version in a few lines
+  const CommandActions& commands;
+  QMenu& recentLessons;       // «Файл → Недавние уроки»: the lessons opened last
   QList<QAction*> languages;  // «Вид → Язык»: the languages the windows can speak
-  FileMenuCommands file;
 };
 
 void AddMainMenus(MainWindowForm& form1, const MainMenuCommands& commands);

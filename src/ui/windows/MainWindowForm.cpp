@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "model/MainWindowControls.h"
+#include "ui/common/Commands.h"
 #include "ui/common/Translation.h"
 #include "ui/common/UiTexts.h"
 #include "ui/picture/PictureBox.h"
@@ -66,27 +67,14 @@ void MainWindowForm::ShowScaleCaption(bool kilometres) {
 void MainWindowForm::SayAgain() {
   form_.SayAgain();
   texts_.SayAgain();
-  picture1Box_->SayAgain();
   status_->SayAgain();
 }
 
 void MainWindowForm::MakeZoomCommands() {
-  zoomIn_ = new QAction(this);
-  zoomOut_ = new QAction(this);
-  zoomReset_ = new QAction(this);
-  texts_.Add([this] {
-    zoomIn_->setText(Tr(kZoomIn));
-    zoomOut_->setText(Tr(kZoomOut));
-    zoomReset_->setText(Tr(kZoomReset));
-  });
-  // Ctrl+plus is also Ctrl+= (the same key without Shift), as in most programs.
-  zoomIn_->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-  zoomOut_->setShortcut(QKeySequence::ZoomOut);
-  zoomReset_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-  for (QAction* command : ZoomCommands()) {
-    command->setShortcutContext(Qt::WindowShortcut);
-    addAction(command);
-  }
+  zoomIn_ = MakeCommand(CommandId::kZoomIn, this);
+  zoomOut_ = MakeCommand(CommandId::kZoomOut, this);
+  zoomReset_ = MakeCommand(CommandId::kZoomReset, this);
+  addActions(ZoomCommands());
   connect(zoomIn_, &QAction::triggered, this, [this] { SetZoom(ZoomInFrom(Zoom())); });
   connect(zoomOut_, &QAction::triggered, this, [this] { SetZoom(ZoomOutFrom(Zoom())); });
   connect(zoomReset_, &QAction::triggered, this, [this] { SetZoom(1); });

@@ -2,49 +2,32 @@
 // Copyright 2026 the Fazmer3 maintainers
 #include "ui/windows/ReportCommands.h"
 
-#include <QKeySequence>
 #include <utility>
-
-#include "ui/common/Translation.h"
-#include "ui/common/UiTexts.h"
 
 namespace fazmer::ui {
 
 ReportCommands::ReportCommands(QObject* parent, std::function<ReportWindowForm*()> window)
-    : QObject(parent),
-      window_(std::move(window)),
-      copy_(Make([](ReportWindowForm& form4) { form4.CopyReport(); })),
-      saveText_(Make([](ReportWindowForm& form4) { form4.AskAndSaveText(); })),
-      saveCsv_(Make([](ReportWindowForm& form4) { form4.AskAndSaveCsv(); })),
-      play_(Make([](ReportWindowForm& form4) { form4.PlayReport(); })),
-      saveSound_(Make([](ReportWindowForm& form4) { form4.AskAndSaveSound(); })),
-      clear_(Make([](ReportWindowForm& form4) { form4.Surface().Clear(); })) {
-  SayAgain();
-  // The report window reads Ctrl+C and Ctrl+L itself, where the focus is; the menu names the keys.
-  copy_->setShortcut(QKeySequence::Copy);
-  play_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-  SetAvailable(false);
+    : QObject(parent), window_(std::move(window)) {
+  Make(CommandId::kCopyReport, [](ReportWindowForm& form4) { form4.CopyReport(); });
+  Make(CommandId::kSaveReportText, [](ReportWindowForm& form4) { form4.AskAndSaveText(); });
+  Make(CommandId::kSaveReportCsv, [](ReportWindowForm& form4) { form4.AskAndSaveCsv(); });
+  Make(CommandId::kPlayReport, [](ReportWindowForm& form4) { form4.PlayReport(); });
+  Make(CommandId::kSaveSound, [](ReportWindowForm& form4) { form4.AskAndSaveSound(); });
+  Make(CommandId::kClearReport, [](ReportWindowForm& form4) { form4.Surface().Clear(); });
 }
 
-QAction* ReportCommands::Make(std::function<void(ReportWindowForm&)> act) {
-  auto* command = new QAction(this);
+void ReportCommands::Make(CommandId id, std::function<void(ReportWindowForm&)> act) {
+  QAction* command = MakeCommand(id, this);
+  // Until a report window exists.
+  command->setEnabled(false);
   connect(command, &QAction::triggered, this, [this, act = std::move(act)] {
     if (ReportWindowForm* form4 = window_()) act(*form4);
   });
-  return command;
+  commands_[id] = command;
 }
 
-void ReportCommands::SayAgain() {
-  copy_->setText(Tr(kCopyReport));
-  saveText_->setText(Tr(kSaveReportText));
-  saveCsv_->setText(Tr(kSaveReceivedPeriods));
-  play_->setText(Tr(kPlayReport));
-  saveSound_->setText(Tr(kSaveSound));
-  clear_->setText(Tr(kClearReport));
-}
-
-void ReportCommands::SetAvailable(bool available) {
-  for (QAction* command : All()) command->setEnabled(available);
+void ReportCommands::AddTo(CommandActions& commands) const {
+  for (auto [id, command] : commands_) commands.Add(id, *command);
 }
 
 }  // namespace fazmer::ui

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 the Fazmer3 maintainers
 #pragma once
-// The commands on the report's page, made once for the report window's context menu and the main window's menu:
-// each acts on the report window while one exists, and is disabled while none does.
+// The commands on the report's page, made once from their declarations (ui/common/Commands.h) for the report
+// window's context menu and the main window's menu: each acts on the report window while one exists, and is
+// disabled while none does.
 #include <QAction>
-#include <QList>
 #include <QObject>
 #include <functional>
+#include <map>
 
+#include "ui/common/Commands.h"
 #include "ui/windows/ReportWindowForm.h"
 
 namespace fazmer::ui {
@@ -17,29 +19,14 @@ class ReportCommands : public QObject {
   // `window` is the report window, or null while there is none.
   ReportCommands(QObject* parent, std::function<ReportWindowForm*()> window);
 
-  QAction& Copy() const { return *copy_; }
-  QAction& SaveText() const { return *saveText_; }
-  QAction& SaveCsv() const { return *saveCsv_; }
-  QAction& Play() const { return *play_; }
-  QAction& SaveSound() const { return *saveSound_; }
-  QAction& Clear() const { return *clear_; }
-  QList<QAction*> All() const { return {copy_, saveText_, saveCsv_, play_, saveSound_, clear_}; }
-
-  // Whether a report window exists for them to act on.
-  void SetAvailable(bool available);
-  // Their texts in the language installed now.
-  void SayAgain();
+  // Each of them handed in to `commands` by its id.
+  void AddTo(CommandActions& commands) const;
 
  private:
-  QAction* Make(std::function<void(ReportWindowForm&)> act);
+  void Make(CommandId id, std::function<void(ReportWindowForm&)> act);
 
   std::function<ReportWindowForm*()> window_;
-  QAction* copy_;
-  QAction* saveText_;
-  QAction* saveCsv_;
-  QAction* play_;
-  QAction* saveSound_;
-  QAction* clear_;
+  std::map<CommandId, QAction*> commands_;
 };
 
 }  // namespace fazmer::ui

@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QWheelEvent>
 #include <algorithm>
-#include <array>
 #include <utility>
 
 #include "experiment/ReceivedPeriodsCsv.h"
@@ -24,27 +23,26 @@
 #include "ui/common/UiTexts.h"
 #include "ui/common/WindowNames.h"
 #include "ui/windows/Twips.h"
+#include "ui/windows/ZoomSteps.h"
 
 namespace fazmer::ui {
 namespace {
 
 constexpr int kBarSideGap = Px(5595) - Px(5370) - Px(210);
 constexpr int kBarFootGap = Px(8355) - Px(8295);
-constexpr std::array kZoomSteps{0.5, 0.67, 0.8, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 4.0};
 
 }  // namespace
 
-ReportWindowForm::ReportWindowForm(const QIcon& icon, QList<QAction*> pageCommands, SoundOutput& sound)
+ReportWindowForm::ReportWindowForm(const QIcon& icon, const CommandActions& commands, SoundOutput& sound)
     : sound_(sound),
-      pageCommands_(std::move(pageCommands)),
-      zoomIn_(new QAction(this)),
-      zoomOut_(new QAction(this)),
-      zoomReset_(new QAction(this)) {
+      commands_(commands),
+      zoomIn_(MakeCommand(CommandId::kZoomIn, this)),
+      zoomOut_(MakeCommand(CommandId::kZoomOut, this)),
+      zoomReset_(MakeCommand(CommandId::kZoomReset, this)) {
   SayAgain();
-  // The keys themselves are read by keyPressEvent, with "=" as well as "+"; the menu names them.
-  zoomIn_->setShortcut(QKeySequence::ZoomIn);
-  zoomOut_->setShortcut(QKeySequence::ZoomOut);
-  zoomReset_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+  // Every item of its context menu takes its keys here, wherever the focus is in the window.
+  for (const MenuItem& item : ItemsOf(Place::kReportMenu))
+    if (const CommandId* command = std::get_if<CommandId>(&item)) addAction(Command(*command));
   connect(zoomIn_, &QAction::triggered, this, &ReportWindowForm::ZoomIn);
   connect(zoomOut_, &QAction::triggered, this, &ReportWindowForm::ZoomOut);
   connect(zoomReset_, &QAction::triggered, this, &ReportWindowForm::ZoomReset);
@@ -88,14 +86,18 @@ ReportWindowForm::ReportWindowForm(const QIcon& icon, QList<QAction*> pageComman
   // The zoom the user last chose, when it is one of the steps.
   bool number = false;
   const double zoom = ReadSetting(kReportZoomSetting).toDouble(&number);
-  if (number && std::find(kZoomSteps.begin(), kZoomSteps.end(), zoom) != kZoomSteps.end()) SetZoom(zoom);
+  if (number && IsZoomStep(zoom, kReportZoom)) SetZoom(zoom);
 }
 
-void ReportWindowForm::SayAgain() {
-  setWindowTitle(Tr(kReportWindowTitle));
-  zoomIn_->setText(Tr(kZoomIn));
-  zoomOut_->setText(Tr(kZoomOut));
-  zoomReset_->setText(Tr(kZoomReset));
+void ReportWindowForm::SayAgain() { setWindowTitle(Tr(kReportWindowTitle)); }
+
+QAction* ReportWindowForm::Command(CommandId command) const {
+  switch (command) {
+    case CommandId::kZoomIn: return zoomIn_;
+    case CommandId::kZoomOut: return zoomOut_;
+    case CommandId::kZoomReset: return zoomReset_;
+    default: return &commands_[command];
+  }
 }
 
 bool ReportWindowForm::eventFilter(QObject* watched, QEvent* event) {
@@ -139,15 +141,9 @@ void ReportWindowForm::SetZoom(double zoom) {
   WriteSetting(kReportZoomSetting, zoom);
 }
 
-void ReportWindowForm::ZoomIn() {
-  auto next = std::upper_bound(kZoomSteps.begin(), kZoomSteps.end(), picMain_->Zoom());
-  if (next != kZoomSteps.end()) SetZoom(*next);
-}
+void ReportWindowForm::ZoomIn() { SetZoom(ZoomInFrom(picMain_->Zoom(), kReportZoom)); }
 
-void ReportWindowForm::ZoomOut() {
-  auto next = std::lower_bound(kZoomSteps.begin(), kZoomSteps.end(), picMain_->Zoom());
-  if (next != kZoomSteps.begin()) SetZoom(*std::prev(next));
-}
+void ReportWindowForm::ZoomOut() { SetZoom(ZoomOutFrom(picMain_->Zoom(), kReportZoom)); }
 
 void ReportWindowForm::ZoomReset() { SetZoom(1.0); }
 
@@ -165,20 +161,9 @@ void ReportWindowForm::wheelEvent(QWheelEvent* event) {
 }
 
 void ReportWindowForm::keyPressEvent(QKeyEvent* event) {
-  if (event->modifiers() & Qt::ControlModifier) {
-    // Ctrl with "+" or "=" (the same key without Shift), "-" and "0"; Ctrl+C copies.
-    switch (event->key()) {
-      case Qt::Key_Plus:
-      case Qt::Key_Equal: ZoomIn(); break;
-      case Qt::Key_Minus: ZoomOut(); break;
-      case Qt::Key_0: ZoomReset(); break;
-      case Qt::Key_C: CopyReport(); break;
-      case Qt::Key_L: PlayReport(); break;
-      default: QWidget::keyPressEvent(event); return;
-    }
-    event->accept();
-    return;
-  }
+  // The keys with Ctrl are the commands' (the zoom, the copy, the sound); these stop the sound and move about the
+  // page.
+  if (event->modifiers() & Qt::ControlModifier) return QWidget::keyPressEvent(event);
   if (event->key() == Qt::Key_Escape) {
     StopSound();
     event->accept();
@@ -200,9 +185,7 @@ void ReportWindowForm::keyPressEvent(QKeyEvent* event) {
 
 void ReportWindowForm::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
-  menu.addActions(pageCommands_);
-  menu.addSeparator();
-  menu.addActions({zoomIn_, zoomOut_, zoomReset_});
+  AddContextItems(menu, Place::kReportMenu, [this](CommandId command) { return Command(command); });
   menu.exec(event->globalPos());
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/common/Commands.h"
 #include "ui/common/FileWriting.h"
 #include "ui/common/SaveOutcome.h"
 #include "ui/report/ReportSurface.h"
@@ -24,9 +25,9 @@ class ReportWindowForm : public QWidget {
   Q_OBJECT
 
  public:
-  // `pageCommands` stand first in its context menu: the program's commands on the report's page. The report's
-  // sound plays on `sound`, which outlives the window.
-  ReportWindowForm(const QIcon& icon, QList<QAction*> pageCommands, SoundOutput& sound);
+  // The program's commands on the report's page, of `commands`, stand in its context menu and take their keys in
+  // it, with its own zoom. The report's sound plays on `sound`, which outlives the window.
+  ReportWindowForm(const QIcon& icon, const CommandActions& commands, SoundOutput& sound);
 
   ReportSurface& Surface() { return *picMain_; }
   QScrollBar& ScrollBar() { return *vsbScroll_; }
@@ -51,13 +52,13 @@ class ReportWindowForm : public QWidget {
   WriteResult SaveSound(const QString& path);
   void AskAndSaveSound();
 
-  // The zoom steps, 1 being the page's own size: one step up or down, or back to 1.
+  // The zoom steps of the report (ui/windows/ZoomSteps.h), 1 being the page's own size: one step up or down, or
+  // back to 1.
   void ZoomIn();
   void ZoomOut();
   void ZoomReset();
 
-  // Its title and its own menu's items in the language installed now; what the page holds stays
-  // as it was printed.
+  // Its title in the language installed now; what the page holds stays as it was printed.
   void SayAgain();
 
  signals:
@@ -74,6 +75,8 @@ class ReportWindowForm : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The action of a command of its context menu: its own zoom's, or the program's.
+  QAction* Command(CommandId command) const;
   void SetZoom(double zoom);
   void FitScrollRange();
   void AskAndSave(const QString& caption, const QString& name, const QString& filter,
@@ -83,7 +86,7 @@ class ReportWindowForm : public QWidget {
   const ReceivedPeriods& RunReport() const;
 
   SoundOutput& sound_;
-  QList<QAction*> pageCommands_;
+  const CommandActions& commands_;
   QAction* zoomIn_;
   QAction* zoomOut_;
   QAction* zoomReset_;

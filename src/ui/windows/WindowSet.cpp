@@ -121,7 +121,7 @@ double WindowSet::StartingZoom() const {
 
 ReportWindowForm& WindowSet::Report() {
   if (!form4_) {
-    form4_ = new ReportWindowForm(icon_, reportCommands_, sound_);
+    form4_ = new ReportWindowForm(icon_, *reportCommands_, sound_);
     RememberPlaceOnClose(*form4_);
     QObject::connect(form4_.data(), &QObject::destroyed, this, [this] { emit ReportWindowGone(); });
     emit ReportWindowCreated(*form4_);

@@ -16,6 +16,7 @@
 
 #include "model/State.h"
 #include "ports/MainWindowPorts.h"
+#include "ui/common/Commands.h"
 #include "ui/common/WindowMessages.h"
 #include "ui/sound/SoundOutput.h"
 #include "ui/windows/AboutForm.h"
@@ -42,8 +43,9 @@ class WindowSet : public QObject {
   QWidget* OpenWindow(const QString& name) const;
   bool AnyWindowOpen() const;
 
-  // The commands that stand first in the report's context menu.
-  void SetReportCommands(QList<QAction*> commands) { reportCommands_ = std::move(commands); }
+  // The program's commands, of which those on the report's page stand in its context menu; set before a report
+  // window is made.
+  void SetReportCommands(const CommandActions& commands) { reportCommands_ = &commands; }
 
   // Shows the main window, as at start-up, at the zoom last chosen (on a first start, what the screen holds).
   void Start();
@@ -87,7 +89,7 @@ class WindowSet : public QObject {
   QPointer<CalculatorForm> form3_;
   QPointer<ReportWindowForm> form4_;
   std::unique_ptr<ZoomedWidgets> aboutZoom_, calculatorZoom_;
-  QList<QAction*> reportCommands_;
+  const CommandActions* reportCommands_ = nullptr;
   bool form1Open_ = false;
 };
 
