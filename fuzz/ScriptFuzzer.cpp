@@ -15,8 +15,8 @@
 #include "FuzzCheck.h"
 #include "TranscriptCheck.h"
 #include "ui/ProgramLook.h"
+#include "ui/ScriptSession.h"
 #include "ui/script/OffscreenEnvironment.h"
-#include "ui/script/ScriptSession.h"
 
 namespace {
 

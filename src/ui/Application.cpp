@@ -38,7 +38,7 @@ Application::Application(WindowMessages& boxes)
       reportCommands_(this, [this] { return windows_.Form4(); }),
       aboutProgram_(Tr(kAboutProgram), this),
       languageChoices_(this),
-      files_(new FileCommands(*this)) {
+      files_(new FileCommands(*this, this)) {
   windows_.SetReportCommands(reportCommands_.All());
   SetLocale(QLocale::system());
   InitialiseState(state_);
@@ -93,6 +93,11 @@ void Application::MakeLanguageChoices() {
       ShowOutcome(Tr(kLanguageChosen), {});
     });
   }
+}
+
+void Application::FollowSteps(std::function<void(long step)> afterStep, std::function<void()> engineLeft) {
+  loop_.afterStep = std::move(afterStep);
+  loop_.engineLeft = std::move(engineLeft);
 }
 
 void Application::Start() { windows_.Start(); }

@@ -12,7 +12,6 @@
 #include "model/MainWindowControls.h"
 #include "model/NumberText.h"
 #include "model/RunEnding.h"
-#include "ui/Application.h"
 #include "ui/InterfaceLanguage.h"
 #include "ui/common/SaveDialog.h"
 #include "ui/common/SaveOutcome.h"
@@ -44,12 +43,12 @@ std::pair<QString, QString> Chosen(const MainWindowForm& form1, const std::vecto
 
 }  // namespace
 
-FileCommands::FileCommands(Application& app)
-    : QObject(&app),
+FileCommands::FileCommands(FileCommandsHost& app, QObject* parent)
+    : QObject(parent),
       app_(app),
       openLesson_(Command(this, QKeySequence::Open)),
       saveLesson_(Command(this, QKeySequence::Save)),
-      recentLessons_(new QMenu(&app.Form1())),
+      recentLessons_(new QMenu(&app.Windows().Form1())),
       print_(Command(this, QKeySequence::Print)),
       exportPdf_(Command(this)) {
   recentLessons_->setObjectName("RecentLessonsMenu");
@@ -71,10 +70,10 @@ void FileCommands::SayAgain() {
 }
 
 WriteResult FileCommands::WriteLesson(const QString& path) {
-  MainWindowForm& form1 = app_.Form1();
-  const Lesson lesson = LessonOf(form1, app_.Form3(), app_.SharedState().v0);
+  MainWindowForm& form1 = app_.Windows().Form1();
+  const Lesson lesson = LessonOf(form1, app_.Windows().Form3(), app_.SharedState().v0);
   const std::string text =
-      LessonText(lesson, CaptionsOf(form1, app_.Form3()), FAZMER3_VERSION, QDateTime::currentDateTime());
+      LessonText(lesson, CaptionsOf(form1, app_.Windows().Form3()), FAZMER3_VERSION, QDateTime::currentDateTime());
   WriteResult result = WriteWholeFile(path, QByteArray::fromStdString(text));
   if (result) {
     RememberLesson(path);
@@ -94,9 +93,9 @@ bool FileCommands::OpenLesson(const QString& path) {
   }
   // A lesson sets v0 and the fields anew: a stopped run would go on with another v0.
   EndStoppedRun(app_.SharedState(), RunState::kLessonEnd, app_.Loop());
-  ApplyLesson(*reading.lesson, app_.Form1(), app_.SharedState().v0, [this]() -> CalculatorForm& {
+  ApplyLesson(*reading.lesson, app_.Windows().Form1(), app_.SharedState().v0, [this]() -> CalculatorForm& {
     app_.Windows().ShowCalculator();
-    return *app_.Form3();
+    return *app_.Windows().Form3();
   });
   RememberLesson(path);
   ListRecentLessons();
@@ -105,7 +104,7 @@ bool FileCommands::OpenLesson(const QString& path) {
 }
 
 WorksheetContent FileCommands::Worksheet() const {
-  MainWindowForm& form1 = app_.Form1();
+  MainWindowForm& form1 = app_.Windows().Form1();
   WorksheetContent content;
   const QLocale language(InstalledLanguage() == Language::kEnglish ? QLocale::English : QLocale::Russian);
   content.date = language.toString(QDateTime::currentDateTime(), "d MMMM yyyy, HH:mm");
@@ -126,33 +125,33 @@ WorksheetContent FileCommands::Worksheet() const {
   // The drawing again from Picture1's own drawing operations, so that it is drawn anew at the
   // paper's resolution.
   content.drawing = [&picture](Canvas& canvas) { picture.Record().Replay(canvas); };
-  if (ReportWindowForm* form4 = app_.Form4()) content.report = form4->Surface().Blocks();
+  if (ReportWindowForm* form4 = app_.Windows().Form4()) content.report = form4->Surface().Blocks();
   return content;
 }
 
 WriteResult FileCommands::WritePdf(const QString& path) { return WriteWholeFile(path, WorksheetPdf(Worksheet())); }
 
 void FileCommands::AskAndOpenLesson() {
-  const QString path = AskOpenPath(&app_.Form1(), Tr(kOpenLessonDialog), Tr(kLessonFilter));
+  const QString path = AskOpenPath(&app_.Windows().Form1(), Tr(kOpenLessonDialog), Tr(kLessonFilter));
   if (!path.isEmpty()) OpenLesson(path);
 }
 
 void FileCommands::AskAndSaveLesson() {
-  const QString path = AskSavePathWithSuffix(&app_.Form1(), Tr(kSaveLessonDialog), Tr(kLessonFileName),
+  const QString path = AskSavePathWithSuffix(&app_.Windows().Form1(), Tr(kSaveLessonDialog), Tr(kLessonFileName),
                                              Tr(kLessonFilter), kLessonSuffix);
-  if (!path.isEmpty()) app_.ShowSave(kLessonSaveWords, path, WriteLesson(path), app_.Form1());
+  if (!path.isEmpty()) app_.ShowSave(kLessonSaveWords, path, WriteLesson(path), app_.Windows().Form1());
 }
 
 void FileCommands::AskAndExportPdf() {
   const QString path =
-      AskSavePathWithSuffix(&app_.Form1(), Tr(kExportPdfDialog), Tr(kWorksheetFileName), kPdfFilter, "pdf");
-  if (!path.isEmpty()) app_.ShowSave(kWorksheetSaveWords, path, WritePdf(path), app_.Form1());
+      AskSavePathWithSuffix(&app_.Windows().Form1(), Tr(kExportPdfDialog), Tr(kWorksheetFileName), kPdfFilter, "pdf");
+  if (!path.isEmpty()) app_.ShowSave(kWorksheetSaveWords, path, WritePdf(path), app_.Windows().Form1());
 }
 
 void FileCommands::AskAndPrint() {
   QPrinter printer(QPrinter::HighResolution);
   UseWorksheetPage(printer);
-  QPrintDialog dialog(&printer, &app_.Form1());
+  QPrintDialog dialog(&printer, &app_.Windows().Form1());
   if (dialog.exec() != QDialog::Accepted) return;
   const bool printed = PaintWorksheet(printer, Worksheet());
   const QString file = printer.outputFileName();
