@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <type_traits>
@@ -88,7 +89,11 @@ inline void PrintTo(MessageKind kind, std::ostream* os) {
 }
 
 inline void PrintTo(RunState run, std::ostream* os) {
-  static constexpr const char* kNames[] = {"Idle", "Running", "Stopped", "PropagationEnd", "TablesEnd", "FailureEnd"};
+  static constexpr const char* kNames[] = {
+      "Idle",           "Running",        "Stopped",      "PropagationEnd", "TablesEnd",
+      "FailureEnd",     "CoordinatesEnd", "FrequencyEnd", "GraphEnd",       "ConventionalPeriodEnd",
+      "SoundPresetEnd", "LightPresetEnd", "LessonEnd"};
+  static_assert(std::size(kNames) == static_cast<std::size_t>(RunState::kLessonEnd) + 1, "a name for every state");
   *os << kNames[static_cast<int>(run)];
 }
 
