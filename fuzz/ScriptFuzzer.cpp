@@ -23,11 +23,11 @@
 #include "TemporaryHome.h"
 #include "TranscriptCheck.h"
 #include "ui/ProgramLook.h"
+#include "ui/ScriptSession.h"
 #include "ui/common/ScriptLine.h"
 #include "ui/lesson/LessonFile.h"
 #include "ui/lesson/LessonWindows.h"
 #include "ui/script/OffscreenEnvironment.h"
-#include "ui/script/ScriptSession.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include "ui/Application.h"
 #include "ui/InterfaceLanguage.h"
 #include "ui/ProgramLook.h"
+#include "ui/ScriptSession.h"
 #include "ui/common/Language.h"
 #include "ui/common/Settings.h"
 #include "ui/common/Translation.h"
 #include "ui/script/OffscreenEnvironment.h"
-#include "ui/script/ScriptSession.h"
 #include "ui/sound/StuckAudioEngine.h"
 #include "ui/windows/DialogMessages.h"
 

@@ -38,7 +38,7 @@ Application::Application(WindowMessages& boxes)
       reportCommands_(this, [this] { return windows_.Form4(); }),
       aboutProgram_(MakeCommand(CommandId::kAboutProgram, this)),
       languageChoices_(this),
-      files_(new FileCommands(*this)) {
+      files_(new FileCommands(*this, this)) {
   CollectCommands();
   windows_.SetReportCommands(commands_);
   SetLocale(QLocale::system());
@@ -100,6 +100,11 @@ void Application::CollectCommands() {
   commands_.Add(CommandId::kSavePictureAs, form1_->Picture1Box().SaveAsCommand());
   commands_.Add(CommandId::kSound, form1_->Status().Sound().Command());
   commands_.Add(CommandId::kAboutProgram, *aboutProgram_);
+}
+
+void Application::FollowSteps(std::function<void(long step)> afterStep, std::function<void()> engineLeft) {
+  loop_.afterStep = std::move(afterStep);
+  loop_.engineLeft = std::move(engineLeft);
 }
 
 void Application::Start() { windows_.Start(); }

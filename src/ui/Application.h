@@ -17,6 +17,7 @@
 #include "ui/common/SaveOutcome.h"
 #include "ui/common/Translation.h"
 #include "ui/common/WindowMessages.h"
+#include "ui/script/ScriptedProgram.h"
 #include "ui/sound/RunSound.h"
 #include "ui/sound/SoundOutput.h"
 #include "ui/windows/MainWindowForm.h"
@@ -26,7 +27,9 @@
 
 namespace fazmer::ui {
 
-class Application : public QObject, public ReportWindow {
+// Owns the run and wires the windows: the file commands and the scripted runner see it through
+// the narrow interfaces they use.
+class Application : public QObject, public ReportWindow, public FileCommandsHost, public ScriptedProgram {
   Q_OBJECT
 
  public:
@@ -34,28 +37,29 @@ class Application : public QObject, public ReportWindow {
   explicit Application(WindowMessages& boxes);
 
   // The one shared state that every operation reads and writes.
-  fazmer::State& SharedState() { return state_; }
-  UiEventLoop& Loop() { return loop_; }
+  fazmer::State& SharedState() override { return state_; }
+  UiEventLoop& Loop() override { return loop_; }
   SoundOutput& Sound() { return sound_; }
 
   MainWindowForm& Form1() { return *form1_; }
   CalculatorForm* Form3() const { return windows_.Form3(); }
   ReportWindowForm* Form4() const { return windows_.Form4(); }
-  WindowSet& Windows() { return windows_; }
+  WindowSet& Windows() override { return windows_; }
   // The message boxes of the program, for the texts its windows build in the user's language.
-  WindowMessages& Boxes() { return boxes_; }
-  const NumberFormat& Numbers() const { return numbers_; }
+  WindowMessages& Boxes() override { return boxes_; }
+  const NumberFormat& Numbers() const override { return numbers_; }
   // «Файл»'s lessons and worksheet.
-  FileCommands& Files() { return *files_; }
+  FileCommands& Files() override { return *files_; }
+  void FollowSteps(std::function<void(long step)> afterStep, std::function<void()> engineLeft) override;
 
   // picMain, creating the report window without showing it when it does not exist.
   ReportPage& Surface() override;
 
   // The user's locale, for the numbers shown.
-  void SetLocale(const QLocale& locale);
+  void SetLocale(const QLocale& locale) override;
   // The language the windows speak: installed, and every open window's texts and the status line
   // said in it at once. What the report's page and the drawing already hold stays as printed.
-  void SetLanguage(Language language);
+  void SetLanguage(Language language) override;
   // A window of the program by its name (Form1 to Form4), or null when it is not open.
   QWidget* OpenWindow(const QString& name) const;
   bool AnyWindowOpen() const;
@@ -65,10 +69,10 @@ class Application : public QObject, public ReportWindow {
   void ShowCurrentValues();
   // The outcome of the last action on the status line, with the path of the file it names
   // (empty when it names none), whose folder gives way first where the line is short.
-  void ShowOutcome(const QString& text, const QString& path);
+  void ShowOutcome(const QString& text, const QString& path) override;
 
   // How a save went, on the status line; a failure in a message as well, over the window that saved.
-  void ShowSave(const SaveWords& words, const QString& path, const WriteResult& result, QWidget& window);
+  void ShowSave(const SaveWords& words, const QString& path, const WriteResult& result, QWidget& window) override;
 
   // Shows the main window, as at start-up.
   void Start();

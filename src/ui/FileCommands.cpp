@@ -12,7 +12,6 @@
 #include "model/MainWindowControls.h"
 #include "model/NumberText.h"
 #include "model/RunEnding.h"
-#include "ui/Application.h"
 #include "ui/InterfaceLanguage.h"
 #include "ui/common/Commands.h"
 #include "ui/common/FollowLanguage.h"
@@ -40,12 +39,12 @@ std::pair<QString, QString> Chosen(const MainWindowForm& form1, const std::vecto
 
 }  // namespace
 
-FileCommands::FileCommands(Application& app)
-    : QObject(&app),
+FileCommands::FileCommands(FileCommandsHost& app, QObject* parent)
+    : QObject(parent),
       app_(app),
       openLesson_(MakeCommand(CommandId::kOpenLesson, this)),
       saveLesson_(MakeCommand(CommandId::kSaveLesson, this)),
-      recentLessons_(new QMenu(&app.Form1())),
+      recentLessons_(new QMenu(&app.Windows().Form1())),
       print_(MakeCommand(CommandId::kPrint, this)),
       exportPdf_(MakeCommand(CommandId::kExportPdf, this)) {
   recentLessons_->setObjectName("RecentLessonsMenu");
@@ -61,10 +60,10 @@ FileCommands::FileCommands(Application& app)
 }
 
 WriteResult FileCommands::WriteLesson(const QString& path) {
-  MainWindowForm& form1 = app_.Form1();
-  const Lesson lesson = LessonOf(form1, app_.Form3(), app_.SharedState().v0);
+  MainWindowForm& form1 = app_.Windows().Form1();
+  const Lesson lesson = LessonOf(form1, app_.Windows().Form3(), app_.SharedState().v0);
   const std::string text =
-      LessonText(lesson, CaptionsOf(form1, app_.Form3()), FAZMER3_VERSION, QDateTime::currentDateTime());
+      LessonText(lesson, CaptionsOf(form1, app_.Windows().Form3()), FAZMER3_VERSION, QDateTime::currentDateTime());
   WriteResult result = WriteWholeFile(path, QByteArray::fromStdString(text));
   if (result) {
     RememberLesson(path);
@@ -79,14 +78,14 @@ bool FileCommands::OpenLesson(const QString& path) {
   if (!reading.lesson) {
     const std::string text = LessonRefusalText(file, reading.refusal);
     app_.ShowOutcome(QString::fromStdString(text), file);
-    app_.Boxes().Show(app_.Form1(), MessageKind::Warning, kMainWindowTitle, text);
+    app_.Boxes().Show(app_.Windows().Form1(), MessageKind::Warning, kMainWindowTitle, text);
     return false;
   }
   // A lesson sets v0 and the fields anew: a stopped run would go on with another v0.
   EndStoppedRun(app_.SharedState(), RunState::kLessonEnd, app_.Loop());
-  ApplyLesson(*reading.lesson, app_.Form1(), app_.SharedState().v0, [this]() -> CalculatorForm& {
+  ApplyLesson(*reading.lesson, app_.Windows().Form1(), app_.SharedState().v0, [this]() -> CalculatorForm& {
     app_.Windows().ShowCalculator();
-    return *app_.Form3();
+    return *app_.Windows().Form3();
   });
   RememberLesson(path);
   ListRecentLessons();
@@ -95,7 +94,7 @@ bool FileCommands::OpenLesson(const QString& path) {
 }
 
 WorksheetContent FileCommands::Worksheet() const {
-  MainWindowForm& form1 = app_.Form1();
+  MainWindowForm& form1 = app_.Windows().Form1();
   WorksheetContent content;
   const QLocale language(InstalledLanguage() == Language::kEnglish ? QLocale::English : QLocale::Russian);
   content.date = language.toString(QDateTime::currentDateTime(), "d MMMM yyyy, HH:mm");
@@ -116,40 +115,41 @@ WorksheetContent FileCommands::Worksheet() const {
   // The drawing again from Picture1's own drawing operations, so that it is drawn anew at the
   // paper's resolution.
   content.drawing = [&picture](Canvas& canvas) { picture.Record().Replay(canvas); };
-  if (ReportWindowForm* form4 = app_.Form4()) content.report = form4->Surface().Blocks();
+  if (ReportWindowForm* form4 = app_.Windows().Form4()) content.report = form4->Surface().Blocks();
   return content;
 }
 
 WriteResult FileCommands::WritePdf(const QString& path) { return WriteWholeFile(path, WorksheetPdf(Worksheet())); }
 
 void FileCommands::AskAndOpenLesson() {
-  const QString path = AskOpenPath(&app_.Form1(), Tr(kOpenLessonDialog), Tr(kLessonFilter));
+  const QString path = AskOpenPath(&app_.Windows().Form1(), Tr(kOpenLessonDialog), Tr(kLessonFilter));
   if (!path.isEmpty()) OpenLesson(path);
 }
 
 void FileCommands::AskAndSaveLesson() {
-  const QString path = AskSavePathWithSuffix(&app_.Form1(), Tr(kSaveLessonDialog), Tr(kLessonFileName),
+  const QString path = AskSavePathWithSuffix(&app_.Windows().Form1(), Tr(kSaveLessonDialog), Tr(kLessonFileName),
                                              Tr(kLessonFilter), kLessonSuffix);
-  if (!path.isEmpty()) app_.ShowSave(kLessonSaveWords, path, WriteLesson(path), app_.Form1());
+  if (!path.isEmpty()) app_.ShowSave(kLessonSaveWords, path, WriteLesson(path), app_.Windows().Form1());
 }
 
 void FileCommands::AskAndExportPdf() {
   const QString path =
-      AskSavePathWithSuffix(&app_.Form1(), Tr(kExportPdfDialog), Tr(kWorksheetFileName), kPdfFilter, "pdf");
-  if (!path.isEmpty()) app_.ShowSave(kWorksheetSaveWords, path, WritePdf(path), app_.Form1());
+      AskSavePathWithSuffix(&app_.Windows().Form1(), Tr(kExportPdfDialog), Tr(kWorksheetFileName), kPdfFilter, "pdf");
+  if (!path.isEmpty()) app_.ShowSave(kWorksheetSaveWords, path, WritePdf(path), app_.Windows().Form1());
 }
 
 void FileCommands::AskAndPrint() {
   QPrinter printer(QPrinter::HighResolution);
   UseWorksheetPage(printer);
-  QPrintDialog dialog(&printer, &app_.Form1());
+  QPrintDialog dialog(&printer, &app_.Windows().Form1());
   if (dialog.exec() != QDialog::Accepted) return;
   const bool printed = PaintWorksheet(printer, Worksheet());
   const QString file = printer.outputFileName();
   const QString outcome =
       Tr(printed ? kWorksheetPrinted : kWorksheetPrintFailure) + (file.isEmpty() ? printer.printerName() : file);
   app_.ShowOutcome(outcome, file);
-  if (!printed) app_.Boxes().Show(app_.Form1(), MessageKind::Warning, kMainWindowTitle, outcome.toStdString());
+  if (!printed)
+    app_.Boxes().Show(app_.Windows().Form1(), MessageKind::Warning, kMainWindowTitle, outcome.toStdString());
 }
 
 void FileCommands::AddTo(CommandActions& commands) const {

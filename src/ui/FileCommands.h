@@ -10,26 +10,50 @@
 #include <QObject>
 #include <QString>
 
+#include "model/NumberText.h"
+#include "model/State.h"
+#include "ports/EventLoop.h"
+#include "ports/Messages.h"
 #include "ui/common/Commands.h"
 #include "ui/common/FileWriting.h"
+#include "ui/common/SaveOutcome.h"
 #include "ui/print/Worksheet.h"
+#include "ui/script/ScriptedProgram.h"
+#include "ui/windows/WindowSet.h"
 
 namespace fazmer::ui {
 
-class Application;
-
-class FileCommands : public QObject {
+// What the commands work on, as the program that wires them gives it: the windows a lesson is
+// taken from and given to, the state whose v0 it keeps, the run it may end, and the status line
+// and message boxes that tell how a command went.
+class FileCommandsHost {
  public:
-  explicit FileCommands(Application& app);
+  virtual ~FileCommandsHost() = default;
+  virtual WindowSet& Windows() = 0;
+  virtual fazmer::State& SharedState() = 0;
+  virtual EventLoop& Loop() = 0;
+  virtual const NumberFormat& Numbers() const = 0;
+  // The message boxes of the program, for the texts its windows build in the user's language.
+  virtual WindowMessages& Boxes() = 0;
+  // The outcome of the last action on the status line, with the path of the file it names.
+  virtual void ShowOutcome(const QString& text, const QString& path) = 0;
+  // How a save went, on the status line; a failure in a message as well, over the window that saved.
+  virtual void ShowSave(const SaveWords& words, const QString& path, const WriteResult& result, QWidget& window) = 0;
+};
+
+class FileCommands : public QObject, public ScriptedFiles {
+ public:
+  // The commands belong to `parent`.
+  FileCommands(FileCommandsHost& app, QObject* parent);
 
   // The lesson of the windows as they stand, written whole to `path`.
-  WriteResult WriteLesson(const QString& path);
+  WriteResult WriteLesson(const QString& path) override;
   // Sets the windows as the lesson at `path` keeps them and says so on the status line; a file
   // that is not a lesson is refused in a message naming its line, and nothing changes. True when
   // opened.
-  bool OpenLesson(const QString& path);
+  bool OpenLesson(const QString& path) override;
   // The worksheet of the windows as they stand, as a PDF file.
-  WriteResult WritePdf(const QString& path);
+  WriteResult WritePdf(const QString& path) override;
   // What the worksheet shows: the parameters, Picture1's drawing and the report.
   WorksheetContent Worksheet() const;
 
@@ -50,7 +74,7 @@ class FileCommands : public QObject {
   void AskAndExportPdf();
   void ListRecentLessons();
 
-  Application& app_;
+  FileCommandsHost& app_;
   QAction* openLesson_;
   QAction* saveLesson_;
   QMenu* recentLessons_;

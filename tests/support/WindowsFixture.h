@@ -6,7 +6,7 @@
 
 #include <sstream>
 
-#include "ui/script/ScriptSession.h"
+#include "ui/ScriptSession.h"
 
 namespace fazmer::test {
 

@@ -24,26 +24,27 @@
 
 namespace fazmer::ui {
 
-ScriptRunner::ScriptRunner(Application& app, Transcript& transcript, TranscriptMessages& messages)
+ScriptRunner::ScriptRunner(ScriptedProgram& app, Transcript& transcript, TranscriptMessages& messages)
     : app_(app), transcript_(transcript), messages_(messages) {
-  Follow(app_.Form1().Picture1().trace, "Picture1", tracePicture1_);
-  QObject::connect(&app_.Windows(), &WindowSet::ReportWindowCreated, &app_,
+  Follow(app_.Windows().Form1().Picture1().trace, "Picture1", tracePicture1_);
+  QObject::connect(&app_.Windows(), &WindowSet::ReportWindowCreated, &app_.Windows(),
                    [this](ReportWindowForm& form4) { AttachReportTrace(form4); });
   if (app_.Windows().Form4()) AttachReportTrace(*app_.Windows().Form4());
-  app_.Loop().afterStep = [this](long step) {
-    // Clicks queued for this step run here, inside the engine's yield, in the order queued.
-    std::vector<QueuedClick> due;
-    for (auto it = queued_.begin(); it != queued_.end();) {
-      if (it->step == step) {
-        due.push_back(*it);
-        it = queued_.erase(it);
-      } else {
-        ++it;
-      }
-    }
-    for (const QueuedClick& click : due) Click(click.target);
-  };
-  app_.Loop().engineLeft = [this] { queued_.clear(); };
+  app_.FollowSteps(
+      [this](long step) {
+        // Clicks queued for this step run here, inside the engine's yield, in the order queued.
+        std::vector<QueuedClick> due;
+        for (auto it = queued_.begin(); it != queued_.end();) {
+          if (it->step == step) {
+            due.push_back(*it);
+            it = queued_.erase(it);
+          } else {
+            ++it;
+          }
+        }
+        for (const QueuedClick& click : due) Click(click.target);
+      },
+      [this] { queued_.clear(); });
 }
 
 void ScriptRunner::AttachReportTrace(ReportWindowForm& form4) {
@@ -110,7 +111,7 @@ void ScriptRunner::Play(const ScriptAction& action) {
     case Verb::kOpenLesson: app_.Files().OpenLesson(QString::fromStdString(action.file)); return;
     case Verb::kOpenCalculator: app_.Windows().ShowCalculator(); return;
     case Verb::kClose: return Close(action.text);
-    case Verb::kZoom: app_.Form1().SetZoom(action.number / 100.0); return;
+    case Verb::kZoom: app_.Windows().Form1().SetZoom(action.number / 100.0); return;
   }
 }
 
@@ -147,7 +148,7 @@ void ScriptRunner::Set(const ScriptTarget& target, const std::string& text) {
   bool open = false;
   QWidget* control = Find(target, open);
   if (!open) return NotOpen(target);
-  StatusLine& status = app_.Form1().Status();
+  StatusLine& status = app_.Windows().Form1().Status();
   if (control == status.findChild<QComboBox*>("Pace")) {
     // The pace as shown or as a lesson names it, so that a lesson plays in either language.
     if (!status.SelectPace(QString::fromStdString(text))) throw ScriptError{"no such choice"};
@@ -169,7 +170,7 @@ void ScriptRunner::Show(const ScriptTarget& target) {
   bool open = false;
   QWidget* control = Find(target, open);
   if (!open) return NotOpen(target);
-  app_.Form1().Controls().Flush();
+  app_.Windows().Form1().Controls().Flush();
   std::string name = target.Name();
   if (auto* edit = qobject_cast<QLineEdit*>(control))
     transcript_.Write("field " + name + " = " + Transcript::Escape(edit->text().toStdString()));
@@ -197,7 +198,7 @@ void ScriptRunner::ShowToolTip(const ScriptTarget& target) {
 void ScriptRunner::ShowFocus() {
   // The focus of the window in front, or of the main window when none is active offscreen.
   QWidget* focused = QApplication::focusWidget();
-  if (!focused) focused = app_.Form1().focusWidget();
+  if (!focused) focused = app_.Windows().Form1().focusWidget();
   if (!focused) return transcript_.Write("focus none");
   const std::string window = focused->window()->objectName().toStdString();
   if (focused == focused->window()) return transcript_.Write("focus " + window);
@@ -239,7 +240,7 @@ void ScriptRunner::Dump(const std::string& name) {
 void ScriptRunner::Trace(const std::string& canvas, bool on) {
   if (canvas == "Picture1") {
     tracePicture1_ = on;
-    Follow(app_.Form1().Picture1().trace, canvas, on);
+    Follow(app_.Windows().Form1().Picture1().trace, canvas, on);
   } else {
     tracePicMain_ = on;
     if (app_.Windows().Form4()) AttachReportTrace(*app_.Windows().Form4());
@@ -249,7 +250,7 @@ void ScriptRunner::Trace(const std::string& canvas, bool on) {
 void ScriptRunner::Save(const std::string& canvas, const std::string& file) {
   QImage image;
   if (canvas == "Picture1") {
-    image = app_.Form1().Picture1().Image();
+    image = app_.Windows().Form1().Picture1().Image();
   } else if (canvas == "picMain") {
     if (!app_.Windows().Form4()) return transcript_.Write("error Form4.picMain: window not open");
     image = app_.Windows().Form4()->Surface().Render();
@@ -257,7 +258,7 @@ void ScriptRunner::Save(const std::string& canvas, const std::string& file) {
     // A whole window as the screen would show it, for pictures of the program.
     QWidget* window = app_.Windows().OpenWindow(QString::fromStdString(canvas));
     if (!window) return transcript_.Write("error " + canvas + ": window not open");
-    app_.Form1().Controls().Flush();
+    app_.Windows().Form1().Controls().Flush();
     image = window->grab().toImage();
   }
   Written(file, WritePicture(QString::fromStdString(file), image));
@@ -286,8 +287,8 @@ void ScriptRunner::SaveReport(const std::string& file) {
 }
 
 void ScriptRunner::SaveSound(const std::string& file) {
-  if (!app_.Form4()) return transcript_.Write("error Form4.picMain: window not open");
-  Written(file, app_.Form4()->SaveSound(QString::fromStdString(file)));
+  if (!app_.Windows().Form4()) return transcript_.Write("error Form4.picMain: window not open");
+  Written(file, app_.Windows().Form4()->SaveSound(QString::fromStdString(file)));
 }
 
 void ScriptRunner::Close(const std::string& window) {

@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "ui/Application.h"
 #include "ui/common/ScriptLine.h"
+#include "ui/script/ScriptedProgram.h"
 #include "ui/script/Transcript.h"
 
 namespace fazmer::ui {
 
 class ScriptRunner {
  public:
-  ScriptRunner(Application& app, Transcript& transcript, TranscriptMessages& messages);
+  ScriptRunner(ScriptedProgram& app, Transcript& transcript, TranscriptMessages& messages);
 
   // Plays every line; 0 when the scenario has run to its end, 2 on a line it cannot understand.
   int Run(std::istream& scenario);
@@ -60,7 +60,7 @@ class ScriptRunner {
   void Follow(PrintTrace& trace, const std::string& canvas, bool traced);
   void NotOpen(const ScriptTarget& target);
 
-  Application& app_;
+  ScriptedProgram& app_;
   Transcript& transcript_;
   TranscriptMessages& messages_;
   bool tracePicture1_ = false, tracePicMain_ = true;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 the Fazmer3 maintainers
-#include "ui/script/ScriptSession.h"
+#include "ui/ScriptSession.h"
 
 #include "ui/common/Translation.h"
 #include "ui/common/UiTexts.h"
