@@ -4,10 +4,10 @@
 
 #include <cmath>
 
+#include "experiment/PeriodAngles.h"
 #include "experiment/PeriodReport.h"
 #include "experiment/RunFrame.h"
 #include "model/Checked.h"
-#include "model/DirectionAngle.h"
 #include "model/Failures.h"
 #include "model/MainWindowControls.h"
 #include "model/UserTexts.h"
@@ -69,13 +69,6 @@ void GrowFront(State& s) {
   if (s.FrontRadius > s.R) s.ArrivalFlag = 1;
 }
 
-// The line of sight of period p: from where the source began it to where the receiver got its
-// start (Zelmin), or between source and receiver at the moment p * T00 (the other formulas).
-double LineOfSight(const State& s, int p, bool zelmin) {
-  if (zelmin) return DirectionAngle(Finite(s.Xk1(p - 1) - s.Xn2(p)), Finite(s.Yk1(p - 1) - s.Yn2(p)), s.RadToDeg);
-  return DirectionAngle(Finite(s.Xn1(p) - s.Xn2(p + 1)), Finite(s.Yn1(p) - s.Yn2(p + 1)), s.RadToDeg);
-}
-
 // The end of period p - 1 has just been recorded: its observed frequency Nv0 / dT, as the report
 // will compute it, for whoever listens. Nothing to tell for period 0, or when that frequency
 // cannot be had.
@@ -99,10 +92,14 @@ bool ReceivePeriod(State& s, MainWindowPorts& w) {
   s.Yk2(p) = s.Y(2);
   const bool zelmin = w.form1.Option(form1::kZelmin);
   if (!zelmin && !TablesHold(p + 1)) return false;
-  s.Q(p) = LineOfSight(s, p, zelmin);
-  s.Qn1(p) = Finite(s.Q(p) - s.Qn1(p));
-  s.Qn2(p) = Finite(s.Q(p) - s.Qn2(p));
-  s.Qe(p) = Finite(s.Qe(p) + s.Q(p));
+  // The tables held the velocities' directions for period p until now.
+  const PeriodAngles angles =
+      AnglesOnLine(LineOfSight(s, p, zelmin ? SightLine::kEmissionToReception : SightLine::kSimultaneous), s.Qn1(p),
+                   s.Qn2(p), s.Qe(p));
+  s.Q(p) = angles.Q;
+  s.Qn1(p) = angles.Qn1;
+  s.Qn2(p) = angles.Qn2;
+  s.Qe(p) = angles.Qe;
   s.ReceivedPeriodNo = p;
   TellPeriodReceived(s, p, w.loop);
 

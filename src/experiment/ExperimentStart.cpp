@@ -3,6 +3,7 @@
 #include "experiment/ExperimentStart.h"
 
 #include "experiment/Engine.h"
+#include "experiment/PeriodAngles.h"
 #include "experiment/ReportLegend.h"
 #include "experiment/StepBack.h"
 #include "model/Checked.h"
@@ -35,7 +36,7 @@ void ComputeVelocities(State& s) {
   s.QV2 = DirectionAngle(s.VX(2), s.VY(2), s.RadToDeg);
   s.Qn1.Fill(s.QV1);
   s.Qn2.Fill(s.QV2);
-  s.Qe.Fill(DirectionAngle(s.VX(1) - s.VX(2), s.VY(1) - s.VY(2), s.RadToDeg));
+  s.Qe.Fill(RelativeVelocityDirection(s));
 }
 
 void ResetRunState(State& s, Controls& form1) {

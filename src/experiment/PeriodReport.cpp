@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "experiment/CompareFormulas.h"
 #include "experiment/PrintedLines.h"
 #include "model/Checked.h"
 #include "model/FailureZones.h"
@@ -114,6 +115,8 @@ void WritePeriodReport(State& state, MainWindowPorts& window) {
     }
   }
 
+  // Beside the kept periods, every formula from the state as the report has read it.
+  received.formulas = CompareFormulas(state, received);
   const bool failed = received.failed;
   ReportPage& picMain = window.report.Surface();
   picMain.BeginRunReport(std::move(received));

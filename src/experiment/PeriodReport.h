@@ -13,7 +13,7 @@ namespace fazmer {
 // beginning and the end of its reception (v1n, v1k, and their mean v1), printed block by block
 // on picMain at y = 591 - 10 (i - 1), then the summary table right below the last block. The
 // page's section of the run's report is written anew and holds the received periods as
-// computed now. A failure shows "Ошибка в отчете " and keeps the blocks before it.
+// computed now, with every formula beside them. A failure shows "Ошибка в отчете " and keeps the blocks before it.
 void WritePeriodReport(State& state, MainWindowPorts& window);
 
 }  // namespace fazmer

@@ -18,11 +18,7 @@ struct Predicted {
 };
 
 Predicted Predict(const State& s, const FormulaChoice& choice, int i) {
-  auto at = [&](int k) {
-    if (choice.formula == Formula::Einstein)
-      return EinsteinFrequency(s.v0, s.Vs, s.V, s.Qe(k), s.G, choice.variant, s.RadToDeg);
-    return LorentzFrequency(s.v0, s.Vs, s.Speed(1), s.Qn1(k), s.Speed(2), s.Qn2(k), s.RadToDeg);
-  };
+  auto at = [&](int k) { return PredictedFrequency(s, choice, RecordedAngles(s, k)); };
   return {at(i), at(i + 1)};
 }
 
@@ -39,16 +35,28 @@ ReceivedPeriod Receive(State& s, const FormulaChoice& choice, int i) {
   Predicted v = Predict(s, choice, i);
   p.v1n = s.v1n(i) = v.atBeginning;
   p.v1k = s.v1k(i) = v.atEnd;
-  p.v1 = s.v1(i) = Finite(p.v1k + p.v1n) / 2;
-  // The receiver's own straight motion through the place where it got the start gives the
-  // moment at which the front really met it.
-  p.exactArrival =
-      ExactArrival({p.Xn2, p.Yn2}, p.Tn2, {p.XstartSeen, p.YstartSeen}, p.startSeen, {s.VX(1), s.VY(1)}, s.Vs);
+  p.v1 = s.v1(i) = MeanPrediction(p.v1n, p.v1k);
+  p.exactArrival = ExactStartArrival(s, i);
   if (p.exactArrival) p.lag = p.startSeen - *p.exactArrival;
   return p;
 }
 
 }  // namespace
+
+double PredictedFrequency(const State& s, const FormulaChoice& choice, const PeriodAngles& angles) {
+  if (choice.formula == Formula::Einstein)
+    return EinsteinFrequency(s.v0, s.Vs, s.V, angles.Qe, s.G, choice.variant, s.RadToDeg);
+  return LorentzFrequency(s.v0, s.Vs, s.Speed(1), angles.Qn1, s.Speed(2), angles.Qn2, s.RadToDeg);
+}
+
+double MeanPrediction(double v1n, double v1k) { return Finite(v1k + v1n) / 2; }
+
+std::optional<double> ExactStartArrival(const State& s, int i) {
+  // The receiver's own straight motion through the place where it got the start gives the
+  // moment at which the front really met it.
+  return ExactArrival({s.Xn2(i), s.Yn2(i)}, s.Tn2(i), {s.Xk1(i - 1), s.Yk1(i - 1)}, s.Tk1(i - 1), {s.VX(1), s.VY(1)},
+                      s.Vs);
+}
 
 int LastReportedPeriod(const State& s) {
   int last = s.ReceivedPeriodNo >= s.PeriodNo ? s.PeriodNo - 1 : s.PeriodNo - 2;
@@ -58,6 +66,7 @@ int LastReportedPeriod(const State& s) {
 ReceivedPeriods ComputeReceivedPeriods(State& s, const FormulaChoice& choice) {
   ReceivedPeriods received;
   received.v0 = s.v0;
+  received.choice = choice;
   const int last = LastReportedPeriod(s);
   for (int i = 1; i <= last; ++i) {
     try {

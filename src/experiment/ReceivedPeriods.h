@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "experiment/FormulaComparison.h"
+#include "experiment/PeriodAngles.h"
 #include "model/FormulaChoice.h"
 #include "model/State.h"
 
@@ -30,11 +32,29 @@ struct ReceivedPeriod {
 
 struct ReceivedPeriods {
   std::vector<ReceivedPeriod> periods;
-  // The transmitter's frequency against which the predicted frequencies were computed.
+  // The transmitter's frequency against which the predicted frequencies were computed, and the
+  // formula that predicted them.
   double v0 = 0;
+  FormulaChoice choice;
+  // Every formula beside the received frequency, for the periods above, computed with the
+  // report (see CompareFormulas).
+  FormulaComparison formulas;
   // A period's figures failed: the periods before it are kept, it and the later ones are not.
   bool failed = false;
 };
+
+// The frequency that `choice` predicts from a period's angles, with the run's v0, Vs, speeds, V
+// and G as they stand: the Lorentz expression for the Lorentz and the Zelmin formula, the
+// Einstein one with its variant otherwise. The time dilation plays no part.
+double PredictedFrequency(const State& state, const FormulaChoice& choice, const PeriodAngles& angles);
+
+// v1, the mean of the predictions at the beginning and the end of a period's reception.
+double MeanPrediction(double v1n, double v1k);
+
+// When the start of period i really met the receiver, solved from the source's start point and
+// the receiver's recorded place at the stepped arrival (Xk1, Yk1 of i - 1); nothing when the
+// motions give no meeting.
+std::optional<double> ExactStartArrival(const State& state, int i);
 
 // The last period whose end the run has received: PeriodNo - 1 once that end has arrived,
 // PeriodNo - 2 before.
