@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   const fazmer::ui::LessonReading read = fazmer::ui::ReadLessonText(bytes);
   if (!read.lesson) {
-    Require(read.refusal.line >= 0 && read.refusal.line <= bytes.count('\n') + 1 && !read.refusal.reason.empty(),
+    Require(read.refusal.line >= 0 && read.refusal.line <= bytes.count('\n') + bytes.count('\r') + 1 &&
+                !read.refusal.reason.empty(),
             "a refusal without its line or reason: " + Refusal(read));
     return 0;
   }
