@@ -7,6 +7,8 @@
 #include <sstream>
 #include <utility>
 
+#include "ui/script/TranscriptEscape.h"
+
 namespace fazmer::soak {
 namespace {
 
@@ -47,20 +49,6 @@ bool EndsWith(const std::string& text, const std::string& suffix) {
   return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-// As the transcript writes a text.
-std::string Escaped(const std::string& text) {
-  std::string escaped;
-  for (char c : text) {
-    if (c == '\\')
-      escaped += "\\\\";
-    else if (c == '\r')
-      escaped += "\\r";
-    else
-      escaped += c;
-  }
-  return escaped;
-}
-
 // "inf" or "nan" in any case: what C++ prints for a value that has no number.
 bool HasNonNumber(const std::string& text) {
   std::string lower;
@@ -86,7 +74,7 @@ std::map<std::string, std::set<std::string>> TypedTexts(const std::string& scena
     if (blank == std::string::npos)
       typed[rest].insert("");
     else
-      typed[rest.substr(0, blank)].insert(Escaped(rest.substr(blank + 1)));
+      typed[rest.substr(0, blank)].insert(ui::EscapeForTranscript(rest.substr(blank + 1)));
   }
   return typed;
 }

@@ -4,25 +4,13 @@
 
 #include <cstdio>
 
+#include "ui/script/TranscriptEscape.h"
+
 namespace fazmer::ui {
 
 void Transcript::Write(const std::string& line) { out_ << line << '\n' << std::flush; }
 
-std::string Transcript::Escape(const std::string& text) {
-  std::string escaped;
-  escaped.reserve(text.size());
-  for (char c : text) {
-    if (c == '\r')
-      escaped += "\\r";
-    else if (c == '\n')
-      escaped += "\\n";
-    else if (c == '\\')
-      escaped += "\\\\";
-    else
-      escaped += c;
-  }
-  return escaped;
-}
+std::string Transcript::Escape(const std::string& text) { return EscapeForTranscript(text); }
 
 std::string Transcript::Position(double value) {
   if (value == 0.0) return "0";
