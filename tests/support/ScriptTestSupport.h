@@ -2,6 +2,8 @@
 // Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // Runs the program (or another) as a separate process, as a user's command line or scenario would.
+#include <gtest/gtest.h>
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -48,6 +50,14 @@ inline ProgramResult RunProgram(const ProgramRun& run) {
   result.output = process.readAllStandardOutput().toStdString();
   result.errors = process.readAllStandardError().toStdString();
   return result;
+}
+
+// The program ended by itself with `exitCode`, and its output or errors hold `text`.
+inline void ExpectEndedSaying(const ProgramResult& result, int exitCode, const char* text) {
+  ASSERT_TRUE(result.finished);
+  const QString said = result.Said();
+  EXPECT_EQ(result.exitCode, exitCode) << said.toStdString();
+  EXPECT_TRUE(said.contains(QString::fromUtf8(text))) << said.toStdString();
 }
 
 struct ScriptResult {

@@ -35,11 +35,7 @@ TEST_P(CommandLineTest, ExitCodeAndOutput) {
   run.program = c.program;
   if (c.withoutScreen)
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) run.environment.remove(variable);
-  const ProgramResult result = RunProgram(run);
-  ASSERT_TRUE(result.finished);
-  const QString output = result.Said();
-  EXPECT_EQ(result.exitCode, c.exitCode) << output.toStdString();
-  EXPECT_TRUE(output.contains(QString::fromUtf8(c.output))) << output.toStdString();
+  ExpectEndedSaying(RunProgram(run), c.exitCode, c.output);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -322,11 +322,7 @@ TEST_P(LanguageCommandLineTest, SpeaksTheLanguage) {
   for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) run.environment.remove(variable);
   run.environment.insert("LANG", c.lang);
   run.environment.insert("XDG_CONFIG_HOME", config.path());
-  const ProgramResult result = RunProgram(run);
-  ASSERT_TRUE(result.finished);
-  const QString output = result.Said();
-  EXPECT_EQ(result.exitCode, c.exitCode) << output.toStdString();
-  EXPECT_TRUE(output.contains(QString::fromUtf8(c.output))) << output.toStdString();
+  ExpectEndedSaying(RunProgram(run), c.exitCode, c.output);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -317,10 +317,8 @@ TEST_P(ResetSettingsTest, ForgetsTheUsersFile) {
   ASSERT_TRUE(QDir().mkpath(config.filePath("fazmer3")));
   c.before(file);
   const ProgramResult result = RunProgram({{"--reset-settings"}, {}, WithConfigIn(config.path())});
-  ASSERT_TRUE(result.finished);
+  ExpectEndedSaying(result, c.exitCode, c.output);
   const QString output = result.Said();
-  EXPECT_EQ(result.exitCode, c.exitCode) << output.toStdString();
-  EXPECT_TRUE(output.contains(QString::fromUtf8(c.output))) << output.toStdString();
   EXPECT_TRUE(output.contains(file)) << output.toStdString();
   EXPECT_EQ(QFileInfo(file).isFile(), false);
 }
