@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 the Fazmer3 maintainers
 #pragma once
-// What can be pressed in each state of the run. While a run goes, nothing that writes the shared
-// state or the drawing can be started under it; "Продолжить" and "Сделать NC0 шагов" need a run
-// that is stopped and can go on, and "Остановить" a run that goes.
+// What can be pressed in each state of the run, by the rule each command declares. While a run goes,
+// nothing that writes the shared state or the drawing can be started under it; "Продолжить" and
+// "Сделать NC0 шагов" need a run that is stopped and can go on, and "Остановить" a run that goes.
 #include "model/RunState.h"
 #include "ports/ControlIds.h"
 
@@ -14,15 +14,6 @@ namespace fazmer {
 enum class RunRule { kAnyState, kNoRunGoing, kRunGoing, kRunStopped };
 
 bool RunAllows(RunRule rule, RunState run);
-
-// The rule of a button of the main window.
-RunRule MainButtonRule(ButtonId button);
-
-// Whether a button of the main window can be pressed.
-bool MainButtonEnabled(RunState run, ButtonId button);
-
-// Whether the calculator's operation buttons can be pressed: they write the bodies, Vs and T00.
-bool CalculatorOperationsEnabled(RunState run);
 
 // The button that a state of the run offers next: "Остановить" while it goes, "Продолжить" when it
 // is stopped, "Начать эксперимент" before a run and after an end. The keyboard focus goes there

@@ -3,6 +3,7 @@
 #include "ui/Application.h"
 
 #include <QFileInfo>
+#include <optional>
 
 #include "experiment/ConventionalPeriod.h"
 #include "experiment/ExperimentStart.h"
@@ -90,6 +91,7 @@ void Application::MakeLanguageChoices() {
 }
 
 void Application::CollectCommands() {
+  form1_->AddCommandsTo(commands_);
   files_->AddTo(commands_);
   reportCommands_.AddTo(commands_);
   const QList<QAction*> zoom = form1_->ZoomCommands();
@@ -134,7 +136,8 @@ void Application::ConnectOtherWindows() {
     commands_.Enable(state_.Run, reportOpen_);
   });
   QObject::connect(&windows_, &WindowSet::CalculatorCreated, &reportCommands_, [this](CalculatorForm& form3) {
-    form3.SetOperationsEnabled(CalculatorOperationsEnabled(state_.Run));
+    form3.AddCommandsTo(commands_);
+    commands_.Enable(state_.Run, reportOpen_);
   });
 }
 
@@ -169,14 +172,12 @@ void Application::FollowRun() {
   // While the run goes, the drawing is repainted once a frame, with the displays.
   form1_->Picture1Box().HoldChanges(state_.Run == RunState::kRunning);
   FocusKeeper form1Focus(*form1_);
-  for (auto [button, command] : form1_->CommandActions()) command->setEnabled(MainButtonEnabled(state_.Run, button));
-  form1Focus.Settle(form1_->Command(OfferedButton(state_.Run)));
-  if (CalculatorForm* form3 = windows_.Form3()) {
-    FocusKeeper form3Focus(*form3);
-    form3->SetOperationsEnabled(CalculatorOperationsEnabled(state_.Run));
-    form3Focus.Settle(nullptr);
-  }
+  CalculatorForm* form3 = windows_.Form3();
+  std::optional<FocusKeeper> form3Focus;
+  if (form3) form3Focus.emplace(*form3);
   commands_.Enable(state_.Run, reportOpen_);
+  form1Focus.Settle(form1_->Command(OfferedButton(state_.Run)));
+  if (form3Focus) form3Focus->Settle(nullptr);
   ShowRunStatus();
 }
 

@@ -50,6 +50,7 @@ class Application : public QObject, public ReportWindow, public FileCommandsHost
   const NumberFormat& Numbers() const override { return numbers_; }
   // «Файл»'s lessons and worksheet.
   FileCommands& Files() override { return *files_; }
+  const CommandActions& Commands() const override { return commands_; }
   void FollowSteps(std::function<void(long step)> afterStep, std::function<void()> engineLeft) override;
 
   // picMain, creating the report window without showing it when it does not exist.

@@ -73,7 +73,7 @@ Names CoreNames(const WindowTables& w) {
 Names UiNames(const ui::FormTable& table) {
   Names names;
   for (const auto& f : table.frames) names.push_back(Name(f.id));
-  for (const auto& b : table.buttons) names.push_back(Name(b.id));
+  for (const auto& b : table.buttons) names.push_back(Name(b.command.button.id));
   for (const auto& c : table.checks) names.push_back(Name(c.id));
   for (const auto& o : table.options) names.push_back(Name(o.id));
   for (const auto& f : table.fields) names.push_back(Name(f.id));

@@ -33,8 +33,15 @@ constexpr FrameId kFrame{2}, kOtherFrame{4};
 // Places in twips, multiples of 15 so that each is a whole number of pixels.
 const Placed<FrameId> kFrames[] = {{kFrame, "frame", kOnWindow, 150, 300, 1500, 600},
                                    {kOtherFrame, "other", kOnWindow, 1800, 300, 1500, 600}};
-const Placed<ButtonId> kButtons[] = {{ButtonId{3}, "press", kFrame, 30, 45, 450, 255, "presses it", "Alt+P"},
-                                     {ButtonId{1}, "go", kOnWindow, 150, 1500, 600, 255, "goes"}};
+// Two commands of the test's own, the same in every language.
+const ui::CommandDeclaration kPress{.id = ui::CommandId::kStartExperiment,
+                                    .caption = {"", "press"},
+                                    .keys = {{.combination = Qt::ALT | Qt::Key_P}},
+                                    .tooltip = {"", "presses it"},
+                                    .button = {"Window", ButtonId{3}}};
+const ui::CommandDeclaration kGo{
+    .id = ui::CommandId::kStop, .caption = {"", "go"}, .tooltip = {"", "goes"}, .button = {"Window", ButtonId{1}}};
+const ui::PlacedButton kButtons[] = {{kPress, kFrame, 30, 45, 450, 255}, {kGo, kOnWindow, 150, 1500, 600, 255}};
 const Placed<CheckId> kChecks[] = {{CheckId{5}, "ticked", kOnWindow, 150, 1200, 900, 195, "ticks"},
                                    {CheckId{6}, "clear", kOtherFrame, 30, 300, 900, 195, "clears"}};
 const Placed<OptionId> kOptions[] = {{OptionId{1}, "one", kFrame, 30, 300, 600, 195, "the first"},

@@ -6,16 +6,139 @@
 #include <algorithm>
 #include <iterator>
 
+#include "calculator/CalculatorControls.h"
 #include "model/MainWindowControls.h"
 #include "ui/common/FollowLanguage.h"
 #include "ui/common/Translation.h"
 #include "ui/common/UiTexts.h"
+#include "ui/common/WindowNames.h"
 
 namespace fazmer::ui {
 namespace {
 
-// The captions keep the context of the window texts, in which their translations stand.
-const CommandDeclaration kCommands[] = {
+// The buttons' texts keep the contexts of their windows' tables, in which their translations stand.
+
+constexpr CommandKey Alt(Qt::Key key) { return {.combination = Qt::ALT | key}; }
+constexpr ButtonPlace OnMainWindow(ButtonId button) { return {kMainWindowName, button}; }
+constexpr ButtonPlace OnCalculator(ButtonId button) { return {kCalculatorWindowName, button}; }
+
+constexpr CommandDeclaration kCommands[] = {
+    {.id = CommandId::kStartExperiment,
+     .caption = FAZMER_TEXT("MainWindowTable", "Начать эксперимент"),
+     .keys = {Alt(Qt::Key_Y)},
+     .tooltip = FAZMER_TEXT("MainWindowTable", "Запустить вычислительный эксперимент с введенными данными"),
+     .rule = RunRule::kNoRunGoing,
+     .button = OnMainWindow(form1::kStartExperiment)},
+    {.id = CommandId::kStop,
+     .caption = FAZMER_TEXT("MainWindowTable", "Остановить"),
+     .keys = {Alt(Qt::Key_J)},
+     .tooltip = FAZMER_TEXT("MainWindowTable", "Остановить идущий эксперимент"),
+     .rule = RunRule::kRunGoing,
+     .button = OnMainWindow(form1::kStop)},
+    // An ended run has nothing left to go on with: its end was the propagation check, the end of the tables or a
+    // failure, and going on would only meet that end again.
+    {.id = CommandId::kContinue,
+     .caption = FAZMER_TEXT("MainWindowTable", "Продолжить"),
+     .keys = {Alt(Qt::Key_G)},
+     .tooltip = FAZMER_TEXT("MainWindowTable", "Продолжить остановленный эксперимент с того же места"),
+     .rule = RunRule::kRunStopped,
+     .button = OnMainWindow(form1::kContinue)},
+    {.id = CommandId::kSteps,
+     .caption = FAZMER_TEXT("MainWindowTable", "Сделать NC0 шагов"),
+     .keys = {Alt(Qt::Key_C)},
+     .tooltip = FAZMER_TEXT("MainWindowTable", "Продвинуть остановленный эксперимент на один шаг по времени"),
+     .rule = RunRule::kRunStopped,
+     .button = OnMainWindow(form1::kSteps)},
+    {.id = CommandId::kClearPicture,
+     .caption = FAZMER_TEXT("MainWindowTable", "Очистить рисунок"),
+     .keys = {Alt(Qt::Key_H)},
+     .tooltip = FAZMER_TEXT("MainWindowTable", "Стереть рисунок и подготовить поле для анимации с координатной сеткой"),
+     .rule = RunRule::kNoRunGoing,
+     .button = OnMainWindow(form1::kClearPicture)},
+    // Saving the picture, the windows and the exit neither write the state nor draw.
+    {.id = CommandId::kSavePicture,
+     .caption = FAZMER_TEXT("MainWindowTable", "Сохранить рисунок (график) №"),
+     .keys = {Alt(Qt::Key_B)},
+     .tooltip = FAZMER_TEXT("MainWindowTable",
+                            "Сохранить рисунок или график в файл FazmerN.bmp текущей папки, N — номер в поле справа"),
+     .button = OnMainWindow(form1::kSavePicture),
+     .menuCaption = FAZMER_TEXT("UiTexts", "Сохранить рисунок (график) в FazmerN.bmp")},
+    {.id = CommandId::kExperimentPoints,
+     .caption = FAZMER_TEXT("MainWindowTable", "Вывести на график экспериментальные точки"),
+     .keys = {Alt(Qt::Key_D)},
+     .tooltip = FAZMER_TEXT("MainWindowTable", "Нанести на график углов Q точки, полученные в эксперименте"),
+     .rule = RunRule::kNoRunGoing,
+     .button = OnMainWindow(form1::kExperimentPoints)},
+    {.id = CommandId::kAbout,
+     .caption = {"", "About"},
+     .keys = {Alt(Qt::Key_A)},
+     .tooltip = FAZMER_TEXT("MainWindowTable", "Показать описание программы"),
+     .button = OnMainWindow(form1::kAbout),
+     .menuCaption = {"", kAboutWindowTitle}},
+    {.id = CommandId::kCalculator,
+     .caption = FAZMER_TEXT("MainWindowTable", "Калькулятор"),
+     .keys = {Alt(Qt::Key_R)},
+     .tooltip = FAZMER_TEXT("MainWindowTable", "Открыть калькулятор частоты приема"),
+     .button = OnMainWindow(form1::kCalculator)},
+    {.id = CommandId::kSoundPreset,
+     .caption = FAZMER_TEXT("MainWindowTable", "для звука"),
+     .keys = {Alt(Qt::Key_P)},
+     .tooltip = FAZMER_TEXT("MainWindowTable", "Заполнить поля данными для звука: Vs = 331 м/с, v0 = 10 кГц"),
+     .rule = RunRule::kNoRunGoing,
+     .button = OnMainWindow(form1::kSoundPreset)},
+    {.id = CommandId::kLightPreset,
+     .caption = FAZMER_TEXT("MainWindowTable", "для света"),
+     .keys = {Alt(Qt::Key_F)},
+     .tooltip = FAZMER_TEXT("MainWindowTable", "Заполнить поля данными для света: Vs = 299792,5 км/с, v0 = 5·10¹⁴ Гц"),
+     .rule = RunRule::kNoRunGoing,
+     .button = OnMainWindow(form1::kLightPreset)},
+    {.id = CommandId::kBuildGraph,
+     .caption = FAZMER_TEXT("MainWindowTable", "Построить график в функции от"),
+     .keys = {Alt(Qt::Key_U)},
+     .tooltip =
+         FAZMER_TEXT("MainWindowTable", "Построить теоретический график v1/v0 от аргумента, выбранного под кнопкой"),
+     .rule = RunRule::kNoRunGoing,
+     .button = OnMainWindow(form1::kBuildGraph)},
+    {.id = CommandId::kSetConventionalPeriod,
+     .caption = FAZMER_TEXT("MainWindowTable", "Задать T00, с"),
+     .keys = {Alt(Qt::Key_T)},
+     .tooltip = FAZMER_TEXT("MainWindowTable",
+                            "Рассчитать и нарисовать положения тел на условный период T00 раньше введенных"),
+     .rule = RunRule::kNoRunGoing,
+     .button = OnMainWindow(form1::kSetConventionalPeriod)},
+    {.id = CommandId::kClearGraph,
+     .caption = FAZMER_TEXT("MainWindowTable", "Очистить график"),
+     .keys = {Alt(Qt::Key_X)},
+     .tooltip = FAZMER_TEXT("MainWindowTable",
+                            "Подготовить поле для графиков: по оси X скорость к Vs или угол, по оси Y v1/v0"),
+     .rule = RunRule::kNoRunGoing,
+     .button = OnMainWindow(form1::kClearGraph)},
+    {.id = CommandId::kPutPoint,
+     .caption = FAZMER_TEXT("MainWindowTable", "Поставить точку на график с координатами"),
+     .keys = {Alt(Qt::Key_N)},
+     .tooltip = FAZMER_TEXT("MainWindowTable", "Нанести на график точку с координатами из полей «X» и «Y»"),
+     .rule = RunRule::kNoRunGoing,
+     .button = OnMainWindow(form1::kPutPoint)},
+    {.id = CommandId::kExit,
+     .caption = FAZMER_TEXT("MainWindowTable", "Выход"),
+     .keys = {Alt(Qt::Key_S)},
+     .tooltip = FAZMER_TEXT("MainWindowTable", "Закрыть все окна программы"),
+     .button = OnMainWindow(form1::kExit)},
+    // The calculator's operations write the bodies, Vs and T00.
+    {.id = CommandId::kSetCoordinates,
+     .caption = FAZMER_TEXT("CalculatorTable", "Задать координаты"),
+     .keys = {Alt(Qt::Key_P)},
+     .tooltip =
+         FAZMER_TEXT("CalculatorTable", "Рассчитать недостающие величины положения приемника: R и Alfa или X1 и Y1"),
+     .rule = RunRule::kNoRunGoing,
+     .button = OnCalculator(form3::kSetCoordinates)},
+    {.id = CommandId::kComputeFrequency,
+     .caption = FAZMER_TEXT("CalculatorTable", "Рассчитать частоту приема"),
+     .keys = {Alt(Qt::Key_H)},
+     .tooltip = FAZMER_TEXT("CalculatorTable", "Рассчитать частоту приема v1 по выбранной формуле"),
+     .rule = RunRule::kNoRunGoing,
+     .button = OnCalculator(form3::kComputeFrequency)},
+    // The captions keep the context of the window texts, in which their translations stand.
     {.id = CommandId::kOpenLesson,
      .caption = FAZMER_TEXT("UiTexts", "Открыть урок..."),
      .keys = {{.standard = QKeySequence::Open}},
@@ -64,15 +187,12 @@ const CommandDeclaration kCommands[] = {
     {.id = CommandId::kAboutProgram, .caption = kAboutProgram},
 };
 
-using form1::kAbout, form1::kExit, form1::kSavePicture;
-
 const MenuItem kFileItems[] = {
     CommandId::kOpenLesson,
     Submenu::kRecentLessons,
     CommandId::kSaveLesson,
     Separator{},
-    // The menu's item says what the button's caption leaves to the field beside it.
-    ButtonItem{kSavePicture, FAZMER_TEXT("UiTexts", "Сохранить рисунок (график) в FazmerN.bmp")},
+    CommandId::kSavePicture,
     CommandId::kSavePictureAs,
     Separator{},
     CommandId::kSaveReportText,
@@ -81,13 +201,13 @@ const MenuItem kFileItems[] = {
     CommandId::kPrint,
     CommandId::kExportPdf,
     Separator{},
-    ButtonItem{kExit},
+    CommandId::kExit,
 };
 const MenuItem kViewItems[] = {
     CommandId::kZoomIn, CommandId::kZoomOut, CommandId::kZoomReset, Separator{},
     Submenu::kPace,     CommandId::kSound,   Submenu::kLanguage,
 };
-const MenuItem kHelpItems[] = {ButtonItem{kAbout, {"", kAboutWindowTitle}}, CommandId::kAboutProgram};
+const MenuItem kHelpItems[] = {CommandId::kAbout, CommandId::kAboutProgram};
 const MenuItem kPictureItems[] = {CommandId::kCopyPicture, CommandId::kSavePictureAs};
 // The program's commands on the report's page first, then the report's own zoom.
 const MenuItem kReportItems[] = {
@@ -108,6 +228,11 @@ QKeySequence Sequence(const CommandKey& key) {
   return key.combination == QKeyCombination() ? QKeySequence() : QKeySequence(key.combination);
 }
 
+bool HasText(const UserText& text) { return *text.source != '\0'; }
+
+// A text as said in the language installed.
+QString Said(const UserText& text) { return *text.context == '\0' ? QString::fromUtf8(text.source) : Tr(text); }
+
 }  // namespace
 
 const CommandDeclaration& Declaration(CommandId id) {
@@ -115,10 +240,30 @@ const CommandDeclaration& Declaration(CommandId id) {
                        [id](const CommandDeclaration& declaration) { return declaration.id == id; });
 }
 
-QAction* MakeCommand(CommandId id, QObject* owner) {
-  const CommandDeclaration& declaration = Declaration(id);
+QString ButtonName(ButtonId button) { return QString("Command%1").arg(button.number); }
+
+std::optional<CommandId> ButtonCommand(const QString& window, const QString& button) {
+  for (const CommandDeclaration& declaration : kCommands)
+    if (*declaration.button.window != '\0' && window == QLatin1String(declaration.button.window) &&
+        button == ButtonName(declaration.button.id))
+      return declaration.id;
+  return std::nullopt;
+}
+
+QString NamingKey(const QString& hint, const QKeySequence& key) {
+  if (key.isEmpty()) return hint;
+  return hint + QString(" (%1)").arg(key.toString(QKeySequence::NativeText));
+}
+
+QAction* MakeCommand(CommandId id, QObject* owner) { return MakeCommand(Declaration(id), owner); }
+
+QAction* MakeCommand(const CommandDeclaration& declaration, QObject* owner) {
   auto* command = new QAction(owner);
-  if (*declaration.name != '\0') command->setObjectName(declaration.name);
+  const bool isButton = *declaration.button.window != '\0';
+  if (isButton)
+    command->setObjectName(ButtonName(declaration.button.id));
+  else if (*declaration.name != '\0')
+    command->setObjectName(declaration.name);
   QList<QKeySequence> keys;
   for (const CommandKey& key : declaration.keys)
     if (const QKeySequence sequence = Sequence(key); !sequence.isEmpty()) keys.push_back(sequence);
@@ -126,9 +271,15 @@ QAction* MakeCommand(CommandId id, QObject* owner) {
   // The keys work in each window the action is added to, wherever the focus is in it.
   command->setShortcutContext(Qt::WindowShortcut);
   command->setCheckable(declaration.toggles);
-  FollowLanguage(*command, [command, &declaration] {
-    command->setText(Tr(declaration.caption));
-    if (*declaration.tooltip.source != '\0') command->setToolTip(Tr(declaration.tooltip));
+  FollowLanguage(*command, [command, &declaration, isButton] {
+    const QString caption = Said(declaration.caption);
+    command->setText(HasText(declaration.menuCaption) ? Said(declaration.menuCaption) : caption);
+    if (HasText(declaration.tooltip))
+      command->setToolTip(NamingKey(Said(declaration.tooltip), Sequence(declaration.keys[0])));
+    if (!isButton) return;
+    // The button shows the icon text; the hint alone is what a screen reader describes it with.
+    command->setIconText(caption);
+    command->setStatusTip(Said(declaration.tooltip));
   });
   return command;
 }
@@ -153,12 +304,9 @@ void AddContextItems(QMenu& menu, Place place, const std::function<QAction*(Comm
   }
 }
 
-QString SaidCaption(const UserText& caption) {
-  return *caption.context == '\0' ? QString::fromUtf8(caption.source) : Tr(caption);
-}
-
 void CommandActions::Enable(RunState run, bool reportOpen) const {
-  for (auto [id, command] : actions_) {
+  for (const auto& [id, command] : actions_) {
+    if (!command) continue;
     const CommandDeclaration& declaration = Declaration(id);
     command->setEnabled(RunAllows(declaration.rule, run) && (reportOpen || !declaration.actsOnReport));
   }

@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 the Fazmer3 maintainers
 #pragma once
-// The program's commands beyond the windows' buttons, each declared once: its caption, its keys (with their
-// aliases), its tooltip, the run's rule that enables it and whether it acts on the report window. The places lay
-// out where the commands stand: the menus' and the context menus' items in order, the buttons' commands among
-// them (a button's own caption, hint, keys and rule stand in its window's table and the run's rules).
-// MakeCommand gives an owner its action from the declaration, in the language installed and said again as the
-// language changes; the owner connects what it does.
+// The program's commands, each declared once: its caption, its keys (with their aliases), its tooltip, the run's
+// rule that enables it, whether it acts on the report window and the window's button it is, if any. The places lay
+// out where the commands stand: the menus' and the context menus' items in order; a window's table places its
+// buttons. MakeCommand gives an owner its action from the declaration, in the language installed and said again as
+// the language changes; the owner connects what it does.
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
 #include <QObject>
+#include <QPointer>
+#include <QString>
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <variant>
 
@@ -24,6 +26,27 @@
 namespace fazmer::ui {
 
 enum class CommandId {
+  // The main window's buttons.
+  kStartExperiment,
+  kStop,
+  kContinue,
+  kSteps,
+  kClearPicture,
+  kSavePicture,
+  kExperimentPoints,
+  kAbout,
+  kCalculator,
+  kSoundPreset,
+  kLightPreset,
+  kBuildGraph,
+  kSetConventionalPeriod,
+  kClearGraph,
+  kPutPoint,
+  kExit,
+  // The calculator's buttons.
+  kSetCoordinates,
+  kComputeFrequency,
+  // The menus' and the context menus' own.
   kOpenLesson,
   kSaveLesson,
   kPrint,
@@ -49,51 +72,62 @@ struct CommandKey {
   QKeyCombination combination = {};
 };
 
+// The button of a window (by its object name) that a command is; a command without one has no window.
+struct ButtonPlace {
+  const char* window = "";
+  ButtonId id = {};
+};
+
+// A caption or a tooltip without a context is the same in every language. A button's caption is also its action's
+// icon text, which the button shows; its tooltip names the first key, and its status tip is the tooltip alone.
 struct CommandDeclaration {
   CommandId id;
   UserText caption;
-  CommandKey keys[2] = {};  // the first is the one the menus name
+  CommandKey keys[2] = {};  // the first is the one the menus and a button's tooltip name
   UserText tooltip = {"", ""};
   RunRule rule = RunRule::kAnyState;
   bool actsOnReport = false;  // enabled only while a report window exists
   bool toggles = false;       // a switch, checked while on
-  const char* name = "";      // its object name, where it has one
+  const char* name = "";      // its object name, where it has one beyond a button's
+  ButtonPlace button = {};
+  // The caption of its item in the menus, where the button's leaves what it says to the field beside it.
+  UserText menuCaption = {"", ""};
 };
 
 const CommandDeclaration& Declaration(CommandId id);
 
+// The object name of a window's button and of its command: "Command3".
+QString ButtonName(ButtonId button);
+// The command that is the button of that name in the window of that name, if any.
+std::optional<CommandId> ButtonCommand(const QString& window, const QString& button);
+// A hint as a tooltip, naming the key when there is one: "Остановить идущий эксперимент (Alt+J)".
+QString NamingKey(const QString& hint, const QKeySequence& key);
+
 // The owner's action for the command, with its caption, keys and tooltip in the language installed.
 QAction* MakeCommand(CommandId id, QObject* owner);
+QAction* MakeCommand(const CommandDeclaration& declaration, QObject* owner);
 
-// Where the commands stand.
+// Where the commands stand in the menus.
 enum class Place { kFileMenu, kViewMenu, kHelpMenu, kPictureMenu, kReportMenu };
-// A button's command as a menu's item, under the menu's own caption where the button's needs the field beside
-// it; a caption without a context is the same in every language.
-struct ButtonItem {
-  ButtonId button;
-  UserText caption = {"", ""};
-};
 enum class Submenu { kRecentLessons, kPace, kLanguage };
 struct Separator {};
-using MenuItem = std::variant<CommandId, ButtonItem, Submenu, Separator>;
+using MenuItem = std::variant<CommandId, Submenu, Separator>;
 
 std::span<const MenuItem> ItemsOf(Place place);
 // A context menu's items, each command's action as `action` finds it.
 void AddContextItems(QMenu& menu, Place place, const std::function<QAction*(CommandId)>& action);
-// A caption of a menu's item as said in the language installed.
-QString SaidCaption(const UserText& caption);
-
-// The actions made from the declarations, by their ids, as their owners hand them in.
+// The actions made from the declarations, by their ids, as their owners hand them in; an action goes with its owner
+// (a calculator's buttons with the calculator), and one of the same command may be handed in again.
 class CommandActions {
  public:
   void Add(CommandId id, QAction& action) { actions_[id] = &action; }
   QAction& operator[](CommandId id) const { return *actions_.at(id); }
-  bool Has(CommandId id) const { return actions_.contains(id); }
+  bool Has(CommandId id) const { return actions_.contains(id) && actions_.at(id); }
   // Each enabled as its declaration says for the state of the run and whether a report window exists.
   void Enable(RunState run, bool reportOpen) const;
 
  private:
-  std::map<CommandId, QAction*> actions_;
+  std::map<CommandId, QPointer<QAction>> actions_;
 };
 
 }  // namespace fazmer::ui

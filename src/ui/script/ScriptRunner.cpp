@@ -3,6 +3,7 @@
 #include "ui/script/ScriptRunner.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -14,9 +15,11 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <iostream>
+#include <optional>
 
 #include "model/NumberText.h"
 #include "model/StateFields.h"
+#include "ui/common/Commands.h"
 #include "ui/common/Language.h"
 #include "ui/common/WindowNames.h"
 #include "ui/picture/PictureFile.h"
@@ -135,13 +138,19 @@ void ScriptRunner::Click(const ScriptTarget& target) {
   if (!open) return NotOpen(target);
   auto* button = qobject_cast<QAbstractButton*>(control);
   if (!button) throw ScriptError{"not a button, check box or option button"};
+  // A button that gives a command does it through the command's action, which it shows.
+  const std::optional<CommandId> id = ButtonCommand(target.window, target.control);
+  QAction* command = id ? &app_.Commands()[*id] : nullptr;
   // A disabled control ignores the click, as on the screen; the transcript says so.
-  if (!button->isEnabled()) return transcript_.Write("disabled " + target.Name());
+  if (!(command ? command->isEnabled() : button->isEnabled())) return transcript_.Write("disabled " + target.Name());
   // A click with the mouse brings its window to the front and gives the button the focus first,
   // as on the screen.
   button->window()->activateWindow();
   if (button->focusPolicy() & Qt::ClickFocus) button->setFocus(Qt::MouseFocusReason);
-  button->click();
+  if (command)
+    command->trigger();
+  else
+    button->click();
 }
 
 void ScriptRunner::Set(const ScriptTarget& target, const std::string& text) {

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "model/State.h"
+#include "ui/common/Commands.h"
 #include "ui/common/FileWriting.h"
 #include "ui/common/Language.h"
 #include "ui/windows/WindowSet.h"
@@ -34,6 +35,8 @@ class ScriptedProgram {
   virtual fazmer::State& SharedState() = 0;
   virtual WindowSet& Windows() = 0;
   virtual ScriptedFiles& Files() = 0;
+  // The commands' actions, the buttons' among them, as the registry declares them.
+  virtual const CommandActions& Commands() const = 0;
   // The user's locale, for the numbers shown.
   virtual void SetLocale(const QLocale& locale) = 0;
   // The language the windows speak, said at once.

@@ -35,7 +35,6 @@ CalculatorForm::CalculatorForm(State& state, WindowMessages& boxes, EventLoop& l
   form_.AddButtons(table.buttons);
   form_.SetTabOrderByPlaces();
   setWindowTitle(Tr(kCalculatorWindowTitle));
-  for (auto [button, command] : form_.Commands()) operations_.push_back(command);
   connect(form_.Command(kSetCoordinates), &QAction::triggered, this, [this, &state] { SetCoordinates(state, ports_); });
   connect(form_.Command(kComputeFrequency), &QAction::triggered, this,
           [this, &state] { ComputeReceivedFrequency(state, ports_); });
@@ -44,10 +43,6 @@ CalculatorForm::CalculatorForm(State& state, WindowMessages& boxes, EventLoop& l
 void CalculatorForm::SayAgain() {
   form_.SayAgain();
   setWindowTitle(Tr(kCalculatorWindowTitle));
-}
-
-void CalculatorForm::SetOperationsEnabled(bool enabled) {
-  for (QAction* operation : operations_) operation->setEnabled(enabled);
 }
 
 }  // namespace fazmer::ui

@@ -2,9 +2,7 @@
 // Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // Form3 "Калькулятор Fazmer3 ": the received frequency for given positions and velocities.
-#include <QAction>
 #include <QWidget>
-#include <vector>
 
 #include "model/State.h"
 #include "ports/CalculatorPorts.h"
@@ -20,8 +18,8 @@ class CalculatorForm : public QWidget {
   CalculatorForm(State& state, WindowMessages& boxes, EventLoop& loop, const NumberFormat& numbers, const QIcon& icon);
 
   WidgetControls& Controls() { return controls_; }
-  // Whether its operation buttons can be pressed: not while a run uses the state they write.
-  void SetOperationsEnabled(bool enabled);
+  // Its buttons' commands, which the run's state enables.
+  void AddCommandsTo(CommandActions& commands) const { form_.AddCommandsTo(commands); }
   // Every text of the window in the language installed now.
   void SayAgain();
 
@@ -30,7 +28,6 @@ class CalculatorForm : public QWidget {
   MessagesOver messages_;
   CalculatorPorts ports_;
   FormBuilder form_;
-  std::vector<QAction*> operations_;
 };
 
 }  // namespace fazmer::ui

@@ -16,12 +16,9 @@ const Placed<FrameId> kFrames[] = {
     {kFormulaFrame, QT_TRANSLATE_NOOP("CalculatorTable", "Формула для расчета"), kOnWindow, 2760, 90, 1935, 495},
 };
 
-const Placed<ButtonId> kButtons[] = {
-    {kSetCoordinates, QT_TRANSLATE_NOOP("CalculatorTable", "Задать координаты"), kOnWindow, 120, 2880, 2055, 255,
-     QT_TRANSLATE_NOOP("CalculatorTable", "Рассчитать недостающие величины положения приемника: R и Alfa или X1 и Y1"),
-     "Alt+P"},
-    {kComputeFrequency, QT_TRANSLATE_NOOP("CalculatorTable", "Рассчитать частоту приема"), kOnWindow, 2280, 2880, 2535,
-     255, QT_TRANSLATE_NOOP("CalculatorTable", "Рассчитать частоту приема v1 по выбранной формуле"), "Alt+H"},
+const PlacedButton kButtons[] = {
+    {Declaration(CommandId::kSetCoordinates), kOnWindow, 120, 2880, 2055, 255},
+    {Declaration(CommandId::kComputeFrequency), kOnWindow, 2280, 2880, 2535, 255},
 };
 
 const Placed<OptionId> kOptions[] = {

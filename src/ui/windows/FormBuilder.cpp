@@ -14,15 +14,9 @@ namespace fazmer::ui {
 namespace {
 
 template <class Id>
-void Place(QWidget* widget, const char* prefix, const Placed<Id>& placed) {
+void NameAndPlace(QWidget* widget, const char* prefix, const Placed<Id>& placed) {
   widget->setObjectName(QString("%1%2").arg(prefix).arg(placed.id.number));
   widget->setGeometry(TwipsRect(placed.left, placed.top, placed.width, placed.height));
-}
-
-// The hint as the tooltip, naming the shortcut.
-QString ToolTip(const QString& hint, const char* keys) {
-  if (*keys == '\0') return hint;
-  return hint + QString(" (%1)").arg(QKeySequence(keys).toString(QKeySequence::NativeText));
 }
 
 // A text of the table of `context` in the language installed.
@@ -43,7 +37,7 @@ void FormBuilder::Caption(QAbstractButton* button, const Placed<Id>& placed) {
     const QString hint = Said(context, placed.hint);
     button->setText(Said(context, placed.caption));
     // The hint tells what the control is or does, and a screen reader describes it so.
-    button->setToolTip(ToolTip(hint, placed.keys));
+    button->setToolTip(NamingKey(hint, QKeySequence(placed.keys)));
     button->setAccessibleDescription(hint);
   });
 }
@@ -65,7 +59,7 @@ void FormBuilder::AddFrame(const Placed<FrameId>& placed) {
   auto* frame = new QGroupBox(Container(placed.frame));
   texts_.Add([context = context_, frame, &placed] { frame->setTitle(Said(context, placed.caption)); });
   frame->setFlat(true);
-  Place(frame, "Frame", placed);
+  NameAndPlace(frame, "Frame", placed);
   frames_[placed.id] = frame;
   AddTabStop(frame, placed.frame, {placed.left, placed.top, placed.height}, placed.id);
 }
@@ -74,32 +68,33 @@ void FormBuilder::AddFrames(std::span<const Placed<FrameId>> frames) {
   for (const Placed<FrameId>& frame : frames) AddFrame(frame);
 }
 
-QAction* FormBuilder::MakeCommand(QPushButton& button, const Placed<ButtonId>& placed) {
-  auto* command = new QAction(&window_);
-  command->setObjectName(button.objectName());
-  texts_.Add([context = context_, command, &button, &placed] {
-    command->setText(Said(context, placed.caption));
-    command->setToolTip(button.toolTip());
-    command->setStatusTip(Said(context, placed.hint));
-  });
-  if (*placed.keys != '\0') command->setShortcut(QKeySequence(placed.keys));
-  // The shortcut works wherever the focus is in the window, a field included.
-  command->setShortcutContext(Qt::WindowShortcut);
-  window_.addAction(command);
-  QObject::connect(&button, &QPushButton::clicked, command, &QAction::trigger);
-  QObject::connect(command, &QAction::enabledChanged, &button, &QPushButton::setEnabled);
-  return command;
-}
-
-void FormBuilder::AddButtons(std::span<const Placed<ButtonId>> buttons) {
-  for (const Placed<ButtonId>& b : buttons) {
+void FormBuilder::AddButtons(std::span<const PlacedButton> buttons) {
+  for (const PlacedButton& b : buttons) {
+    const ButtonId id = b.command.button.id;
     auto* button = new QPushButton(Container(b.frame));
-    Place(button, "Command", b);
-    Caption(button, b);
-    buttons_[b.id] = button;
-    commands_[b.id] = MakeCommand(*button, b);
+    button->setObjectName(ButtonName(id));
+    button->setGeometry(TwipsRect(b.left, b.top, b.width, b.height));
+    QAction* command = MakeCommand(b.command, &window_);
+    // The shortcut works wherever the focus is in the window, a field included.
+    window_.addAction(command);
+    auto show = [button, command] {
+      button->setText(command->iconText());
+      button->setToolTip(command->toolTip());
+      button->setAccessibleDescription(command->statusTip());
+    };
+    show();
+    QObject::connect(command, &QAction::changed, button, show);
+    QObject::connect(button, &QPushButton::clicked, command, &QAction::trigger);
+    QObject::connect(command, &QAction::enabledChanged, button, &QPushButton::setEnabled);
+    buttons_[id] = button;
+    commands_[id] = command;
+    declared_[b.command.id] = command;
     AddTabStop(button, b.frame, {b.left, b.top, b.height});
   }
+}
+
+void FormBuilder::AddCommandsTo(CommandActions& commands) const {
+  for (auto [id, command] : declared_) commands.Add(id, *command);
 }
 
 void FormBuilder::AddChecks(std::span<const Placed<CheckId>> checks,
@@ -108,7 +103,7 @@ void FormBuilder::AddChecks(std::span<const Placed<CheckId>> checks,
   for (const Placed<CheckId>& c : checks) {
     auto* box = new QCheckBox(Container(c.frame));
     box->setChecked(starts.at(c.id));
-    Place(box, "Check", c);
+    NameAndPlace(box, "Check", c);
     CaptionToggle(box, c);
     checks_[c.id] = box;
     AddTabStop(box, c.frame, {c.left, c.top, c.height});
@@ -118,7 +113,7 @@ void FormBuilder::AddChecks(std::span<const Placed<CheckId>> checks,
 
 void FormBuilder::AddOption(const Placed<OptionId>& placed) {
   auto* option = new QRadioButton(Container(placed.frame));
-  Place(option, "Option", placed);
+  NameAndPlace(option, "Option", placed);
   CaptionToggle(option, placed);
   options_[placed.id] = option;
   AddTabStop(option, placed.frame, {placed.left, placed.top, placed.height});

@@ -5,7 +5,7 @@
 // (ui/windows/FormTable.h) with the defaults its core declares, and keeps them by their ids. The
 // Tab key goes through the controls in the order they are made until SetTabOrderByPlaces. Their
 // captions, tooltips and names are the tables' texts in the language installed, said again by
-// the window's texts when it changes.
+// the window's texts when it changes; a button's are its command's, which follow the language themselves.
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "model/TextDefault.h"
+#include "ui/common/Commands.h"
 #include "ui/common/WindowTexts.h"
 #include "ui/windows/FormTable.h"
 #include "ui/windows/ReadingOrder.h"
@@ -36,7 +37,7 @@ class FormBuilder {
       : window_(window), controls_(controls), context_(context) {}
 
   void AddFrames(std::span<const Placed<FrameId>> frames);
-  void AddButtons(std::span<const Placed<ButtonId>> buttons);
+  void AddButtons(std::span<const PlacedButton> buttons);
   void AddChecks(std::span<const Placed<CheckId>> checks, const std::vector<std::pair<CheckId, bool>>& ticked);
   // The options, and in each group its first option selected.
   void AddOptions(std::span<const Placed<OptionId>> options, const std::vector<std::vector<OptionId>>& groups);
@@ -53,11 +54,12 @@ class FormBuilder {
   void SayAgain() const { texts_.SayAgain(); }
 
   QPushButton* Button(ButtonId button) const { return buttons_.at(button); }
-  // A button's command, made once with its caption, hint and shortcut, for the menus and the keyboard to share
-  // with the button: a click on the button triggers it, and the button is enabled while it is.
+  // A button's command, made once from its declaration, for the menus and the keyboard to share with the button:
+  // a click on the button triggers it, and the button shows its texts and is enabled while it is.
   QAction* Command(ButtonId button) const { return commands_.at(button); }
-  const std::map<ButtonId, QAction*>& Commands() const { return commands_; }
   const std::map<ButtonId, QPushButton*>& Buttons() const { return buttons_; }
+  // The buttons' commands, by the ids of their declarations.
+  void AddCommandsTo(CommandActions& commands) const;
   QCheckBox* Check(CheckId box) const { return checks_.at(box); }
   QRadioButton* Option(OptionId option) const { return options_.at(option); }
   // The labels beside the fields, by their fields; the builder gives them no names.
@@ -71,7 +73,6 @@ class FormBuilder {
   template <class Id>
   void CaptionToggle(QAbstractButton* button, const Placed<Id>& placed);
   void AddFrame(const Placed<FrameId>& placed);
-  QAction* MakeCommand(QPushButton& button, const Placed<ButtonId>& placed);
   void AddOption(const Placed<OptionId>& placed);
   void SelectFirstOptions(const std::vector<std::vector<OptionId>>& groups);
   // A control, or a frame with the controls in it, as the tab order meets it.
@@ -91,6 +92,7 @@ class FormBuilder {
   std::map<FrameId, QGroupBox*> frames_;
   std::map<ButtonId, QPushButton*> buttons_;
   std::map<ButtonId, QAction*> commands_;
+  std::map<CommandId, QAction*> declared_;
   std::map<CheckId, QCheckBox*> checks_;
   std::map<OptionId, QRadioButton*> options_;
   std::map<FieldId, QLabel*> fieldLabels_;

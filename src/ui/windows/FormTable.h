@@ -2,10 +2,12 @@
 // Copyright 2026 the Fazmer3 maintainers
 #pragma once
 // A window's controls as tables: each with its id, caption, the frame it stands in, its place
-// in twips and what it tells a user who asks. FormBuilder makes the widgets from them.
+// in twips and what it tells a user who asks; a button with its command, whose declaration says the rest.
+// FormBuilder makes the widgets from them.
 #include <span>
 
 #include "ports/ControlIds.h"
+#include "ui/common/Commands.h"
 
 namespace fazmer::ui {
 
@@ -13,8 +15,8 @@ namespace fazmer::ui {
 inline constexpr FrameId kOnWindow{0};
 
 // `hint` says what the control is or does, with the unit: its tooltip and what a screen reader
-// describes it with. `keys` is a button's shortcut in QKeySequence's portable form ("Alt+Y"),
-// which its tooltip names; a frame has neither.
+// describes it with. `keys` is a shortcut in QKeySequence's portable form ("Alt+Y"), which its
+// tooltip names; a frame has neither.
 template <class Id>
 struct Placed {
   Id id;
@@ -23,6 +25,13 @@ struct Placed {
   int left, top, width, height;
   const char* hint = "";
   const char* keys = "";
+};
+
+// A button: the command it gives (with its caption, hint, keys and button id), where it stands.
+struct PlacedButton {
+  const CommandDeclaration& command;
+  FrameId frame;
+  int left, top, width, height;
 };
 
 // A field on the window and the label on its left, from labelLeft up to the field and as high
@@ -50,7 +59,7 @@ struct PlacedLabel {
 struct FormTable {
   const char* context;
   std::span<const Placed<FrameId>> frames = {};
-  std::span<const Placed<ButtonId>> buttons = {};
+  std::span<const PlacedButton> buttons = {};
   std::span<const Placed<CheckId>> checks = {};
   std::span<const Placed<OptionId>> options = {};
   std::span<const PlacedField> fields = {};

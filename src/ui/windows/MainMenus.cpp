@@ -22,12 +22,6 @@ void AddItems(MainWindowForm& form1, QMenu& menu, Place place, const MainMenuCom
   for (const MenuItem& item : ItemsOf(place)) {
     if (const CommandId* command = std::get_if<CommandId>(&item)) {
       menu.addAction(&commands.commands[*command]);
-    } else if (const ButtonItem* button = std::get_if<ButtonItem>(&item)) {
-      QAction* action = form1.CommandAction(button->button);
-      // After the button's texts, which give its command the button's caption.
-      if (*button->caption.source != '\0')
-        form1.Texts().Add([action, &caption = button->caption] { action->setText(SaidCaption(caption)); });
-      menu.addAction(action);
     } else if (const Submenu* submenu = std::get_if<Submenu>(&item)) {
       switch (*submenu) {
         case Submenu::kRecentLessons: menu.addMenu(&commands.recentLessons); break;

@@ -8,7 +8,6 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -37,7 +36,7 @@ class MainWindowForm : public QMainWindow {
   QPushButton* Command(ButtonId button) const { return form_.Button(button); }
   // The command a button gives, shared by the menus and the keyboard.
   QAction* CommandAction(ButtonId button) const { return form_.Command(button); }
-  const std::map<ButtonId, QAction*>& CommandActions() const { return form_.Commands(); }
+  void AddCommandsTo(CommandActions& commands) const { form_.AddCommandsTo(commands); }
   QCheckBox* CheckBox(CheckId box) const { return form_.Check(box); }
   QRadioButton* OptionButton(OptionId option) const { return form_.Option(option); }
   QLabel* Label14() const { return label14_; }

@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "Printers.h"
+#include "calculator/CalculatorControls.h"
 #include "model/MainWindowControls.h"
+#include "ui/common/Commands.h"
+#include "ui/common/WindowNames.h"
 
 namespace fazmer::test {
 namespace {
@@ -31,6 +35,20 @@ const std::map<ButtonId, char> kKinds = {{form1::kStartExperiment, 'W'},
                                          {form1::kClearGraph, 'W'},
                                          {form1::kPutPoint, 'W'},
                                          {form1::kExit, 'F'}};
+
+// Whether a window's button can be pressed, by the rule its command declares.
+bool Enabled(RunState run, const char* window, ButtonId button) {
+  const std::optional<ui::CommandId> command = ui::ButtonCommand(window, ui::ButtonName(button));
+  EXPECT_TRUE(command.has_value()) << window << ".Command" << button.number;
+  return command && RunAllows(ui::Declaration(*command).rule, run);
+}
+bool MainButtonEnabled(RunState run, ButtonId button) { return Enabled(run, ui::kMainWindowName, button); }
+// Whether the calculator's operation buttons can be pressed: they write the bodies, Vs and T00.
+bool CalculatorOperationsEnabled(RunState run) {
+  const bool coordinates = Enabled(run, ui::kCalculatorWindowName, form3::kSetCoordinates);
+  EXPECT_EQ(Enabled(run, ui::kCalculatorWindowName, form3::kComputeFrequency), coordinates);
+  return coordinates;
+}
 
 struct ButtonsCase {
   const char* name;
