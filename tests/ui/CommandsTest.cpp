@@ -39,9 +39,11 @@ TEST_P(CommandPlacesTest, EachCommandOnceAndNoSeparatorAtAnEnd) {
   EXPECT_FALSE(std::holds_alternative<ui::Separator>(items.front()));
   EXPECT_FALSE(std::holds_alternative<ui::Separator>(items.back()));
   std::set<CommandId> seen;
-  for (const MenuItem& item : items)
-    if (const CommandId* command = std::get_if<CommandId>(&item))
+  for (const MenuItem& item : items) {
+    if (const CommandId* command = std::get_if<CommandId>(&item)) {
       EXPECT_TRUE(seen.insert(*command).second) << ui::Declaration(*command).caption.source << " stands twice";
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, CommandPlacesTest,
