@@ -36,6 +36,9 @@ enum class CommandId {
   kPlayReport,
   kSaveSound,
   kClearReport,
+  kShowComparison,
+  kSaveComparison,
+  kSaveComparisonChart,
   kZoomIn,
   kZoomOut,
   kZoomReset,
@@ -66,7 +69,7 @@ const CommandDeclaration& Declaration(CommandId id);
 QAction* MakeCommand(CommandId id, QObject* owner);
 
 // Where the commands stand.
-enum class Place { kFileMenu, kViewMenu, kHelpMenu, kPictureMenu, kReportMenu };
+enum class Place { kFileMenu, kViewMenu, kHelpMenu, kPictureMenu, kReportMenu, kComparisonMenu };
 // A button's command as a menu's item, under the menu's own caption where the button's needs the field beside
 // it; a caption without a context is the same in every language.
 struct ButtonItem {
