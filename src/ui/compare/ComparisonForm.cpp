@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QToolButton>
 #include <QToolTip>
@@ -43,7 +44,7 @@ ComparisonForm::ComparisonForm(const QIcon& icon, const NumberFormat& numbers)
   setObjectName(kComparisonWindowName);
   setWindowIcon(icon);
   setAttribute(Qt::WA_DeleteOnClose);
-  resize(900, 640);
+  resize(1000, 820);
   setMinimumSize(420, 360);
   addActions({saveCsv_, saveChart_});
   connect(saveCsv_, &QAction::triggered, this, &ComparisonForm::AskAndSaveCsv);
@@ -56,11 +57,15 @@ ComparisonForm::ComparisonForm(const QIcon& icon, const NumberFormat& numbers)
   table_->setObjectName("ComparisonTable");
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->verticalHeader()->hide();
+  // Rows as high as their text, at every zoom.
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   summary_ = new QPlainTextEdit(this);
   summary_->setObjectName("ComparisonSummary");
   summary_->setReadOnly(true);
   summary_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  summary_->setMaximumHeight(summary_->fontMetrics().lineSpacing() * 9);
+  // Its seven lines whole, above the bar that scrolls the long ones.
+  summary_->setFixedHeight(summary_->fontMetrics().lineSpacing() * 7 +
+                           summary_->horizontalScrollBar()->sizeHint().height() + 2 * summary_->frameWidth() + 10);
   abscissaCaption_ = new QLabel(this);
   abscissa_ = new QComboBox(this);
   abscissa_->setObjectName("ChartAbscissa");
@@ -75,6 +80,7 @@ ComparisonForm::ComparisonForm(const QIcon& icon, const NumberFormat& numbers)
   chartView_ = new QChartView(this);
   chartView_->setObjectName("ComparisonChart");
   chartView_->setRenderHint(QPainter::Antialiasing);
+  chartView_->setMinimumHeight(260);
   chartView_->setContextMenuPolicy(Qt::CustomContextMenu);
   chartView_->installEventFilter(this);
   connect(chartView_, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
@@ -105,8 +111,8 @@ ComparisonForm::ComparisonForm(const QIcon& icon, const NumberFormat& numbers)
   splitter->setObjectName("ComparisonSplitter");
   splitter->addWidget(top);
   splitter->addWidget(bottom);
-  splitter->setStretchFactor(0, 1);
-  splitter->setStretchFactor(1, 1);
+  splitter->setStretchFactor(0, 2);
+  splitter->setStretchFactor(1, 3);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
   layout->addWidget(splitter);
