@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright 2026 the Fazmer3 maintainers
 # The Debian package, built by scripts/package.sh with `cpack -G DEB`: the installed tree, with
-# the libraries' packages found by dpkg-shlibdeps (Qt's Widgets and Multimedia among them, the
+# the libraries' packages found by dpkg-shlibdeps (Qt's Widgets, Charts and Multimedia among them, the
 # latter with the sound server's client library) and the font the windows are laid out in, and
 # Qt's own texts in the interface's language recommended (without them Qt's menus and dialogs
 # stay English). The program's English is built into it.

@@ -4,8 +4,9 @@
 # Installs with apt-get whatever the build and the tests need and the machine lacks, and the
 # packages named on the command line. With --program first, only what building the program needs.
 set -euo pipefail
-program=(cmake g++ make qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev
-         fonts-liberation)
+# Qt Charts needs the OpenGL development files, which its package does not pull in.
+program=(cmake g++ make qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev qt6-tools-dev qt6-l10n-tools
+         qt6-translations-l10n libgl-dev fonts-liberation)
 tests=(googletest libgtest-dev libbenchmark-dev zlib1g-dev fonts-dejavu-core xvfb xauth clang libclang-rt-14-dev
        python3 desktop-file-utils appstream appstream-util clang-format pulseaudio pulseaudio-utils
        poppler-utils)

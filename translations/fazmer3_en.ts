@@ -201,6 +201,139 @@
     </message>
 </context>
 <context>
+    <name>ComparisonChart</name>
+    <message>
+        <source>v(i)/v0 эксперимента</source>
+        <translation>v(i)/v0 of the experiment</translation>
+    </message>
+    <message>
+        <source>номер периода i</source>
+        <translation>period number i</translation>
+    </message>
+    <message>
+        <source>угол Q(i)</source>
+        <translation>angle Q(i)</translation>
+    </message>
+    <message>
+        <source>v/v0</source>
+        <translation>v/v0</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonForm</name>
+    <message>
+        <source>График в функции от</source>
+        <translation>Chart against</translation>
+    </message>
+    <message>
+        <source>номера периода</source>
+        <translation>period number</translation>
+    </message>
+    <message>
+        <source>углов Q</source>
+        <translation>angle Q</translation>
+    </message>
+    <message>
+        <source>Сохранить сравнение формул</source>
+        <translation>Save formula comparison</translation>
+    </message>
+    <message>
+        <source>Сравнение Fazmer3.csv</source>
+        <translation>Fazmer3 comparison.csv</translation>
+    </message>
+    <message>
+        <source>Сохранить график сравнения</source>
+        <translation>Save comparison chart</translation>
+    </message>
+    <message>
+        <source>Сравнение Fazmer3.png</source>
+        <translation>Fazmer3 comparison.png</translation>
+    </message>
+    <message>
+        <source>Рисунок PNG (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>Сравнение сохранено: </source>
+        <translation>Comparison saved: </translation>
+    </message>
+    <message>
+        <source>График сравнения сохранен: </source>
+        <translation>Comparison chart saved: </translation>
+    </message>
+    <message>
+        <source>Ошибка сохранения сравнения</source>
+        <translation>Error saving the comparison</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonTexts</name>
+    <message>
+        <source>Лоренц</source>
+        <translation>Lorentz</translation>
+    </message>
+    <message>
+        <source>Зелмин</source>
+        <translation>Zelmin</translation>
+    </message>
+    <message>
+        <source>Эйнштейн v=v0*( 1-V/Vs)</source>
+        <translation>Einstein v=v0*( 1-V/Vs)</translation>
+    </message>
+    <message>
+        <source>Эйнштейн v/G</source>
+        <translation>Einstein v/G</translation>
+    </message>
+    <message>
+        <source>Эйнштейн v*G</source>
+        <translation>Einstein v*G</translation>
+    </message>
+    <message>
+        <source>Эйнштейн v=v0*G/(1+V/Vs)</source>
+        <translation>Einstein v=v0*G/(1+V/Vs)</translation>
+    </message>
+    <message>
+        <source>v точн.(i)</source>
+        <translation>exact v(i)</translation>
+    </message>
+    <message>
+        <source>откл. %1, %</source>
+        <translation>dev. %1, %</translation>
+    </message>
+    <message>
+        <source>%1: от v(i) среднее %2 %, среднее по модулю %3 %, наибольшее %4 %; от точной v(i) среднее %5 %, среднее по модулю %6 %, наибольшее %7 %</source>
+        <translation>%1: from v(i) mean %2 %, mean magnitude %3 %, largest %4 %; from the exact v(i) mean %5 %, mean magnitude %6 %, largest %7 %</translation>
+    </message>
+    <message>
+        <source> (выбрана в прогоне)</source>
+        <translation> (chosen in the run)</translation>
+    </message>
+    <message>
+        <source> (без отклонения периодов: %1)</source>
+        <translation> (periods without a deviation: %1)</translation>
+    </message>
+    <message>
+        <source>Ближе всех к v(i): %1; к точной v(i): %2</source>
+        <translation>Closest to v(i): %1; to the exact v(i): %2</translation>
+    </message>
+    <message>
+        <source>ни одна</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Сравнение формул</source>
+        <translation>Formula comparison</translation>
+    </message>
+    <message>
+        <source>Сравнивать пока нечего: сравнение появится, когда прогон с отчетом (+Создать отчет) остановится или закончится.</source>
+        <translation>Nothing to compare yet: the comparison appears when a run with its report (+Create report) stops or ends.</translation>
+    </message>
+    <message>
+        <source>В отчете прогона нет ни одного принятого периода: сравнивать нечего.</source>
+        <translation>The run&apos;s report holds no received period: there is nothing to compare.</translation>
+    </message>
+</context>
+<context>
     <name>GraphBuilder</name>
     <message>
         <source>         №                                 </source>
@@ -336,6 +469,10 @@
     <message>
         <source> Для формулы Зелмина калькулятор показывает запаздывающее положение источника: расстояние R от него до приемника, то есть путь, пройденный сигналом, и угол Alfa между этим лучом зрения и осью X, а также время движения сигнала до приемника. Источник остается в запаздывающем положении, поэтому перед повторным расчетом снова нажмите кнопку «Задать координаты». Кнопка «About» главного окна показывает этот текст, а кнопка «Выход», как и закрытие главного окна, закрывает все окна программы и завершает ее. Всем можно пользоваться и с клавиатуры: клавиша Tab обходит поля и кнопки окна по порядку чтения, каждая кнопка нажимается сочетанием Alt с клавишей, названным в ее подсказке, а подсказка поля говорит, что это за величина и в каких единицах она задается. Меню главного окна открывается клавишей F10: «Файл» открывает и сохраняет уроки, сохраняет рисунок (Alt+B) и отчет, печатает рабочий лист и завершает программу (Alt+S), «Вид» задает масштаб главного окна, калькулятора и этого окна (Ctrl+плюс, Ctrl+минус, Ctrl+0; масштаб меняется и вместе с размером главного окна) и темп опыта, «Справка» показывает этот текст (Alt+A) и версию программы. В окне отчета Ctrl+C копирует отчет, а те же Ctrl+плюс, Ctrl+минус и Ctrl+0 меняют масштаб отчета. Флажок «Звук» в строке состояния главного окна, как и пункт «Звук» меню «Вид», озвучивает опыт: каждый условный период, конец которого получил приемник, звучит коротким тоном частоты 440 Гц · v(i) / v0, а если частота передатчика v0 лежит между 20 Гц и 20 кГц, как у данных «для звука», то самой частоты v(i); громкость задает движок рядом с флажком, при темпе «максимально» тоны не звучат. Пункт «Прослушать отчет» контекстного меню окна отчета (Ctrl+L) проигрывает принятые периоды по порядку, для каждого тон наблюдаемой частоты v(i) и затем тон расчетной частоты v1(i) по выбранной формуле, клавиша Esc останавливает звук, а пункт «Сохранить звук...» записывает тот же звук в файл WAV. «Файл → Сохранить урок...» (Ctrl+S) записывает в файл .fazmer все поля главного окна и открытого калькулятора такими, как они набраны, все флажки и переключатели, темп, масштаб и частоту v0; «Открыть урок...» (Ctrl+O), «Недавние уроки» (пять последних) и двойной щелчок по файлу урока ставят их так, как они были сохранены, и ничего не рассчитывают: урок не нажимает кнопок, и эксперимент начинается кнопкой «Задать T00, с». Файл урока — это текст сценария, его можно прочесть и поправить; файл с ошибкой не открывается, и сообщение называет его строку. «Печать...» (Ctrl+P) и «Экспорт в PDF...» выдают рабочий лист на страницах A4: дату, таблицу данных, рисунок и отчет, причем разрыв страницы не разрезает блок отчета.</source>
         <translation> For the Zelmin formula the calculator shows the retarded position of the source: the distance R from it to the receiver, that is, the path the signal has travelled, and the angle Alfa between this line of sight and the X axis, as well as the signal&apos;s travel time to the receiver. The source stays at its retarded position, so press the button “Set coordinates” again before calculating once more. The button “About” of the main window shows this text, and the button “Exit”, like closing the main window, closes every window of the program and ends it. Everything can be done from the keyboard as well: the Tab key goes through the window&apos;s fields and buttons in reading order, each button is pressed with Alt and the key named in its tooltip, and a field&apos;s tooltip says what quantity it holds and in which units. The main window&apos;s menu opens with F10: “File” opens and saves lessons, saves the picture (Alt+B) and the report, prints the worksheet and ends the program (Alt+S), “View” sets the zoom of the main window, the calculator and this window (Ctrl+plus, Ctrl+minus, Ctrl+0; the zoom also follows the main window&apos;s size), the pace of the experiment and the language, “Help” shows this text (Alt+A) and the program&apos;s version. In the report window Ctrl+C copies the report, and the same Ctrl+plus, Ctrl+minus and Ctrl+0 change the report&apos;s zoom. The check box “Sound” in the main window&apos;s status bar, like the item “Sound” of the menu “View”, makes the experiment heard: every conventional period whose end the receiver has received sounds as a short tone of 440 Hz · v(i) / v0, or of the frequency v(i) itself when the transmitter frequency v0 lies between 20 Hz and 20 kHz, as with the data “for sound”; the slider beside the check box sets the volume, and at the pace “fastest” no tone sounds. The item “Play report” of the report window&apos;s context menu (Ctrl+L) plays the received periods in order, for each the tone of the observed frequency v(i) and then the tone of the frequency v1(i) that the chosen formula predicts; the Esc key stops the sound, and the item “Save sound...” writes the same sound to a WAV file. “File → Save lesson...” (Ctrl+S) writes into a .fazmer file every field of the main window and of the open calculator as typed, every check box and option, the pace, the zoom and the frequency v0; “Open lesson...” (Ctrl+O), “Recent lessons” (the last five) and a double click on a lesson file set them as they were saved and calculate nothing: a lesson presses no buttons, and the experiment begins with the button “Set T00, s”. A lesson file is the text of a scenario that can be read and corrected; a file with a fault does not open, and the message names its line. “Print...” (Ctrl+P) and “Export to PDF...” give a worksheet on A4 pages: the date, the table of data, the picture and the report, and a page break never cuts a block of the report.</translation>
+    </message>
+    <message>
+        <source> Окно «Сравнение формул» (пункт контекстного меню окна отчета и меню «Вид») ставит рядом с наблюдаемой частотой все шесть формул: Лоренца, Зелмина, Эйнштейна v=v0*( 1-V/Vs) и ее варианты v/G, v*G и v=v0*G/(1+V/Vs), как если бы каждая была выбрана на весь эксперимент. Таблица показывает для каждого принятого периода угол Q(i), наблюдаемую частоту v(i), точную частоту по точным моментам прихода, а для каждой формулы v1(i) и отклонение v(i) от нее в процентах; ниже для каждой формулы стоят среднее и наибольшее отклонения от v(i) и от точной частоты и названа формула, которая ближе всех. График показывает v(i)/v0 точками и v1(i)/v0 каждой формулы линией ее цвета в функции от номера периода или от угла Q; наведенная на точку мышь показывает ее значения. Окно обновляется при каждой остановке и в конце эксперимента с отчетом, а до первого отчета говорит, что сравнивать пока нечего. Кнопки окна и контекстное меню графика сохраняют сравнение в файл CSV и график в файл PNG, а рабочий лист печатает сравнение после отчета.</source>
+        <translation> The window “Formula comparison” (an item of the report window&apos;s context menu and of the menu “View”) sets all six formulas beside the observed frequency: Lorentz, Zelmin, Einstein v=v0*( 1-V/Vs) and its variants v/G, v*G and v=v0*G/(1+V/Vs), as if each had been chosen for the whole experiment. Its table shows for each received period the angle Q(i), the observed frequency v(i), the exact frequency from the exact moments of arrival, and for each formula v1(i) and the deviation of v(i) from it in per cent; below it stand, for each formula, the mean and the largest deviations from v(i) and from the exact frequency, and the closest formula is named. The chart shows v(i)/v0 as points and each formula&apos;s v1(i)/v0 as a line in its colour, against the period number or against the angle Q; the mouse resting on a point shows its values. The window is brought up to date at every stop and at the end of an experiment with a report, and before the first report it says that there is nothing to compare yet. The window&apos;s buttons and the chart&apos;s context menu save the comparison as a CSV file and the chart as a PNG file, and the worksheet prints the comparison after the report.</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1426,18 @@ Free software, GPL-3.0-or-later.</translation>
     <message>
         <source>Рабочий лист не удалось напечатать: </source>
         <translation>The worksheet could not be printed: </translation>
+    </message>
+    <message>
+        <source>Сравнение формул</source>
+        <translation>Formula comparison</translation>
+    </message>
+    <message>
+        <source>Сохранить сравнение...</source>
+        <translation>Save comparison...</translation>
+    </message>
+    <message>
+        <source>Сохранить график сравнения...</source>
+        <translation>Save comparison chart...</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,7 @@ Application::Application(WindowMessages& boxes)
       ports_{form1_->Controls(), form1_->Picture1(), *this, form1Messages_, loop_, numbers_, frameCache_, wording_},
       reportCommands_(this, [this] { return windows_.Form4(); }),
       aboutProgram_(MakeCommand(CommandId::kAboutProgram, this)),
+      showComparison_(MakeCommand(CommandId::kShowComparison, this)),
       languageChoices_(this),
       files_(new FileCommands(*this, this)) {
   CollectCommands();
@@ -102,6 +103,7 @@ void Application::CollectCommands() {
   commands_.Add(CommandId::kSavePictureAs, form1_->Picture1Box().SaveAsCommand());
   commands_.Add(CommandId::kSound, form1_->Status().Sound().Command());
   commands_.Add(CommandId::kAboutProgram, *aboutProgram_);
+  commands_.Add(CommandId::kShowComparison, *showComparison_);
 }
 
 void Application::FollowSteps(std::function<void(long step)> afterStep, std::function<void()> engineLeft) {
@@ -134,6 +136,12 @@ void Application::ConnectOtherWindows() {
     if (windows_.OpenWindow(kMainWindowName)) form1_->CheckBox(form1::kReport)->setChecked(false);
     reportOpen_ = false;
     commands_.Enable(state_.Run, reportOpen_);
+  });
+  QObject::connect(&windows_, &WindowSet::ComparisonCreated, &reportCommands_, [this](ComparisonForm& form) {
+    QObject::connect(&form, &ComparisonForm::Saved, this,
+                     [this, &form](const SaveWords& words, const QString& path, const WriteResult& result) {
+                       ShowSave(words, path, result, form);
+                     });
   });
   QObject::connect(&windows_, &WindowSet::CalculatorCreated, &reportCommands_, [this](CalculatorForm& form3) {
     form3.AddCommandsTo(commands_);
@@ -265,6 +273,7 @@ void Application::ConnectMainWindow() {
                      [this, box] { ExcludeOtherEinsteinVariants(form1_->Controls(), box); });
   QObject::connect(f.CheckBox(form1::kReport), &QCheckBox::clicked, &f, [this] { SwitchReport(); });
   QObject::connect(&f, &MainWindowForm::Closing, this, [this] { MainWindowClosing(); });
+  QObject::connect(showComparison_, &QAction::triggered, this, [this] { windows_.ShowComparison(); });
   QObject::connect(aboutProgram_, &QAction::triggered, this, [this] {
     boxes_.Show(*form1_, MessageKind::Information, Tr(kAboutProgram).toStdString(),
                 Tr(kAboutProgramText).arg(FAZMER3_VERSION).toStdString());

@@ -114,6 +114,7 @@ class Application : public QObject, public ReportWindow, public FileCommandsHost
   MainWindowPorts ports_;
   ReportCommands reportCommands_;
   QAction* aboutProgram_;
+  QAction* showComparison_;
   QActionGroup languageChoices_;
   FileCommands* files_;
   // The commands made from their declarations, by their ids, whatever owns them; whether a report window exists

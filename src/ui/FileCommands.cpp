@@ -19,6 +19,8 @@
 #include "ui/common/SaveOutcome.h"
 #include "ui/common/Translation.h"
 #include "ui/common/UiTexts.h"
+#include "ui/compare/ComparisonChart.h"
+#include "ui/compare/ComparisonTexts.h"
 #include "ui/lesson/LessonWindows.h"
 #include "ui/lesson/RecentLessons.h"
 #include "ui/picture/PictureFont.h"
@@ -116,7 +118,36 @@ WorksheetContent FileCommands::Worksheet() const {
   // paper's resolution.
   content.drawing = [&picture](Canvas& canvas) { picture.Record().Replay(canvas); };
   if (ReportWindowForm* form4 = app_.Windows().Form4()) content.report = form4->Surface().Blocks();
+  content.comparison = Comparison();
   return content;
+}
+
+std::optional<WorksheetComparison> FileCommands::Comparison() const {
+  const std::optional<ReceivedPeriods>& received = app_.Windows().Compared();
+  if (NothingToCompare(received)) return std::nullopt;
+  WorksheetComparison comparison;
+  comparison.heading = Tr(kComparisonWindowTitle);
+  comparison.summary = ComparisonSummary(received->formulas, app_.Numbers());
+  // On paper the table stands in two: the frequencies, then the deviations, each a page wide.
+  const QStringList columns = ComparisonColumns();
+  auto pick = [](const QStringList& cells, bool deviations) {
+    QStringList picked = deviations ? QStringList{cells[0]} : cells.mid(0, 4);
+    for (qsizetype c = 4 + (deviations ? 1 : 0); c < cells.size(); c += 2) picked << cells[c];
+    return picked;
+  };
+  for (bool deviations : {false, true}) {
+    WorksheetTable table{pick(columns, deviations), {}};
+    for (std::size_t k = 0; k < received->formulas.periods.size(); ++k)
+      table.rows.push_back(pick(ComparisonRow(*received, k, app_.Numbers()), deviations));
+    comparison.tables.push_back(std::move(table));
+  }
+  const ComparisonForm* shown = app_.Windows().FormCompare();
+  const ChartAbscissa abscissa = shown ? shown->Abscissa() : ChartAbscissa::kPeriod;
+  comparison.chart = [periods = std::make_shared<const ReceivedPeriods>(*received), abscissa](QPainter& painter,
+                                                                                              const QRectF& target) {
+    PaintComparisonChart(painter, target, *periods, abscissa);
+  };
+  return comparison;
 }
 
 WriteResult FileCommands::WritePdf(const QString& path) { return WriteWholeFile(path, WorksheetPdf(Worksheet())); }

@@ -54,8 +54,10 @@ class FileCommands : public QObject, public ScriptedFiles {
   bool OpenLesson(const QString& path) override;
   // The worksheet of the windows as they stand, as a PDF file.
   WriteResult WritePdf(const QString& path) override;
-  // What the worksheet shows: the parameters, Picture1's drawing and the report.
+  // What the worksheet shows: the parameters, Picture1's drawing, the report and the comparison of the formulas.
   WorksheetContent Worksheet() const;
+  // The comparison of the last run's report; none before any report.
+  std::optional<WorksheetComparison> Comparison() const;
 
   QAction& OpenLessonCommand() const { return *openLesson_; }
   QAction& SaveLessonCommand() const { return *saveLesson_; }

@@ -14,7 +14,7 @@
 namespace fazmer::test {
 namespace {
 
-constexpr std::size_t kPieceCount = 32;
+constexpr std::size_t kPieceCount = 33;
 // Pieces 14 to 17, counted from 1, are the formula lines.
 constexpr std::size_t kFirstFormulaLine = 13;
 constexpr std::size_t kFormulaLineCount = 4;
@@ -35,8 +35,8 @@ class HelpTextTest : public testing::Test {
   const std::string text_ = HelpText();
 };
 
-// The manual has 28 paragraphs and the four formula lines.
-TEST_F(HelpTextTest, HasThirtyTwoPieces) { EXPECT_EQ(pieces_.size(), kPieceCount); }
+// The manual has 29 paragraphs and the four formula lines.
+TEST_F(HelpTextTest, HasThirtyThreePieces) { EXPECT_EQ(pieces_.size(), kPieceCount); }
 
 // The formula block stands as pieces 14 to 17, word for word.
 TEST_F(HelpTextTest, FormulaLinesAreExact) {
@@ -162,28 +162,29 @@ INSTANTIATE_TEST_SUITE_P(
         TopicCase{"ZelminFormula", 19, {"Зелмина", "зеленые", "Эйнштейна"}},
         TopicCase{
             "Report", 21, {"+Создать отчет", "v1n(i)", "v1k(i)", "Tk1(i − 1)", "+ вывести текст расчетов на рисунок"}},
-        TopicCase{"Displays", 22, {"T, с =", "№ условного периода=", "R, м=", "шаг, с", "NC0"}},
+        TopicCase{"Comparison", 22, {"Сравнение формул", "Вид", "Лоренца", "v=v0*G/(1+V/Vs)", "CSV", "PNG"}},
+        TopicCase{"Displays", 23, {"T, с =", "№ условного периода=", "R, м=", "шаг, с", "NC0"}},
         TopicCase{
-            "RunControl", 23, {"Auto", "Остановить", "Продолжить", "Сделать NC0 шагов", "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"}},
+            "RunControl", 24, {"Auto", "Остановить", "Продолжить", "Сделать NC0 шагов", "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ"}},
         TopicCase{"PictureAndSaving",
-                  24,
+                  25,
                   {"Очистить рисунок", "Очистить график", "Сохранить рисунок (график) №", "Масштаб для рисунка, м/см"}},
-        TopicCase{"LongitudinalGraphs", 25, {"Построить график в функции от", "VX1", "VX2"}},
-        TopicCase{"SystemVelocityGraphs", 26, {"VXsys", "Очистить график"}},
-        TopicCase{"AngleGraphs", 27, {"углов Q", "Вывести на график экспериментальные точки", "Очистить график"}},
-        TopicCase{"TimeDilation", 28, {"учесть замедление времени для формул Лоренца и Зелмина"}},
-        TopicCase{"ManualPoints", 29, {"Поставить точку на график с координатами", "«X»", "«Y»"}},
+        TopicCase{"LongitudinalGraphs", 26, {"Построить график в функции от", "VX1", "VX2"}},
+        TopicCase{"SystemVelocityGraphs", 27, {"VXsys", "Очистить график"}},
+        TopicCase{"AngleGraphs", 28, {"углов Q", "Вывести на график экспериментальные точки", "Очистить график"}},
+        TopicCase{"TimeDilation", 29, {"учесть замедление времени для формул Лоренца и Зелмина"}},
+        TopicCase{"ManualPoints", 30, {"Поставить точку на график с координатами", "«X»", "«Y»"}},
         TopicCase{"LightAndSound", 5, {"VXsys = VYsys = 0", "VX1 + VXsys", "дважды", "скорость ветра"}},
         TopicCase{"Calculator",
-                  30,
+                  31,
                   {"Калькулятор", "Координаты приемника", "декартовы", "полярные", "«X2, м»", "«Y2, м»", "«X1, м»",
                    "«Y1, м»", "«R, м»", "«Alfa, град»", "Задать координаты"}},
-        TopicCase{"CalculatorUse", 31, {"Формула для расчета", "Рассчитать частоту приема", "v1, Гц"}},
-        TopicCase{"CalculatorOutputsAndExit", 32, {"Alfa", "About", "Выход"}},
-        TopicCase{"Keyboard", 32, {"Tab", "Alt", "подсказк"}},
-        TopicCase{"Sound", 32, {"«Звук»", "«Прослушать отчет»", "Ctrl+L", "Esc", "«Сохранить звук...»", "440 Гц"}},
+        TopicCase{"CalculatorUse", 32, {"Формула для расчета", "Рассчитать частоту приема", "v1, Гц"}},
+        TopicCase{"CalculatorOutputsAndExit", 33, {"Alfa", "About", "Выход"}},
+        TopicCase{"Keyboard", 33, {"Tab", "Alt", "подсказк"}},
+        TopicCase{"Sound", 33, {"«Звук»", "«Прослушать отчет»", "Ctrl+L", "Esc", "«Сохранить звук...»", "440 Гц"}},
         TopicCase{"LessonsAndWorksheet",
-                  32,
+                  33,
                   {"Сохранить урок...", "Открыть урок...", "Недавние уроки", "Задать T00, с", "Печать...",
                    "Экспорт в PDF..."}}),
     [](const testing::TestParamInfo<TopicCase>& info) { return std::string(info.param.name); });

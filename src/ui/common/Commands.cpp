@@ -169,6 +169,10 @@ constexpr CommandDeclaration kCommands[] = {
      .actsOnReport = true},
     {.id = CommandId::kSaveSound, .caption = FAZMER_TEXT("UiTexts", "Сохранить звук..."), .actsOnReport = true},
     {.id = CommandId::kClearReport, .caption = FAZMER_TEXT("UiTexts", "Очистить отчет"), .actsOnReport = true},
+    // Open before any report too, saying why it is empty.
+    {.id = CommandId::kShowComparison, .caption = FAZMER_TEXT("UiTexts", "Сравнение формул"), .name = "ShowComparison"},
+    {.id = CommandId::kSaveComparison, .caption = FAZMER_TEXT("UiTexts", "Сохранить сравнение...")},
+    {.id = CommandId::kSaveComparisonChart, .caption = FAZMER_TEXT("UiTexts", "Сохранить график сравнения...")},
     // Ctrl+plus is also Ctrl+= (the same key without Shift), as in most programs.
     {.id = CommandId::kZoomIn,
      .caption = FAZMER_TEXT("UiTexts", "Крупнее"),
@@ -204,23 +208,17 @@ const MenuItem kFileItems[] = {
     CommandId::kExit,
 };
 const MenuItem kViewItems[] = {
-    CommandId::kZoomIn, CommandId::kZoomOut, CommandId::kZoomReset, Separator{},
-    Submenu::kPace,     CommandId::kSound,   Submenu::kLanguage,
+    CommandId::kZoomIn, CommandId::kZoomOut, CommandId::kZoomReset,      Separator{}, Submenu::kPace, CommandId::kSound,
+    Submenu::kLanguage, Separator{},         CommandId::kShowComparison,
 };
 const MenuItem kHelpItems[] = {CommandId::kAbout, CommandId::kAboutProgram};
 const MenuItem kPictureItems[] = {CommandId::kCopyPicture, CommandId::kSavePictureAs};
+const MenuItem kComparisonItems[] = {CommandId::kSaveComparison, CommandId::kSaveComparisonChart};
 // The program's commands on the report's page first, then the report's own zoom.
 const MenuItem kReportItems[] = {
-    CommandId::kCopyReport,
-    CommandId::kSaveReportText,
-    CommandId::kSaveReportCsv,
-    CommandId::kPlayReport,
-    CommandId::kSaveSound,
-    CommandId::kClearReport,
-    Separator{},
-    CommandId::kZoomIn,
-    CommandId::kZoomOut,
-    CommandId::kZoomReset,
+    CommandId::kCopyReport, CommandId::kSaveReportText, CommandId::kSaveReportCsv,  CommandId::kPlayReport,
+    CommandId::kSaveSound,  CommandId::kClearReport,    CommandId::kShowComparison, Separator{},
+    CommandId::kZoomIn,     CommandId::kZoomOut,        CommandId::kZoomReset,
 };
 
 QKeySequence Sequence(const CommandKey& key) {
@@ -291,6 +289,7 @@ std::span<const MenuItem> ItemsOf(Place place) {
     case Place::kHelpMenu: return kHelpItems;
     case Place::kPictureMenu: return kPictureItems;
     case Place::kReportMenu: return kReportItems;
+    case Place::kComparisonMenu: return kComparisonItems;
   }
   return {};
 }

@@ -59,6 +59,9 @@ enum class CommandId {
   kPlayReport,
   kSaveSound,
   kClearReport,
+  kShowComparison,
+  kSaveComparison,
+  kSaveComparisonChart,
   kZoomIn,
   kZoomOut,
   kZoomReset,
@@ -108,7 +111,7 @@ QAction* MakeCommand(CommandId id, QObject* owner);
 QAction* MakeCommand(const CommandDeclaration& declaration, QObject* owner);
 
 // Where the commands stand in the menus.
-enum class Place { kFileMenu, kViewMenu, kHelpMenu, kPictureMenu, kReportMenu };
+enum class Place { kFileMenu, kViewMenu, kHelpMenu, kPictureMenu, kReportMenu, kComparisonMenu };
 enum class Submenu { kRecentLessons, kPace, kLanguage };
 struct Separator {};
 using MenuItem = std::variant<CommandId, Submenu, Separator>;

@@ -63,6 +63,14 @@ ScriptAction ReadSave(const std::string& rest) {
       throw ScriptError{"save report takes FILE.txt or FILE.csv"};
     return action;
   }
+  if (what == "comparison") {
+    ScriptAction action{Verb::kSaveComparison};
+    action.file = Trimmed(file);
+    const QString path = QString::fromStdString(action.file);
+    if (!path.endsWith(".csv", Qt::CaseInsensitive) && !path.endsWith(".png", Qt::CaseInsensitive))
+      throw ScriptError{"save comparison takes FILE.csv or FILE.png"};
+    return action;
+  }
   if (what == "sound") {
     ScriptAction action{Verb::kSaveSound};
     action.file = Trimmed(file);
@@ -123,12 +131,13 @@ ScriptAction ReadAction(const std::string& line) {
   }
   if (verb == "show") {
     if (Trimmed(rest) == "focus") return {Verb::kShowFocus};
+    if (Trimmed(rest) == "comparison") return {Verb::kShowComparison};
     auto [target, what] = SplitWord(Trimmed(rest));
     if (what.empty()) return {Verb::kShow, ReadTarget(target)};
     if (Trimmed(what) == "tooltip") return {Verb::kShowToolTip, ReadTarget(target)};
     if (Trimmed(what) == "shown") return {Verb::kShowShown, ReadTarget(target)};
     if (Trimmed(what) == "place") return {Verb::kShowPlace, ReadTarget(target)};
-    throw ScriptError{"show takes W.C, W.C tooltip, W.C shown or W.C place"};
+    throw ScriptError{"show takes W.C, W.C tooltip, W.C shown, W.C place, focus or comparison"};
   }
   if (verb == "dump") return {Verb::kDump, {}, Trimmed(rest)};
   if (verb == "trace") {

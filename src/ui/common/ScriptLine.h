@@ -41,9 +41,11 @@ struct ScriptAction {
     kDump,       // text: the name
     kTrace,      // text: the canvas; yes: on
     kCopyReport,
-    kSaveCanvas,  // text: the canvas or window; file
-    kSaveReport,  // file: FILE.txt or FILE.csv
-    kSaveSound,   // file: FILE.wav
+    kSaveCanvas,      // text: the canvas or window; file
+    kSaveReport,      // file: FILE.txt or FILE.csv
+    kSaveSound,       // file: FILE.wav
+    kSaveComparison,  // file: FILE.csv or FILE.png
+    kShowComparison,
     kSaveLesson,  // file
     kSavePdf,     // file
     kOpenLesson,  // file

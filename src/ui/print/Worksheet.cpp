@@ -28,6 +28,9 @@ constexpr int kTableColumns = 2;
 constexpr double kCaptionShare = 0.62;
 constexpr double kCellPadding = 1.2;
 constexpr int kPdfResolution = 1200;
+// The comparison's tables: a header of two lines, then a row a period.
+constexpr double kTableHeaderHeight = 7, kTableRowHeight = 3.6;
+constexpr double kChartHeight = 112;
 
 constexpr UserText kTitle = FAZMER_TEXT("Worksheet", "Fazmer3: рабочий лист");
 constexpr UserText kReportHeading = FAZMER_TEXT("Worksheet", "Отчет");
@@ -63,16 +66,20 @@ class WorksheetPainter {
         content_(content),
         places_(PlaceWorksheet(content, device.pageLayout().fullRect(QPageLayout::Millimeter).size())),
         units_(device),
-        lines_(PageReport(content, places_)) {}
+        lines_(PageReport(content, places_)) {
+    PlaceComparison();
+  }
 
   bool Paint() {
     QPainter painter(&device_);
     if (!painter.isActive()) return false;
-    const int pages = lines_.empty() ? 1 : lines_.back().page + 1;
+    int pages = lines_.empty() ? 1 : lines_.back().page + 1;
+    if (!comparison_.empty()) pages = std::max(pages, comparison_.back().page + 1);
     for (int page = 0; page < pages; ++page) {
       if (page > 0 && !device_.newPage()) return false;
       if (page == 0) FirstPage(painter);
       Report(painter, page);
+      Comparison(painter, page);
       Footer(painter, page, pages);
     }
     return painter.end();
@@ -152,6 +159,110 @@ class WorksheetPainter {
     }
   }
 
+  // A piece of the comparison where a page holds it: the heading, a summary's line, a table's header or row, the
+  // chart.
+  struct Piece {
+    enum Kind { kHeading, kSummary, kHeader, kRow, kChart } kind;
+    std::size_t table = 0, index = 0;
+    int page = 0;
+    double top = 0, height = 0;
+  };
+
+  void PlaceComparison() {
+    if (!content_.comparison) return;
+    const WorksheetComparison& comparison = *content_.comparison;
+    int page = lines_.empty() ? 0 : lines_.back().page;
+    double top = lines_.empty() ? places_.reportTop - kHeadingHeight : lines_.back().top + kReportLineHeight + kGap;
+    auto put = [&](Piece piece, double keepWith = 0) {
+      if (top + piece.height + keepWith > places_.contentBottom && top > places_.contentTop) {
+        ++page;
+        top = places_.contentTop;
+      }
+      piece.page = page;
+      piece.top = top;
+      top += piece.height;
+      comparison_.push_back(piece);
+    };
+    put({Piece::kHeading, 0, 0, 0, 0, kHeadingHeight}, kReportLineHeight * 3);
+    for (std::size_t k = 0; k < static_cast<std::size_t>(comparison.summary.size()); ++k)
+      put({Piece::kSummary, 0, k, 0, 0, kReportLineHeight});
+    for (std::size_t t = 0; t < comparison.tables.size(); ++t) {
+      top += kGap;
+      put({Piece::kHeader, t, 0, 0, 0, kTableHeaderHeight}, kTableRowHeight * 2);
+      for (std::size_t r = 0; r < comparison.tables[t].rows.size(); ++r)
+        put({Piece::kRow, t, r, 0, 0, kTableRowHeight});
+    }
+    if (comparison.chart) {
+      top += kGap;
+      put({Piece::kChart, 0, 0, 0, 0, kChartHeight});
+    }
+  }
+
+  void Cells(QPainter& painter, double top, double height, const QStringList& cells, bool header) {
+    const double width = places_.width / static_cast<double>(std::max<qsizetype>(1, cells.size()));
+    const QFont font(TextFont(header ? 5.5 : 6, header), &device_);
+    const QFontMetricsF metrics(font, &device_);
+    for (qsizetype c = 0; c < cells.size(); ++c) {
+      const QRectF cell(places_.left + static_cast<double>(c) * width, top, width, height);
+      painter.setPen(QPen(Qt::gray, units_.Length(0.15)));
+      painter.setBrush(Qt::NoBrush);
+      painter.drawRect(units_.Rect(cell));
+      painter.setFont(font);
+      painter.setPen(Qt::black);
+      const QRectF inner = units_.Rect(cell.adjusted(0.6, 0, -0.6, 0));
+      if (header) {
+        painter.drawText(inner, Qt::AlignCenter | Qt::TextWordWrap, cells[c]);
+        continue;
+      }
+      // A figure wider than its cell is narrowed to fit, so that none of its digits is lost.
+      const double advance = metrics.horizontalAdvance(cells[c]);
+      painter.save();
+      painter.translate(inner.right(), inner.center().y() + metrics.ascent() / 2 - metrics.descent() / 2);
+      if (advance > inner.width()) painter.scale(inner.width() / advance, 1);
+      painter.drawText(QPointF(-advance, 0), cells[c]);
+      painter.restore();
+    }
+  }
+
+  void Comparison(QPainter& painter, int page) {
+    for (const Piece& piece : comparison_) {
+      if (piece.page != page) continue;
+      const WorksheetComparison& comparison = *content_.comparison;
+      const QRectF row(places_.left, piece.top, places_.width, piece.height);
+      switch (piece.kind) {
+        case Piece::kHeading:
+          Text(painter, row, comparison.heading, TextFont(12, true), Qt::AlignLeft | Qt::AlignVCenter);
+          break;
+        case Piece::kSummary: {
+          const QFont font(TextFont(7.5), &device_);
+          const QString text = comparison.summary[static_cast<qsizetype>(piece.index)];
+          const double advance = QFontMetricsF(font, &device_).horizontalAdvance(text);
+          painter.save();
+          painter.setFont(font);
+          painter.setPen(Qt::black);
+          painter.translate(units_.Point(places_.left, piece.top) +
+                            QPointF(0, units_.Length(kReportLineHeight) * 0.75));
+          const double width = units_.Length(places_.width);
+          if (advance > width) painter.scale(width / advance, 1);
+          painter.drawText(QPointF(0, 0), text);
+          painter.restore();
+          break;
+        }
+        case Piece::kHeader:
+          Cells(painter, piece.top, piece.height, comparison.tables[piece.table].columns, true);
+          break;
+        case Piece::kRow:
+          Cells(painter, piece.top, piece.height, comparison.tables[piece.table].rows[piece.index], false);
+          break;
+        case Piece::kChart:
+          painter.save();
+          comparison.chart(painter, units_.Rect(row));
+          painter.restore();
+          break;
+      }
+    }
+  }
+
   void Footer(QPainter& painter, int page, int pages) {
     const QRectF footer(places_.left, places_.contentBottom, places_.width, kFooterHeight);
     Text(painter, footer, QString("Fazmer3 — %1 / %2").arg(page + 1).arg(pages), TextFont(8),
@@ -163,6 +274,7 @@ class WorksheetPainter {
   WorksheetPlaces places_;
   PageUnits units_;
   std::vector<PagedLine> lines_;
+  std::vector<Piece> comparison_;
 };
 
 }  // namespace

@@ -3,16 +3,20 @@
 #pragma once
 // The worksheet of a lesson on A4 pages, printed or saved as PDF: a title with the date, the
 // parameters as a table of captions and values, the drawing painted from its drawing operations
-// as vector graphics, and the report's text block by block. A page break falls only between two
-// blocks, unless a block is longer than a whole page.
+// as vector graphics, the report's text block by block, and after it the comparison of the formulas: its summary,
+// its tables and its chart. A page break falls only between two blocks, unless a block is longer than a whole page,
+// and between two rows of a table.
 #include <QByteArray>
 #include <QColor>
 #include <QFont>
 #include <QPagedPaintDevice>
+#include <QPainter>
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +25,19 @@
 
 namespace fazmer::ui {
 
+// A table of the comparison: its columns' captions and its rows' cells.
+struct WorksheetTable {
+  QStringList columns;
+  std::vector<QStringList> rows;
+};
+
+struct WorksheetComparison {
+  QString heading;
+  QStringList summary;
+  std::vector<WorksheetTable> tables;
+  std::function<void(QPainter&, const QRectF&)> chart;  // paints the chart within the rectangle
+};
+
 struct WorksheetContent {
   QString date;                                         // when it was made, as the title's line says it
   std::vector<std::pair<QString, QString>> parameters;  // caption and value
@@ -28,7 +45,8 @@ struct WorksheetContent {
   QSize pictureSize;
   QFont pictureFont;
   std::function<void(Canvas&)> drawing;
-  std::vector<std::vector<std::string>> report;  // the report's lines, block by block, from the top
+  std::vector<std::vector<std::string>> report;   // the report's lines, block by block, from the top
+  std::optional<WorksheetComparison> comparison;  // none before any report
 };
 
 // Where the parts stand, in millimetres from the top left corner of a page of `pageSize` mm.

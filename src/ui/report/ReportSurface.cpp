@@ -122,6 +122,7 @@ void ReportSurface::BeginRunReport(const ReceivedPeriods& received) {
   current_ = static_cast<std::size_t>(report - sections_.begin());
   runReport_ = received;
   Layout();
+  emit RunReportBegun();
 }
 
 void ReportSurface::BeginSectionBelow(double yOnEmptyPage) {

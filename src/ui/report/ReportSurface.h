@@ -69,6 +69,8 @@ class ReportSurface : public QWidget, public ReportPage {
 
  signals:
   void PageHeightChanged(int height);
+  // A run's report has begun on the page, with its received periods (RunReport).
+  void RunReportBegun();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

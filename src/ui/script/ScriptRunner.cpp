@@ -109,6 +109,8 @@ void ScriptRunner::Play(const ScriptAction& action) {
     case Verb::kSaveCanvas: return Save(action.text, action.file);
     case Verb::kSaveReport: return SaveReport(action.file);
     case Verb::kSaveSound: return SaveSound(action.file);
+    case Verb::kSaveComparison: return SaveComparison(action.file);
+    case Verb::kShowComparison: return ShowComparison();
     case Verb::kSaveLesson: return Written(action.file, app_.Files().WriteLesson(QString::fromStdString(action.file)));
     case Verb::kSavePdf: return Written(action.file, app_.Files().WritePdf(QString::fromStdString(action.file)));
     case Verb::kOpenLesson: app_.Files().OpenLesson(QString::fromStdString(action.file)); return;
@@ -298,6 +300,19 @@ void ScriptRunner::SaveReport(const std::string& file) {
 void ScriptRunner::SaveSound(const std::string& file) {
   if (!app_.Windows().Form4()) return transcript_.Write("error Form4.picMain: window not open");
   Written(file, app_.Windows().Form4()->SaveSound(QString::fromStdString(file)));
+}
+
+void ScriptRunner::SaveComparison(const std::string& file) {
+  const QString path = QString::fromStdString(file);
+  ComparisonForm& form = app_.Windows().Comparison();
+  Written(file, path.endsWith(".csv", Qt::CaseInsensitive) ? form.SaveCsv(path) : form.SaveChart(path));
+}
+
+void ScriptRunner::ShowComparison() {
+  transcript_.Write("begin comparison");
+  for (const QString& line : app_.Windows().Comparison().Lines())
+    transcript_.Write(Transcript::Escape(line.toStdString()));
+  transcript_.Write("end comparison");
 }
 
 void ScriptRunner::Close(const std::string& window) {

@@ -6,7 +6,7 @@
 //   locale NAME | set W.C TEXT (a field's text, or a list's choice) | click W.C | answer yes|no | after N click W.C |
 //   show W.C | show W.C tooltip | show W.C shown | dump NAME | trace CANVAS on|off | save CANVAS FILE | save W FILE |
 //   close W | copy report | save report FILE.txt|FILE.csv | save lesson FILE | open lesson FILE | save pdf FILE | open
-//   Form3 | set v0 NUMBER
+//   Form3 | set v0 NUMBER | save comparison FILE.csv|FILE.png | show comparison
 #include <QString>
 #include <istream>
 #include <string>
@@ -53,6 +53,10 @@ class ScriptRunner {
   void SaveReport(const std::string& file);
   // The report's received periods as sound, as «Сохранить звук...» writes it.
   void SaveSound(const std::string& file);
+  // The comparison of the formulas as «Сохранить сравнение...» writes it, or its chart as a PNG picture.
+  void SaveComparison(const std::string& file);
+  // "begin comparison", the summary's lines and the table's, "end comparison".
+  void ShowComparison();
   // "error save FILE: REASON" when a save failed.
   void Written(const std::string& file, const WriteResult& result);
   void AttachReportTrace(ReportWindowForm& form4);

@@ -87,6 +87,7 @@ WindowSet::~WindowSet() {
   delete form2_.data();
   delete form3_.data();
   delete form4_.data();
+  delete formCompare_.data();
 }
 
 QWidget* WindowSet::OpenWindow(const QString& name) const {
@@ -94,10 +95,11 @@ QWidget* WindowSet::OpenWindow(const QString& name) const {
   if (name == kAboutWindowName) return form2_.data();
   if (name == kCalculatorWindowName) return form3_.data();
   if (name == kReportWindowName) return form4_.data();
+  if (name == kComparisonWindowName) return formCompare_.data();
   return nullptr;
 }
 
-bool WindowSet::AnyWindowOpen() const { return form1Open_ || form2_ || form3_ || form4_; }
+bool WindowSet::AnyWindowOpen() const { return form1Open_ || form2_ || form3_ || form4_ || formCompare_; }
 
 void WindowSet::Start() {
   form1Open_ = true;
@@ -124,6 +126,12 @@ ReportWindowForm& WindowSet::Report() {
     form4_ = new ReportWindowForm(icon_, *reportCommands_, sound_);
     RememberPlaceOnClose(*form4_);
     QObject::connect(form4_.data(), &QObject::destroyed, this, [this] { emit ReportWindowGone(); });
+    // The comparison follows the report: each run's report, as it is written at a stop or an end, is kept and shown.
+    ReportSurface* surface = &form4_->Surface();
+    QObject::connect(surface, &ReportSurface::RunReportBegun, this, [this, surface] {
+      compared_ = surface->RunReport();
+      if (formCompare_) formCompare_->Show(compared_);
+    });
     emit ReportWindowCreated(*form4_);
   }
   return *form4_;
@@ -152,11 +160,25 @@ void WindowSet::ShowCalculator() {
   ShowPlaced(*form3_);
 }
 
+ComparisonForm& WindowSet::Comparison() {
+  if (!formCompare_) {
+    formCompare_ = new ComparisonForm(icon_, numbers_);
+    formCompare_->Show(compared_);
+    ZoomWith(*formCompare_, comparisonZoom_);
+    RememberPlaceOnClose(*formCompare_);
+    emit ComparisonCreated(*formCompare_);
+  }
+  return *formCompare_;
+}
+
+void WindowSet::ShowComparison() { ShowPlaced(Comparison()); }
+
 void WindowSet::CloseOthers() {
   form1Open_ = false;
   CloseNow(form2_);
   CloseNow(form3_);
   CloseNow(form4_);
+  CloseNow(formCompare_);
 }
 
 void WindowSet::SayAgain() {
@@ -164,6 +186,7 @@ void WindowSet::SayAgain() {
   if (form2_) form2_->SayAgain();
   if (form3_) form3_->SayAgain();
   if (form4_) form4_->SayAgain();
+  if (formCompare_) formCompare_->SayAgain();
 }
 
 void WindowSet::ShowPlaced(QWidget& window) {
@@ -190,8 +213,8 @@ void WindowSet::KeepWindowsInFront() {
 
 std::vector<QWidget*> WindowSet::OtherWindows() const {
   std::vector<QWidget*> shown;
-  for (QWidget* window : {static_cast<QWidget*>(form4_.data()), static_cast<QWidget*>(form3_.data()),
-                          static_cast<QWidget*>(form2_.data())})
+  for (QWidget* window : {static_cast<QWidget*>(formCompare_.data()), static_cast<QWidget*>(form4_.data()),
+                          static_cast<QWidget*>(form3_.data()), static_cast<QWidget*>(form2_.data())})
     if (window && window->isVisible()) shown.push_back(window);
   return shown;
 }
@@ -204,7 +227,7 @@ void WindowSet::ZoomWith(QWidget& window, std::unique_ptr<ZoomedWidgets>& zoomed
 
 void WindowSet::FollowZoom(double zoom) {
   WriteSetting(kZoomSetting, zoom);
-  for (auto* zoomed : {&aboutZoom_, &calculatorZoom_})
+  for (auto* zoomed : {&aboutZoom_, &calculatorZoom_, &comparisonZoom_})
     if (*zoomed) (*zoomed)->Apply(zoom);
 }
 

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 the Fazmer3 maintainers
 #pragma once
-// The program's four windows: the main window, made at once and living as long as the program, and About, the
-// calculator and the report, each made when first wanted and discarded when closed. The set places each window as
-// it opens, keeps them in front of the main window, zooms About and the calculator with it, names them (Form1 to
-// Form4) for the scripted runner, and closes them all when the main window closes.
+// The program's windows: the main window, made at once and living as long as the program, and About, the
+// calculator, the report and the comparison of the formulas, each made when first wanted and discarded when closed. The
+// set places each window as it opens, keeps them in front of the main window, zooms About, the calculator and the
+// comparison with it, names them (Form1 to Form4, FormCompare) for the scripted runner, and closes them all when the
+// main window closes.
 #include <QAction>
 #include <QIcon>
 #include <QList>
@@ -18,6 +19,7 @@
 #include "ports/MainWindowPorts.h"
 #include "ui/common/Commands.h"
 #include "ui/common/WindowMessages.h"
+#include "ui/compare/ComparisonForm.h"
 #include "ui/sound/SoundOutput.h"
 #include "ui/windows/AboutForm.h"
 #include "ui/windows/CalculatorForm.h"
@@ -39,7 +41,8 @@ class WindowSet : public QObject {
   MainWindowForm& Form1() const { return *form1_; }
   CalculatorForm* Form3() const { return form3_; }
   ReportWindowForm* Form4() const { return form4_; }
-  // A window by its name (Form1 to Form4), or null when it is not open.
+  ComparisonForm* FormCompare() const { return formCompare_; }
+  // A window by its name (Form1 to Form4, FormCompare), or null when it is not open.
   QWidget* OpenWindow(const QString& name) const;
   bool AnyWindowOpen() const;
 
@@ -55,6 +58,11 @@ class WindowSet : public QObject {
   void CloseReport();
   void ShowAbout();
   void ShowCalculator();
+  // The comparison of the formulas, made without being shown when there is none; it holds the last run's report.
+  ComparisonForm& Comparison();
+  void ShowComparison();
+  // The received periods of the last run's report, kept when its window closes; none before any report.
+  const std::optional<ReceivedPeriods>& Compared() const { return compared_; }
   // The main window is closing: About, the calculator and the report close in this order.
   void CloseOthers();
   // Every open window's texts in the language installed now.
@@ -65,6 +73,7 @@ class WindowSet : public QObject {
   void ReportWindowCreated(ReportWindowForm& form4);
   void ReportWindowGone();
   void CalculatorCreated(CalculatorForm& form3);
+  void ComparisonCreated(ComparisonForm& form);
 
  private:
   double StartingZoom() const;
@@ -88,7 +97,9 @@ class WindowSet : public QObject {
   QPointer<AboutForm> form2_;
   QPointer<CalculatorForm> form3_;
   QPointer<ReportWindowForm> form4_;
-  std::unique_ptr<ZoomedWidgets> aboutZoom_, calculatorZoom_;
+  QPointer<ComparisonForm> formCompare_;
+  std::optional<ReceivedPeriods> compared_;
+  std::unique_ptr<ZoomedWidgets> aboutZoom_, calculatorZoom_, comparisonZoom_;
   const CommandActions* reportCommands_ = nullptr;
   bool form1Open_ = false;
 };
