@@ -99,13 +99,18 @@ ComparisonForm::ComparisonForm(const QIcon& icon, const NumberFormat& numbers)
   auto* bottom = new QWidget(this);
   auto* bottomLayout = new QVBoxLayout(bottom);
   bottomLayout->setContentsMargins(0, 0, 0, 0);
-  auto* row = new QHBoxLayout;
-  row->addWidget(abscissaCaption_);
-  row->addWidget(abscissa_);
-  row->addStretch(1);
-  row->addWidget(saveCsvButton);
-  row->addWidget(saveChartButton);
-  bottomLayout->addLayout(row);
+  // The choice and the saves on a row each: beside the report on a projector's screen the window
+  // is narrow, and one row would cut the last button off.
+  auto* choice = new QHBoxLayout;
+  choice->addWidget(abscissaCaption_);
+  choice->addWidget(abscissa_);
+  choice->addStretch(1);
+  auto* saves = new QHBoxLayout;
+  saves->addWidget(saveCsvButton);
+  saves->addWidget(saveChartButton);
+  saves->addStretch(1);
+  bottomLayout->addLayout(choice);
+  bottomLayout->addLayout(saves);
   bottomLayout->addWidget(chartView_, 1);
   auto* splitter = new QSplitter(Qt::Vertical, this);
   splitter->setObjectName("ComparisonSplitter");
