@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 the Fazmer3 maintainers
 // Fuzzes the lesson file: whatever bytes come, reading them either refuses them with a line and a
-// reason, or gives a lesson that, written back as the program saves it, reads again as the same
-// lesson.
+// reason, or gives a lesson that, written back as the program saves it, reads again as a lesson
+// that writes the same text: the same lesson, with every number in the user's decimal separator.
 #include <QByteArray>
 #include <QDateTime>
 #include <cstddef>
@@ -18,6 +18,7 @@ namespace {
 std::string Caption(const fazmer::ui::ScriptTarget& target) {
   return "the caption of " + target.Name() + ", as long as a check box's caption with its frame's title before it";
 }
+std::string FrameTitle(const fazmer::ui::ScriptTarget& target) { return "the frame of " + target.Name(); }
 
 std::string Refusal(const fazmer::ui::LessonReading& reading) {
   return "line " + std::to_string(reading.refusal.line) + ": " + reading.refusal.reason;
@@ -35,10 +36,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "a refusal without its line or reason: " + Refusal(read));
     return 0;
   }
-  const std::string written =
-      fazmer::ui::LessonText(*read.lesson, Caption, "3.1", QDateTime(QDate(2026, 5, 12), QTime(14, 3)));
+  const auto write = [](const fazmer::ui::Lesson& lesson) {
+    return fazmer::ui::LessonText(lesson, {Caption, FrameTitle}, fazmer::NumberFormat{','}, "3.1",
+                                  QDateTime(QDate(2026, 5, 12), QTime(14, 3)));
+  };
+  const std::string written = write(*read.lesson);
   const fazmer::ui::LessonReading again = fazmer::ui::ReadLessonText(QByteArray::fromStdString(written));
   Require(again.lesson.has_value(), "the lesson written back is refused at " + Refusal(again) + ":\n" + written);
-  Require(*again.lesson == *read.lesson, "the lesson written back reads as another:\n" + written);
+  Require(write(*again.lesson) == written, "the lesson written back reads as another:\n" + written);
   return 0;
 }

@@ -136,11 +136,12 @@ void CheckSaved(fazmer::ui::Application& app, const PlayedLine& played, const st
   const fazmer::ui::LessonReading reading = fazmer::ui::ReadLessonFile(file);
   Require(reading.lesson.has_value(),
           "the saved lesson is refused: " + fazmer::ui::LessonRefusalText(file, reading.refusal));
-  const auto noCaption = [](const fazmer::ui::ScriptTarget&) { return std::string(); };
+  const auto none = [](const fazmer::ui::ScriptTarget&) { return std::string(); };
+  const fazmer::ui::LessonCaptions noCaption{none, none};
   const QDateTime saved(QDate(2026, 5, 12), QTime(14, 3));
   const fazmer::ui::Lesson shown = fazmer::ui::LessonOf(app.Form1(), app.Form3(), app.SharedState().v0);
-  Require(fazmer::ui::LessonText(*reading.lesson, noCaption, "", saved) ==
-              fazmer::ui::LessonText(shown, noCaption, "", saved),
+  Require(fazmer::ui::LessonText(*reading.lesson, noCaption, app.Numbers(), "", saved) ==
+              fazmer::ui::LessonText(shown, noCaption, app.Numbers(), "", saved),
           "the saved lesson reads back otherwise than the windows stand: " + played.line);
 }
 

@@ -494,8 +494,8 @@
         <translation>(all as at start-up)</translation>
     </message>
     <message>
-        <source>Переключатели: выбранный в каждой группе</source>
-        <translation>Options: the one chosen in each group</translation>
+        <source>Переключатели: в каждой группе все ее варианты, выбранный отмечен [x]</source>
+        <translation>Options: every option of each group, the chosen one marked [x]</translation>
     </message>
     <message>
         <source>урок только задает поля, флажки, переключатели, темп, масштаб и v0, а эта строка делает другое</source>

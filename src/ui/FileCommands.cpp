@@ -64,8 +64,8 @@ FileCommands::FileCommands(FileCommandsHost& app, QObject* parent)
 WriteResult FileCommands::WriteLesson(const QString& path) {
   MainWindowForm& form1 = app_.Windows().Form1();
   const Lesson lesson = LessonOf(form1, app_.Windows().Form3(), app_.SharedState().v0);
-  const std::string text =
-      LessonText(lesson, CaptionsOf(form1, app_.Windows().Form3()), FAZMER3_VERSION, QDateTime::currentDateTime());
+  const std::string text = LessonText(lesson, CaptionsOf(form1, app_.Windows().Form3()), app_.Numbers(),
+                                      FAZMER3_VERSION, QDateTime::currentDateTime());
   WriteResult result = WriteWholeFile(path, QByteArray::fromStdString(text));
   if (result) {
     RememberLesson(path);

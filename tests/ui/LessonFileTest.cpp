@@ -11,6 +11,7 @@
 #include "Printers.h"
 #include "calculator/CalculatorControls.h"
 #include "model/MainWindowControls.h"
+#include "model/NumberText.h"
 #include "ui/lesson/LessonFile.h"
 
 namespace fazmer::test {
@@ -19,8 +20,14 @@ namespace {
 using ui::Lesson;
 using ui::ReadLessonText;
 
-// Captions as the windows would give them, so that every line has its comment above it.
+// Captions as the windows would give them, so that every line has its comment above it; the
+// calculator's options have no frame.
 std::string NamedCaption(const ui::ScriptTarget& target) { return "caption of " + target.Name(); }
+std::string FrameTitle(const ui::ScriptTarget& target) {
+  return target.window == "Form1" ? "frame of " + target.Name() : "";
+}
+const ui::LessonCaptions kCaptions{NamedCaption, FrameTitle};
+const NumberFormat kRussian{','}, kPoint{'.'};
 
 // A lesson unlike the start in every part: fields with blanks, commas, a hash and Cyrillic,
 // boxes both ways, an option in every group changed, a pace, v0 after a preset, the calculator.
@@ -42,8 +49,8 @@ Lesson UnusualLesson() {
   return lesson;
 }
 
-std::string Written(const Lesson& lesson) {
-  return ui::LessonText(lesson, NamedCaption, "3.1", QDateTime(QDate(2026, 5, 12), QTime(14, 3)));
+std::string Written(const Lesson& lesson, const NumberFormat& numbers = kRussian) {
+  return ui::LessonText(lesson, kCaptions, numbers, "3.1", QDateTime(QDate(2026, 5, 12), QTime(14, 3)));
 }
 
 // Everything a lesson keeps comes back from its file as it was.
@@ -65,7 +72,7 @@ TEST(LessonFileTest, IsReadable) {
   EXPECT_NE(text.find("# caption of Form1.Check3: отмечен\nclick Form1.Check3\n"), std::string::npos);
   EXPECT_EQ(text.find("click Form1.Check4"), std::string::npos);
   EXPECT_NE(text.find("set Form1.Pace ×10\n"), std::string::npos);
-  EXPECT_NE(text.find("set v0 5e+14\n"), std::string::npos);
+  EXPECT_NE(text.find("set v0 500000000000000\n"), std::string::npos);
   EXPECT_NE(text.find("zoom 150\n"), std::string::npos);
   EXPECT_NE(text.find("open Form3\n"), std::string::npos);
   EXPECT_EQ(text.find("Command"), std::string::npos);
@@ -160,6 +167,86 @@ TEST(LessonFileTest, ACarriageReturnReadsBackAsItWasRead) {
   EXPECT_EQ(*again.lesson, *reading.lesson);
 }
 
+// Each group of options is written under a comment that lists all its options in the order of
+// their numbers, by caption and name, with the chosen one marked, and the frame's title first;
+// a long list is broken between options.
+TEST(LessonFileTest, ListsEveryOptionOfAGroup) {
+  const std::string text = Written(UnusualLesson());
+  EXPECT_NE(text.find("# frame of Form1.Option1: caption of Form1.Option1 (Option1), caption of Form1.Option2 "
+                      "(Option2),\n# [x] caption of Form1.Option3 (Option3)\nclick Form1.Option3\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("# frame of Form1.Option4: caption of Form1.Option4 (Option4),\n"
+                      "# [x] caption of Form1.Option5 (Option5)\nclick Form1.Option5\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("# caption of Form3.Option1 (Option1), [x] caption of Form3.Option2 (Option2)\n"
+                      "click Form3.Option2\n"),
+            std::string::npos)
+      << text;
+  // Without captions the names alone are listed.
+  const auto none = [](const ui::ScriptTarget&) { return std::string(); };
+  const std::string bare =
+      ui::LessonText(ui::StartingLesson(), {none, none}, kRussian, "3.1", QDateTime(QDate(2026, 5, 12), QTime(14, 3)));
+  EXPECT_NE(bare.find("# Option1, [x] Option2, Option3\nclick Form1.Option2\n"), std::string::npos) << bare;
+}
+
+struct NumberFormCase {
+  const char* name;
+  NumberFormat numbers;
+  double v0;
+  const char* v0Line;
+  const char* receiverX;  // the start-up field "86,60254" as written
+  friend void PrintTo(const NumberFormCase& c, std::ostream* os) { RowPrinter(os, c.name); }
+};
+
+class LessonNumberFormTest : public testing::TestWithParam<NumberFormCase> {};
+
+// Every number of a lesson is written with the user's decimal separator, v0 as a field shows it
+// or with 17 digits where that is not the same number, and v0 reads back exactly. A field's text
+// that is a number takes the same separator; one that is not is written as typed.
+TEST_P(LessonNumberFormTest, WritesEveryNumberInOneForm) {
+  const NumberFormCase& c = GetParam();
+  Lesson lesson = ui::StartingLesson();
+  lesson.v0 = c.v0;
+  lesson.form1.texts[form1::kPictureNumber] = "1,5,3";
+  lesson.form1.texts[form1::kPointX] = " 0.5 ";
+  const std::string text = Written(lesson, c.numbers);
+  EXPECT_NE(text.find(std::string("\nset v0 ") + c.v0Line + "\n"), std::string::npos) << text;
+  EXPECT_NE(text.find(std::string("\nset Form1.Text1 ") + c.receiverX + "\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nset Form1.Text21 1,5,3\n"), std::string::npos) << text;
+  EXPECT_NE(text.find(std::string("\nset Form1.Text25  0") + c.numbers.decimalSeparator + "5 \n"), std::string::npos)
+      << text;
+  const ui::LessonReading reading = ReadLessonText(QByteArray::fromStdString(text));
+  ASSERT_TRUE(reading.lesson) << reading.refusal.line << ": " << reading.refusal.reason;
+  EXPECT_EQ(reading.lesson->v0, c.v0);
+  EXPECT_EQ(TextToNumber(reading.lesson->form1.texts.at(form1::kReceiverX)), 86.60254);
+  EXPECT_EQ(Written(*reading.lesson, c.numbers), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, LessonNumberFormTest,
+    testing::Values(NumberFormCase{"RussianStart", kRussian, 0.2, "0,2", "86,60254"},
+                    NumberFormCase{"PointStart", kPoint, 0.2, "0.2", "86.60254"},
+                    NumberFormCase{"RussianLight", kRussian, 5e14, "500000000000000", "86,60254"},
+                    NumberFormCase{"RussianSeventeenDigits", kRussian, 0.1 + 0.2, "0,30000000000000004", "86,60254"},
+                    NumberFormCase{"PointSeventeenDigits", kPoint, 1.0 / 3, "0.33333333333333331", "86.60254"},
+                    NumberFormCase{"RussianLarge", kRussian, 1.25e300, "1,25E+300", "86,60254"},
+                    NumberFormCase{"PointSmall", kPoint, 1e-5, "1E-05", "86.60254"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A lesson written before v0 took the user's separator, v0 with a point among fields with commas,
+// opens with the same v0; a comma reads alike.
+TEST(LessonFileTest, ReadsV0WithEitherSeparator) {
+  for (const char* v0 : {"0.2", "0,2"}) {
+    const ui::LessonReading reading =
+        ReadLessonText(QByteArray("set Form1.Text1 86,60254\nset Form1.Text12 20\nset v0 ") + v0 + "\n");
+    ASSERT_TRUE(reading.lesson) << reading.refusal.line << ": " << reading.refusal.reason;
+    EXPECT_EQ(reading.lesson->v0, 0.2) << v0;
+    EXPECT_EQ(*reading.lesson, ui::StartingLesson()) << v0;
+  }
+}
+
 struct RefusedCase {
   const char* name;
   std::string text;
@@ -193,9 +280,9 @@ INSTANTIATE_TEST_SUITE_P(
                                             10),
                                 1, "UTF-8"},
                     RefusedCase{"NulByte", kGood + std::string("set Form1.Text2 1\0", 18), 3, "UTF-8"},
-                    RefusedCase{"TooLarge", kGood + std::string(ui::kLessonSizeLimit, '#'), 3, "1 МБ"},
+                    RefusedCase{"TooLarge", kGood + std::string(ui::kLessonSizeLimit, '#'), 0, "1 МБ"},
                     RefusedCase{"TooLargeInCrLines",
-                                "# урок\r\nset Form1.Text1 5\r" + std::string(ui::kLessonSizeLimit, '#'), 3, "1 МБ"},
+                                "# урок\r\nset Form1.Text1 5\r" + std::string(ui::kLessonSizeLimit, '#'), 0, "1 МБ"},
                     RefusedCase{"UnknownVerb", kGood + "press Form1.Check1\n", 3, "непонятна"},
                     RefusedCase{"NotALessonAction", kGood + "dump v0\n", 3, "делает другое"},
                     RefusedCase{"DisplayField", kGood + "set Form1.Text17 4\n", 3, "нет поля Form1.Text17"},
@@ -209,11 +296,14 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"ZoomTooLarge", "zoom 400\n", 1, "непонятна"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A refusal names the file, and the line when one is at fault.
+// A refusal names the file, and the line when one is at fault; a file too large names none.
 TEST(LessonFileTest, RefusalTextNamesFileAndLine) {
   EXPECT_EQ(ui::LessonRefusalText("/tmp/a.fazmer", {3, "урок не нажимает кнопок (Form1.Command1)"}),
             "Урок не открыт: /tmp/a.fazmer, строка 3: урок не нажимает кнопок (Form1.Command1)");
   EXPECT_EQ(ui::LessonRefusalText("/tmp/a.fazmer", {0, "это не файл"}), "Урок не открыт: /tmp/a.fazmer: это не файл");
+  const ui::LessonReading large = ReadLessonText(QByteArray(2 << 20, '\n'));
+  EXPECT_EQ(ui::LessonRefusalText("/tmp/a.fazmer", large.refusal),
+            "Урок не открыт: /tmp/a.fazmer: файл больше 1 МБ: это не урок");
 }
 
 // A folder and a missing file are refused as wholes, without waiting or reading.

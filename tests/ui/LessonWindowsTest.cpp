@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <sstream>
 
 #include "ControlNames.h"
@@ -146,6 +147,60 @@ INSTANTIATE_TEST_SUITE_P(Ends, LessonLineEndsTest,
                          testing::Values(LineEnds{"LF", "\n"}, LineEnds{"CRLF", "\r\n"}, LineEnds{"CR", "\r"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct LessonLocale {
+  const char* name;
+  const char* locale;
+  const char* language;
+  char separator;
+  const char* formulas;  // the comment of the formula's group, the start's choice marked, and its click
+  friend void PrintTo(const LessonLocale& c, std::ostream* os) { RowPrinter(os, c.name); }
+};
+
+class LessonLocaleTest : public LessonWindowsTest, public testing::WithParamInterface<LessonLocale> {};
+
+// A lesson saved with the calculator open writes every number with the locale's separator, the
+// fields of both windows and v0 alike, lists every option of each group in the windows' language,
+// and opens with v0 exactly as saved.
+TEST_P(LessonLocaleTest, WritesEveryNumberInTheLocalesForm) {
+  const LessonLocale& c = GetParam();
+  const std::string file = Path("урок.fazmer").toStdString();
+  const std::string made = Scenario({std::string("locale ") + c.locale, std::string("language ") + c.language,
+                                     "click " + Form1Control(form1::kCalculator)});
+  const ScriptResult saved = RunScript(made + "dump v0\nsave lesson " + file + "\n");
+  ASSERT_EQ(saved.exitCode, 0) << saved.errors;
+  QFile lesson(QString::fromStdString(file));
+  ASSERT_TRUE(lesson.open(QIODevice::ReadOnly));
+  const std::string text = lesson.readAll().toStdString();
+  EXPECT_NE(text.find(std::string("\nset v0 0") + c.separator + "2\n"), std::string::npos) << text;
+  EXPECT_NE(text.find(std::string("\nset Form1.Text1 86") + c.separator + "60254\n"), std::string::npos) << text;
+  EXPECT_NE(text.find(std::string("\nset Form3.Text3 86") + c.separator + "60254\n"), std::string::npos) << text;
+  EXPECT_NE(text.find(c.formulas), std::string::npos) << text;
+  const char other = c.separator == ',' ? '.' : ',';
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("set ", 0) == 0 && line.rfind("set Form1.Pace", 0) != 0) {
+      EXPECT_EQ(line.find(other, line.find(' ', 4)), std::string::npos) << line;
+    }
+
+  const ScriptResult opened = RunScript("open lesson " + file + "\ndump v0\n");
+  ASSERT_EQ(opened.exitCode, 0) << opened.errors;
+  EXPECT_TRUE(opened.Starting("message").empty()) << opened.Starting("message")[0];
+  EXPECT_EQ(opened.ValueOf("value v0"), saved.ValueOf("value v0"));
+}
+
+const char* const kEnglishFormulas =
+    "# theoretical calculation by the formula of: Einstein v=v0*( 1-V/Vs) (Option1),\n"
+    "# [x] Zelmin (Option2), Lorentz (Option3)\nclick Form1.Option2\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, LessonLocaleTest,
+    testing::Values(LessonLocale{"Russian", "ru_RU", "ru", ',',
+                                 "# теоретические расчеты по формуле: Эйнштейна v=v0*( 1-V/Vs) (Option1), [x] "
+                                 "Зелмина (Option2),\n# Лоренца (Option3)\nclick Form1.Option2\n"},
+                    LessonLocale{"C", "C", "en", '.', kEnglishFormulas},
+                    LessonLocale{"English", "en_US", "en", '.', kEnglishFormulas}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct BadFile {
   const char* name;
   std::string bytes;
@@ -155,8 +210,8 @@ struct BadFile {
 
 class LessonRefusedTest : public LessonWindowsTest, public testing::WithParamInterface<BadFile> {};
 
-// A file that is not a lesson is refused in the program's own message naming its line, and every
-// field, box, option and the pace stay as they were.
+// A file that is not a lesson is refused in the program's own message naming its line, or none
+// for a file too large, and every field, box, option and the pace stay as they were.
 TEST_P(LessonRefusedTest, NamesTheLineAndChangesNothing) {
   const std::string file = Path("bad.fazmer").toStdString();
   {
@@ -169,8 +224,8 @@ TEST_P(LessonRefusedTest, NamesTheLineAndChangesNothing) {
   ASSERT_EQ(after.exitCode, 0) << after.errors;
   const std::vector<std::string> messages = after.Starting("message");
   ASSERT_EQ(messages.size(), 1u);
-  const std::string named =
-      "message Fazmer3 | Урок не открыт: " + file + ", строка " + std::to_string(GetParam().line) + ": ";
+  const std::string named = "message Fazmer3 | Урок не открыт: " + file +
+                            (GetParam().line ? ", строка " + std::to_string(GetParam().line) : std::string()) + ": ";
   EXPECT_EQ(messages[0].rfind(named, 0), 0u) << messages[0];
   EXPECT_EQ(Shown(after), Shown(before));
 }
@@ -192,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, LessonRefusedTest,
     testing::Values(BadFile{"StartButton", "set Form1.Text1 1\nset Form1.Text2 2\nclick Form1.Command1\n", 3},
                     BadFile{"TruncatedLine", "set Form1.Text1 1\nset Form1.Pace ×1\nclick Form1.Opti", 3},
-                    BadFile{"Binary", Binary(), 1}, BadFile{"TenMegabytes", TenMegabytes(), (1 << 20) / 18 + 1}),
+                    BadFile{"Binary", Binary(), 1}, BadFile{"TenMegabytes", TenMegabytes(), 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class LessonStateTest : public WindowsFixture<> {};
@@ -222,7 +277,12 @@ TEST_F(LessonStateTest, GivesTheSavedStateWhateverWasBefore) {
   ASSERT_TRUE(app.Files().OpenLesson(file));
   for (const auto& [box, ticked] : MainWindowCheckDefaults()) EXPECT_EQ(form1.CheckBox(box)->isChecked(), ticked);
   for (const auto& group : MainWindowOptionGroups()) EXPECT_TRUE(form1.OptionButton(group.front())->isChecked());
-  for (const TextDefault& field : MainWindowTextDefaults()) EXPECT_EQ(form1.Controls().Text(field.field), field.text);
+  // The lesson writes each number with the user's separator, the start-up texts' comma among them.
+  for (const TextDefault& field : MainWindowTextDefaults()) {
+    std::string written = field.text;
+    std::replace(written.begin(), written.end(), ',', app.Numbers().decimalSeparator);
+    EXPECT_EQ(form1.Controls().Text(field.field), written);
+  }
   EXPECT_EQ(form1.Label14()->text(), "Масштаб для рисунка,м/см");
   EXPECT_EQ(app.Form4(), nullptr);
   EXPECT_EQ(app.SharedState().v0, 0.2);

@@ -6,11 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <sstream>
 
 #include "calculator/CalculatorControls.h"
+#include "model/Failures.h"
 #include "model/FormulaChoice.h"
 #include "model/MainWindowControls.h"
 #include "ui/common/Translation.h"
@@ -43,20 +44,39 @@ std::string Said(const UserText& text, const QString& first = {}, const QString&
 
 QString Named(const ScriptTarget& target) { return QString::fromStdString(target.Name()); }
 
-// The shortest text that reads back as the same number.
-std::string ExactShortest(double value) {
-  char buffer[32];
-  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return error == std::errc{} ? std::string(buffer, end) : std::string("0");
+// A number as a field shows it, with 17 significant digits where 15 do not read back as the same.
+std::string ExactText(double value, const NumberFormat& numbers) {
+  const std::string shown = NumberToText(value, numbers);
+  if (std::isfinite(value) && TextToNumber(shown) == value) return shown;
+  std::string exact = ExactNumberText(value);
+  std::replace(exact.begin(), exact.end(), '.', numbers.decimalSeparator);
+  return exact;
 }
+
+// A field's text with the user's decimal separator when it is a number with one; any other text
+// as typed. Fields read either separator, so the number is the same.
+std::string InSeparator(const std::string& text, const NumberFormat& numbers) {
+  const auto separator = std::find_if(text.begin(), text.end(), [](char c) { return c == ',' || c == '.'; });
+  if (separator == text.end()) return text;
+  try {
+    TextToNumber(text);
+  } catch (const InputFailure&) {
+    return text;
+  }
+  std::string written = text;
+  written[static_cast<std::size_t>(separator - text.begin())] = numbers.decimalSeparator;
+  return written;
+}
+
+// The width of a comment's lines, in characters.
+constexpr qsizetype kWidth = 96;
 
 class Writer {
  public:
-  explicit Writer(const LessonCaptions& captions) : captions_(captions) {}
+  Writer(const LessonCaptions& captions, const NumberFormat& numbers) : captions_(captions), numbers_(numbers) {}
 
   // A comment in lines of up to about a hundred characters, broken between words.
   void Comment(const std::string& text) {
-    constexpr qsizetype kWidth = 96;
     QString rest = QString::fromStdString(text);
     while (rest.size() > kWidth && rest.lastIndexOf(' ', kWidth) > 0) {
       const qsizetype blank = rest.lastIndexOf(' ', kWidth);
@@ -69,7 +89,7 @@ class Writer {
   void Plain(const std::string& line) { text_ += line + "\n"; }
   // A line, under a comment with the control's caption when it has one.
   void Line(const ScriptTarget& target, const std::string& line, const std::string& state = "") {
-    const std::string caption = captions_(target);
+    const std::string caption = captions_.control(target);
     if (!caption.empty()) Comment(state.empty() ? caption : caption + ": " + state);
     text_ += line + "\n";
   }
@@ -77,7 +97,7 @@ class Writer {
     for (const auto& [field, text] : window.texts) {
       // A field cannot hold a line break; a text that had one would end its line early.
       const ScriptTarget target = Target(form, "Text", field);
-      Line(target, "set " + target.Name() + " " + OneLine(text));
+      Line(target, "set " + target.Name() + " " + InSeparator(OneLine(text), numbers_));
     }
     if (!window.checks.empty()) {
       Comment(Said(FAZMER_TEXT("LessonFile", "Флажки, отличные от начальных: щелчок меняет флажок")));
@@ -91,16 +111,40 @@ class Writer {
       }
       if (!any) Comment(Said(FAZMER_TEXT("LessonFile", "(все как при запуске)")));
     }
-    Comment(Said(FAZMER_TEXT("LessonFile", "Переключатели: выбранный в каждой группе")));
-    for (OptionId option : window.options) {
-      const ScriptTarget target = Target(form, "Option", option);
-      Line(target, "click " + target.Name());
+    Comment(Said(FAZMER_TEXT("LessonFile", "Переключатели: в каждой группе все ее варианты, выбранный отмечен [x]")));
+    for (std::size_t g = 0; g < window.options.size(); ++g) {
+      Group(form, form.groups[g], window.options[g]);
+      Plain("click " + Target(form, "Option", window.options[g]).Name());
     }
   }
   std::string Text() const { return text_; }
 
  private:
+  // "FRAME: A (Option1), [x] B (Option2), C (Option3)": every option of the group in the order
+  // of their numbers, by caption and name, the chosen one marked; a long list is broken between
+  // options.
+  void Group(const LessonForm& form, std::vector<OptionId> group, OptionId chosen) {
+    std::sort(group.begin(), group.end(), [](OptionId a, OptionId b) { return a.number < b.number; });
+    const std::string frame = captions_.frame(Target(form, "Option", group.front()));
+    QString line = frame.empty() ? QString() : QString::fromStdString(frame) + ":";
+    for (OptionId option : group) {
+      const ScriptTarget target = Target(form, "Option", option);
+      const std::string caption = captions_.control(target);
+      const QString item =
+          QString::fromStdString((option == chosen ? "[x] " : "") + (caption.empty() ? "" : caption + " (") +
+                                 target.control.toStdString() + (caption.empty() ? "" : ")"));
+      const bool last = option == group.back();
+      if (!line.isEmpty() && line.size() + 1 + item.size() + 1 > kWidth) {
+        text_ += "# " + line.toStdString() + "\n";
+        line.clear();
+      }
+      line += (line.isEmpty() ? "" : " ") + item + (last ? "" : ",");
+    }
+    text_ += "# " + line.toStdString() + "\n";
+  }
+
   const LessonCaptions& captions_;
+  const NumberFormat& numbers_;
   std::string text_;
 };
 
@@ -213,9 +257,9 @@ LessonReading Refused(int line, std::string reason) { return {std::nullopt, {lin
 
 }  // namespace
 
-std::string LessonText(const Lesson& lesson, const LessonCaptions& captions, const std::string& version,
-                       const QDateTime& saved) {
-  Writer writer(captions);
+std::string LessonText(const Lesson& lesson, const LessonCaptions& captions, const NumberFormat& numbers,
+                       const std::string& version, const QDateTime& saved) {
+  Writer writer(captions, numbers);
   writer.Comment(Said(FAZMER_TEXT("LessonFile", "Урок Fazmer3 %1, сохранен %2."), QString::fromStdString(version),
                       saved.toString("yyyy-MM-dd HH:mm")));
   writer.Comment(
@@ -237,7 +281,7 @@ std::string LessonText(const Lesson& lesson, const LessonCaptions& captions, con
   }
   writer.Comment(Said(FAZMER_TEXT(
       "LessonFile", "Частота передатчика v0, Гц: ее задают кнопки «для звука» и «для света» и калькулятор")));
-  writer.Plain("set v0 " + ExactShortest(lesson.v0));
+  writer.Plain("set v0 " + ExactText(lesson.v0, numbers));
   if (lesson.form3) {
     writer.Blank();
     writer.Comment(Said(FAZMER_TEXT("LessonFile", "Калькулятор")));
@@ -248,13 +292,10 @@ std::string LessonText(const Lesson& lesson, const LessonCaptions& captions, con
 }
 
 LessonReading ReadLessonText(const QByteArray& bytes) {
-  if (bytes.size() > kLessonSizeLimit) {
-    // The line past the last line end within the limit; CR LF is one end, as CR and LF alone are.
-    const QByteArray within = bytes.left(kLessonSizeLimit);
-    const int line = static_cast<int>(within.count('\n') + within.count('\r') - within.count("\r\n")) + 1;
-    return Refused(line, Said(FAZMER_TEXT("LessonFile", "файл больше %1 МБ: это не урок"),
-                              QString::number(kLessonSizeLimit / (1 << 20))));
-  }
+  // The size is the file's as a whole: no line of it is at fault.
+  if (bytes.size() > kLessonSizeLimit)
+    return Refused(0, Said(FAZMER_TEXT("LessonFile", "файл больше %1 МБ: это не урок"),
+                           QString::number(kLessonSizeLimit / (1 << 20))));
   Reader reader;
   // A byte order mark, which some editors write first, is no part of the first line.
   std::istringstream lines(bytes.sliced(bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0).toStdString());

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "model/NumberText.h"
 #include "ui/common/ScriptLine.h"
 #include "ui/lesson/Lesson.h"
 
@@ -23,17 +24,22 @@ inline constexpr qint64 kLessonSizeLimit = 1 << 20;
 // A field holds at most this many characters, as Qt's line edit does.
 inline constexpr int kLongestFieldText = 32767;
 
-// What a comment says of a control: the caption the window shows for it, or "" for no comment.
-using LessonCaptions = std::function<std::string(const ScriptTarget&)>;
+// What the comments say of the controls, as the windows show them; "" for none.
+struct LessonCaptions {
+  std::function<std::string(const ScriptTarget&)> control;  // a field's name, a box's or an option's caption
+  std::function<std::string(const ScriptTarget&)> frame;    // the title of the frame around an option
+};
 
 // The lesson as runner lines that give it to a program just started: every field of the lesson,
 // a click on each check box that differs from its start, a click on the option chosen in each
-// group, the pace, v0, and the calculator's part after `open Form3`.
-std::string LessonText(const Lesson& lesson, const LessonCaptions& captions, const std::string& version,
-                       const QDateTime& saved);
+// group under a comment that lists the group's options, the pace, v0, and the calculator's part
+// after `open Form3`. Every number is written with the user's decimal separator: v0 and each field
+// whose text is a number, which reads as the same number with either separator.
+std::string LessonText(const Lesson& lesson, const LessonCaptions& captions, const NumberFormat& numbers,
+                       const std::string& version, const QDateTime& saved);
 
 // Why a file is not a lesson: the line that is not one (1 for the first), or 0 for the file as a
-// whole, and the reason in the user's words.
+// whole (one too large among them), and the reason in the user's words.
 struct LessonRefusal {
   int line = 0;
   std::string reason;

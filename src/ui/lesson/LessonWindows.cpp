@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <cmath>
 
 #include "calculator/CalculatorControls.h"
@@ -41,6 +43,17 @@ void Give(const LessonWindow& lesson, WidgetControls& controls, QWidget& window)
     if (!controls.Option(option)) Button(window, "Option", option)->click();
 }
 
+// A button's text as the window shows it: an access key's '&' is not shown, "&&" shows one.
+QString Shown(const QAbstractButton& button) {
+  static const QRegularExpression accessKey("&(.)");
+  return QString(button.text()).replace(accessKey, "\\1");
+}
+
+const QGroupBox* FrameOf(const QAbstractButton& button) {
+  const auto* frame = qobject_cast<const QGroupBox*>(button.parentWidget());
+  return frame && !frame->title().isEmpty() ? frame : nullptr;
+}
+
 std::string CaptionIn(const QWidget* window, const QString& control) {
   if (!window) return {};
   const QWidget* widget = window->findChild<QWidget*>(control);
@@ -48,9 +61,15 @@ std::string CaptionIn(const QWidget* window, const QString& control) {
   if (!widget->accessibleName().isEmpty()) return widget->accessibleName().toStdString();
   const auto* button = qobject_cast<const QAbstractButton*>(widget);
   if (!button) return {};
-  const auto* frame = qobject_cast<const QGroupBox*>(button->parentWidget());
-  if (frame && !frame->title().isEmpty()) return (frame->title().trimmed() + ": " + button->text()).toStdString();
-  return button->text().toStdString();
+  // An option's frame is named once, before its group.
+  const QGroupBox* frame = qobject_cast<const QRadioButton*>(button) ? nullptr : FrameOf(*button);
+  return ((frame ? frame->title().trimmed() + ": " : QString()) + Shown(*button)).toStdString();
+}
+
+std::string FrameTitleIn(const QWidget* window, const QString& control) {
+  const auto* button = window ? window->findChild<QAbstractButton*>(control) : nullptr;
+  const QGroupBox* frame = button ? FrameOf(*button) : nullptr;
+  return frame ? frame->title().trimmed().toStdString() : std::string();
 }
 
 }  // namespace
@@ -74,9 +93,11 @@ void ApplyLesson(const Lesson& lesson, MainWindowForm& form1, double& v0,
 }
 
 LessonCaptions CaptionsOf(const MainWindowForm& form1, const CalculatorForm* form3) {
-  return [&form1, form3](const ScriptTarget& target) {
-    return CaptionIn(target.window == kMainWindowName ? static_cast<const QWidget*>(&form1) : form3, target.control);
+  const auto windowOf = [&form1, form3](const ScriptTarget& target) {
+    return target.window == kMainWindowName ? static_cast<const QWidget*>(&form1) : form3;
   };
+  return {[windowOf](const ScriptTarget& target) { return CaptionIn(windowOf(target), target.control); },
+          [windowOf](const ScriptTarget& target) { return FrameTitleIn(windowOf(target), target.control); }};
 }
 
 }  // namespace fazmer::ui

@@ -21,7 +21,7 @@ void ApplyLesson(const Lesson& lesson, MainWindowForm& form1, double& v0,
                  const std::function<CalculatorForm&()>& openCalculator);
 
 // What the windows show for each control: a field's name as a screen reader says it, a check box's
-// caption, an option's caption after its frame's.
+// caption after its frame's, an option's caption, and the title of an option's frame.
 LessonCaptions CaptionsOf(const MainWindowForm& form1, const CalculatorForm* form3);
 
 }  // namespace fazmer::ui
