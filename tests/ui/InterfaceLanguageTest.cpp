@@ -340,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "ru_RU.UTF-8",
                         {"--lang", "en", "--script", "-"},
                         0,
-                        "tooltip Form1.Command1 = Start the computational experiment with the data entered (Alt+Y)"},
+                        "tooltip Form1.Command1 = Start the computational experiment with the data entered (Alt+S)"},
         // A scenario plays alike everywhere: Russian whatever the user's languages.
         CommandLineCase{"ScenarioRussianByDefault",
                         "en_US.UTF-8",
