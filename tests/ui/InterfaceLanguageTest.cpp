@@ -260,6 +260,11 @@ TEST(LanguageScriptTest, DefaultRunInEnglish) {
             "print picMain 0 599.9 0 |         1- receiver  2- source  i - number of the conventional period");
   EXPECT_EQ(run.Starting("print picMain 0 591 0 | ")[0],
             "print picMain 0 591 0 |              processing conventional period No. 1");
+  // Qn1 and Qn2 are named for what they are.
+  EXPECT_EQ(run.Starting("print picMain 0 591 8 | ")[0],
+            "print picMain 0 591 8 |  angle between line of sight and receiver velocity Qn1(1) = 30,0000001084139");
+  EXPECT_EQ(run.Starting("print picMain 0 591 9 | ")[0],
+            "print picMain 0 591 9 |  angle between line of sight and source velocity   Qn2(1) = 30,0000001084139");
   EXPECT_EQ(run.Starting("print picMain 0 531 0 | ")[0],
             "print picMain 0 531 0 | period No.    angle       observed frequency     predicted frequency ");
   EXPECT_EQ(run.Starting("print picMain 0 531 1 | ")[0],
