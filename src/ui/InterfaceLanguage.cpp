@@ -12,7 +12,6 @@ namespace fazmer::ui {
 namespace {
 
 struct Installed {
-  Language language = Language::kRussian;
   QPointer<QTranslator> program;
   QPointer<QTranslator> qt;
 };
@@ -28,28 +27,32 @@ void Remove(QPointer<QTranslator>& translator) {
   delete translator.data();
 }
 
+// The program's own translation into `language`; none for Russian, or when the build lacks it.
+QTranslator* ProgramTranslation(QCoreApplication& application, Language language) {
+  if (language == Language::kRussian) return nullptr;
+  auto* program = new QTranslator(&application);
+  // Built into the program, so it is there wherever the program is; a build without it speaks Russian.
+  if (program->load(":/i18n/fazmer3_" + LanguageCode(language))) return program;
+  qWarning("fazmer3: the translation into %s is not built in", qPrintable(LanguageName(language)));
+  delete program;
+  return nullptr;
+}
+
 }  // namespace
 
 void InstallLanguage(Language language) {
+  QCoreApplication& application = *QCoreApplication::instance();
+  QTranslator* program = ProgramTranslation(application, language);
+  if (!program) language = Language::kRussian;
+  // Each removal and each installing tells the windows at once, and what they say again follows the language noted.
+  NoteInstalledLanguage(language);
   Installed& installed = Current();
   Remove(installed.program);
   Remove(installed.qt);
-  installed.language = language;
-  QCoreApplication& application = *QCoreApplication::instance();
   installed.qt = InstallQtTranslations(application, InstalledQtTranslations(), language);
-  if (language == Language::kRussian) return;
-  auto* program = new QTranslator(&application);
-  // Built into the program, so it is there wherever the program is; a build without it speaks Russian.
-  if (!program->load(":/i18n/fazmer3_" + LanguageCode(language))) {
-    qWarning("fazmer3: the translation into %s is not built in", qPrintable(LanguageName(language)));
-    delete program;
-    installed.language = Language::kRussian;
-    return;
-  }
+  if (!program) return;
   QCoreApplication::installTranslator(program);
   installed.program = program;
 }
-
-Language InstalledLanguage() { return Current().language; }
 
 }  // namespace fazmer::ui

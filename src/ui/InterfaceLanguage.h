@@ -10,9 +10,7 @@ namespace fazmer::ui {
 
 // Installs the translations of `language` in place of those installed before: every text said
 // from now on is in that language. The windows already made say theirs again when told
-// (Application::SetLanguage). Needs the application to exist.
+// (Application::SetLanguage). Needs the application to exist; InstalledLanguage tells which it is.
 void InstallLanguage(Language language);
-// The language installed last; Russian before any.
-Language InstalledLanguage();
 
 }  // namespace fazmer::ui

@@ -52,13 +52,25 @@ INSTANTIATE_TEST_SUITE_P(Places, CommandPlacesTest,
                                          PlaceCase{"Report", Place::kReportMenu}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class WindowKeysTest : public WindowsFixture<testing::TestWithParam<const char*>> {};
+struct WindowKeysCase {
+  const char* name;
+  const char* window;
+  ui::Language language;
+  friend void PrintTo(const WindowKeysCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class WindowKeysTest : public WindowsFixture<testing::TestWithParam<WindowKeysCase>> {
+ protected:
+  ~WindowKeysTest() override { app.SetLanguage(ui::Language::kRussian); }
+};
 
 // Every key of every action a window holds, its buttons', its menus' and its context menu's commands, belongs to one
-// action alone.
+// action alone, in each language.
 TEST_P(WindowKeysTest, NoKeyRunsTwoCommands) {
+  app.SetLanguage(GetParam().language);
   app.Form1().CheckBox(form1::kReport)->click();
-  QWidget* window = app.OpenWindow(GetParam());
+  app.Form1().Command(form1::kCalculator)->click();
+  QWidget* window = app.OpenWindow(GetParam().window);
   ASSERT_NE(window, nullptr);
   std::map<QString, const QAction*> owners;
   auto hold = [&owners](const QAction* action) {
@@ -76,8 +88,14 @@ TEST_P(WindowKeysTest, NoKeyRunsTwoCommands) {
   EXPECT_GE(owners.size(), 3u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, WindowKeysTest, testing::Values("Form1", "Form4"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Windows, WindowKeysTest,
+                         testing::Values(WindowKeysCase{"Form1", "Form1", ui::Language::kRussian},
+                                         WindowKeysCase{"Form1InEnglish", "Form1", ui::Language::kEnglish},
+                                         WindowKeysCase{"Form3", "Form3", ui::Language::kRussian},
+                                         WindowKeysCase{"Form3InEnglish", "Form3", ui::Language::kEnglish},
+                                         WindowKeysCase{"Form4", "Form4", ui::Language::kRussian},
+                                         WindowKeysCase{"Form4InEnglish", "Form4", ui::Language::kEnglish}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace fazmer::test

@@ -260,6 +260,11 @@ TEST(LanguageScriptTest, DefaultRunInEnglish) {
             "print picMain 0 599.9 0 |         1- receiver  2- source  i - number of the conventional period");
   EXPECT_EQ(run.Starting("print picMain 0 591 0 | ")[0],
             "print picMain 0 591 0 |              processing conventional period No. 1");
+  // Qn1 and Qn2 are named for what they are.
+  EXPECT_EQ(run.Starting("print picMain 0 591 8 | ")[0],
+            "print picMain 0 591 8 |  angle between line of sight and receiver velocity Qn1(1) = 30,0000001084139");
+  EXPECT_EQ(run.Starting("print picMain 0 591 9 | ")[0],
+            "print picMain 0 591 9 |  angle between line of sight and source velocity   Qn2(1) = 30,0000001084139");
   EXPECT_EQ(run.Starting("print picMain 0 531 0 | ")[0],
             "print picMain 0 531 0 | period No.    angle       observed frequency     predicted frequency ");
   EXPECT_EQ(run.Starting("print picMain 0 531 1 | ")[0],
@@ -340,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "ru_RU.UTF-8",
                         {"--lang", "en", "--script", "-"},
                         0,
-                        "tooltip Form1.Command1 = Start the computational experiment with the data entered (Alt+Y)"},
+                        "tooltip Form1.Command1 = Start the computational experiment with the data entered (Alt+S)"},
         // A scenario plays alike everywhere: Russian whatever the user's languages.
         CommandLineCase{"ScenarioRussianByDefault",
                         "en_US.UTF-8",

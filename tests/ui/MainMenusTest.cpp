@@ -6,12 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
+#include <ostream>
+#include <string>
 
 #include "WindowsFixture.h"
 #include "model/MainWindowControls.h"
+#include "ui/common/Language.h"
 #include "ui/picture/PictureBox.h"
 
 namespace fazmer::test {
@@ -128,6 +134,47 @@ TEST_F(MainMenusTest, AboutProgramNamesTheVersion) {
   Items("HelpMenu")[1]->trigger();
   EXPECT_NE(out.str().find("message О программе | Fazmer3 " FAZMER3_VERSION), std::string::npos) << out.str();
 }
+
+struct HelpMenuCase {
+  const char* name;
+  ui::Language language;
+  const char* help;     // the item that opens the help window
+  const char* version;  // the item that shows the version, and its message's title
+};
+
+void PrintTo(const HelpMenuCase& c, std::ostream* os) { *os << c.name; }
+
+class HelpMenuTest : public MainMenusTest, public testing::WithParamInterface<HelpMenuCase> {
+ protected:
+  HelpMenuTest() { app.SetLanguage(GetParam().language); }
+  ~HelpMenuTest() override { app.SetLanguage(ui::Language::kRussian); }
+};
+
+// «Справка» says which item is the help: it opens the help window, also by F1, whose title stays "About Fazmer3";
+// the other shows the version.
+TEST_P(HelpMenuTest, HelpAndVersionSayWhatTheyAre) {
+  const QList<QAction*> help = Items("HelpMenu");
+  ASSERT_EQ(help.size(), 2);
+  EXPECT_EQ(help[0]->text(), QString::fromUtf8(GetParam().help));
+  EXPECT_EQ(help[0]->shortcut(), QKeySequence(Qt::Key_F1));
+  EXPECT_EQ(help[1]->text(), QString::fromUtf8(GetParam().version));
+  help[1]->trigger();
+  EXPECT_NE(out.str().find("message " + std::string(GetParam().version) + " | Fazmer3 " FAZMER3_VERSION),
+            std::string::npos)
+      << out.str();
+  ASSERT_EQ(app.OpenWindow("Form2"), nullptr);
+  QApplication::setActiveWindow(&app.Form1());
+  QTest::keyClick(&app.Form1(), Qt::Key_F1);
+  QWidget* about = app.OpenWindow("Form2");
+  ASSERT_NE(about, nullptr);
+  EXPECT_EQ(about->windowTitle(), "About Fazmer3");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, HelpMenuTest,
+    testing::Values(HelpMenuCase{"Russian", ui::Language::kRussian, "Справка Fazmer3...", "О программе"},
+                    HelpMenuCase{"English", ui::Language::kEnglish, "Fazmer3 Help", "About Fazmer3"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace fazmer::test

@@ -26,12 +26,14 @@ constexpr CommandDeclaration kCommands[] = {
     {.id = CommandId::kStartExperiment,
      .caption = FAZMER_TEXT("MainWindowTable", "Начать эксперимент"),
      .keys = {Alt(Qt::Key_Y)},
+     .english = Alt(Qt::Key_S),
      .tooltip = FAZMER_TEXT("MainWindowTable", "Запустить вычислительный эксперимент с введенными данными"),
      .rule = RunRule::kNoRunGoing,
      .button = OnMainWindow(form1::kStartExperiment)},
     {.id = CommandId::kStop,
      .caption = FAZMER_TEXT("MainWindowTable", "Остановить"),
      .keys = {Alt(Qt::Key_J)},
+     .english = Alt(Qt::Key_T),
      .tooltip = FAZMER_TEXT("MainWindowTable", "Остановить идущий эксперимент"),
      .rule = RunRule::kRunGoing,
      .button = OnMainWindow(form1::kStop)},
@@ -40,18 +42,21 @@ constexpr CommandDeclaration kCommands[] = {
     {.id = CommandId::kContinue,
      .caption = FAZMER_TEXT("MainWindowTable", "Продолжить"),
      .keys = {Alt(Qt::Key_G)},
+     .english = Alt(Qt::Key_N),
      .tooltip = FAZMER_TEXT("MainWindowTable", "Продолжить остановленный эксперимент с того же места"),
      .rule = RunRule::kRunStopped,
      .button = OnMainWindow(form1::kContinue)},
     {.id = CommandId::kSteps,
      .caption = FAZMER_TEXT("MainWindowTable", "Сделать NC0 шагов"),
      .keys = {Alt(Qt::Key_C)},
+     .english = Alt(Qt::Key_K),
      .tooltip = FAZMER_TEXT("MainWindowTable", "Продвинуть остановленный эксперимент на один шаг по времени"),
      .rule = RunRule::kRunStopped,
      .button = OnMainWindow(form1::kSteps)},
     {.id = CommandId::kClearPicture,
      .caption = FAZMER_TEXT("MainWindowTable", "Очистить рисунок"),
      .keys = {Alt(Qt::Key_H)},
+     .english = Alt(Qt::Key_I),
      .tooltip = FAZMER_TEXT("MainWindowTable", "Стереть рисунок и подготовить поле для анимации с координатной сеткой"),
      .rule = RunRule::kNoRunGoing,
      .button = OnMainWindow(form1::kClearPicture)},
@@ -59,6 +64,7 @@ constexpr CommandDeclaration kCommands[] = {
     {.id = CommandId::kSavePicture,
      .caption = FAZMER_TEXT("MainWindowTable", "Сохранить рисунок (график) №"),
      .keys = {Alt(Qt::Key_B)},
+     .english = Alt(Qt::Key_V),
      .tooltip = FAZMER_TEXT("MainWindowTable",
                             "Сохранить рисунок или график в файл FazmerN.bmp текущей папки, N — номер в поле справа"),
      .button = OnMainWindow(form1::kSavePicture),
@@ -66,35 +72,41 @@ constexpr CommandDeclaration kCommands[] = {
     {.id = CommandId::kExperimentPoints,
      .caption = FAZMER_TEXT("MainWindowTable", "Вывести на график экспериментальные точки"),
      .keys = {Alt(Qt::Key_D)},
+     .english = Alt(Qt::Key_P),
      .tooltip = FAZMER_TEXT("MainWindowTable", "Нанести на график углов Q точки, полученные в эксперименте"),
      .rule = RunRule::kNoRunGoing,
      .button = OnMainWindow(form1::kExperimentPoints)},
+    // F1 opens the help, as in most programs; the button's Alt key still presses it.
     {.id = CommandId::kAbout,
      .caption = {"", "About"},
-     .keys = {Alt(Qt::Key_A)},
+     .keys = {{.combination = QKeyCombination(Qt::Key_F1)}, Alt(Qt::Key_A)},
      .tooltip = FAZMER_TEXT("MainWindowTable", "Показать описание программы"),
      .button = OnMainWindow(form1::kAbout),
-     .menuCaption = {"", kAboutWindowTitle}},
+     .menuCaption = FAZMER_TEXT("UiTexts", "Справка Fazmer3...")},
     {.id = CommandId::kCalculator,
      .caption = FAZMER_TEXT("MainWindowTable", "Калькулятор"),
      .keys = {Alt(Qt::Key_R)},
+     .english = Alt(Qt::Key_C),
      .tooltip = FAZMER_TEXT("MainWindowTable", "Открыть калькулятор частоты приема"),
      .button = OnMainWindow(form1::kCalculator)},
     {.id = CommandId::kSoundPreset,
      .caption = FAZMER_TEXT("MainWindowTable", "для звука"),
      .keys = {Alt(Qt::Key_P)},
+     .english = Alt(Qt::Key_D),
      .tooltip = FAZMER_TEXT("MainWindowTable", "Заполнить поля данными для звука: Vs = 331 м/с, v0 = 10 кГц"),
      .rule = RunRule::kNoRunGoing,
      .button = OnMainWindow(form1::kSoundPreset)},
     {.id = CommandId::kLightPreset,
      .caption = FAZMER_TEXT("MainWindowTable", "для света"),
      .keys = {Alt(Qt::Key_F)},
+     .english = Alt(Qt::Key_L),
      .tooltip = FAZMER_TEXT("MainWindowTable", "Заполнить поля данными для света: Vs = 299792,5 км/с, v0 = 5·10¹⁴ Гц"),
      .rule = RunRule::kNoRunGoing,
      .button = OnMainWindow(form1::kLightPreset)},
     {.id = CommandId::kBuildGraph,
      .caption = FAZMER_TEXT("MainWindowTable", "Построить график в функции от"),
      .keys = {Alt(Qt::Key_U)},
+     .english = Alt(Qt::Key_G),
      .tooltip =
          FAZMER_TEXT("MainWindowTable", "Построить теоретический график v1/v0 от аргумента, выбранного под кнопкой"),
      .rule = RunRule::kNoRunGoing,
@@ -102,6 +114,7 @@ constexpr CommandDeclaration kCommands[] = {
     {.id = CommandId::kSetConventionalPeriod,
      .caption = FAZMER_TEXT("MainWindowTable", "Задать T00, с"),
      .keys = {Alt(Qt::Key_T)},
+     .english = Alt(Qt::Key_E),
      .tooltip = FAZMER_TEXT("MainWindowTable",
                             "Рассчитать и нарисовать положения тел на условный период T00 раньше введенных"),
      .rule = RunRule::kNoRunGoing,
@@ -109,6 +122,7 @@ constexpr CommandDeclaration kCommands[] = {
     {.id = CommandId::kClearGraph,
      .caption = FAZMER_TEXT("MainWindowTable", "Очистить график"),
      .keys = {Alt(Qt::Key_X)},
+     .english = Alt(Qt::Key_R),
      .tooltip = FAZMER_TEXT("MainWindowTable",
                             "Подготовить поле для графиков: по оси X скорость к Vs или угол, по оси Y v1/v0"),
      .rule = RunRule::kNoRunGoing,
@@ -116,18 +130,21 @@ constexpr CommandDeclaration kCommands[] = {
     {.id = CommandId::kPutPoint,
      .caption = FAZMER_TEXT("MainWindowTable", "Поставить точку на график с координатами"),
      .keys = {Alt(Qt::Key_N)},
+     .english = Alt(Qt::Key_U),
      .tooltip = FAZMER_TEXT("MainWindowTable", "Нанести на график точку с координатами из полей «X» и «Y»"),
      .rule = RunRule::kNoRunGoing,
      .button = OnMainWindow(form1::kPutPoint)},
     {.id = CommandId::kExit,
      .caption = FAZMER_TEXT("MainWindowTable", "Выход"),
      .keys = {Alt(Qt::Key_S)},
+     .english = Alt(Qt::Key_X),
      .tooltip = FAZMER_TEXT("MainWindowTable", "Закрыть все окна программы"),
      .button = OnMainWindow(form1::kExit)},
     // The calculator's operations write the bodies, Vs and T00.
     {.id = CommandId::kSetCoordinates,
      .caption = FAZMER_TEXT("CalculatorTable", "Задать координаты"),
      .keys = {Alt(Qt::Key_P)},
+     .english = Alt(Qt::Key_S),
      .tooltip =
          FAZMER_TEXT("CalculatorTable", "Рассчитать недостающие величины положения приемника: R и Alfa или X1 и Y1"),
      .rule = RunRule::kNoRunGoing,
@@ -135,6 +152,7 @@ constexpr CommandDeclaration kCommands[] = {
     {.id = CommandId::kComputeFrequency,
      .caption = FAZMER_TEXT("CalculatorTable", "Рассчитать частоту приема"),
      .keys = {Alt(Qt::Key_H)},
+     .english = Alt(Qt::Key_C),
      .tooltip = FAZMER_TEXT("CalculatorTable", "Рассчитать частоту приема v1 по выбранной формуле"),
      .rule = RunRule::kNoRunGoing,
      .button = OnCalculator(form3::kComputeFrequency)},
@@ -253,6 +271,17 @@ QString NamingKey(const QString& hint, const QKeySequence& key) {
   return hint + QString(" (%1)").arg(key.toString(QKeySequence::NativeText));
 }
 
+QList<QKeySequence> KeysIn(const CommandDeclaration& declaration, Language language) {
+  const bool english = language == Language::kEnglish && !Sequence(declaration.english).isEmpty();
+  QList<QKeySequence> keys;
+  for (const CommandKey& key : declaration.keys) {
+    const bool first = &key == &declaration.keys[0];
+    if (const QKeySequence sequence = Sequence(first && english ? declaration.english : key); !sequence.isEmpty())
+      keys.push_back(sequence);
+  }
+  return keys;
+}
+
 QAction* MakeCommand(CommandId id, QObject* owner) { return MakeCommand(Declaration(id), owner); }
 
 QAction* MakeCommand(const CommandDeclaration& declaration, QObject* owner) {
@@ -262,18 +291,15 @@ QAction* MakeCommand(const CommandDeclaration& declaration, QObject* owner) {
     command->setObjectName(ButtonName(declaration.button.id));
   else if (*declaration.name != '\0')
     command->setObjectName(declaration.name);
-  QList<QKeySequence> keys;
-  for (const CommandKey& key : declaration.keys)
-    if (const QKeySequence sequence = Sequence(key); !sequence.isEmpty()) keys.push_back(sequence);
-  command->setShortcuts(keys);
   // The keys work in each window the action is added to, wherever the focus is in it.
   command->setShortcutContext(Qt::WindowShortcut);
   command->setCheckable(declaration.toggles);
   FollowLanguage(*command, [command, &declaration, isButton] {
+    const QList<QKeySequence> keys = KeysIn(declaration, InstalledLanguage());
+    command->setShortcuts(keys);
     const QString caption = Said(declaration.caption);
     command->setText(HasText(declaration.menuCaption) ? Said(declaration.menuCaption) : caption);
-    if (HasText(declaration.tooltip))
-      command->setToolTip(NamingKey(Said(declaration.tooltip), Sequence(declaration.keys[0])));
+    if (HasText(declaration.tooltip)) command->setToolTip(NamingKey(Said(declaration.tooltip), keys.value(0)));
     if (!isButton) return;
     // The button shows the icon text; the hint alone is what a screen reader describes it with.
     command->setIconText(caption);

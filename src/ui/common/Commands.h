@@ -8,6 +8,7 @@
 // the language changes; the owner connects what it does.
 #include <QAction>
 #include <QKeySequence>
+#include <QList>
 #include <QMenu>
 #include <QObject>
 #include <QPointer>
@@ -22,6 +23,7 @@
 #include "model/RunState.h"
 #include "ports/ControlIds.h"
 #include "ports/Wording.h"
+#include "ui/common/Language.h"
 
 namespace fazmer::ui {
 
@@ -82,11 +84,14 @@ struct ButtonPlace {
 };
 
 // A caption or a tooltip without a context is the same in every language. A button's caption is also its action's
-// icon text, which the button shows; its tooltip names the first key, and its status tip is the tooltip alone.
+// icon text, which the button shows; its tooltip names the first key, and its status tip is the tooltip alone. An
+// Alt key takes a letter of the caption: in Russian the letter's key on the Russian layout («Выход», Alt+S for «ы»),
+// in English the Latin letter itself, as `english` gives it in place of the first key («Exit», Alt+X).
 struct CommandDeclaration {
   CommandId id;
   UserText caption;
   CommandKey keys[2] = {};  // the first is the one the menus and a button's tooltip name
+  CommandKey english = {};  // the first key in English, where it is not the Russian one
   UserText tooltip = {"", ""};
   RunRule rule = RunRule::kAnyState;
   bool actsOnReport = false;  // enabled only while a report window exists
@@ -105,8 +110,11 @@ QString ButtonName(ButtonId button);
 std::optional<CommandId> ButtonCommand(const QString& window, const QString& button);
 // A hint as a tooltip, naming the key when there is one: "Остановить идущий эксперимент (Alt+J)".
 QString NamingKey(const QString& hint, const QKeySequence& key);
+// The command's keys in that language, the one the menus name first.
+QList<QKeySequence> KeysIn(const CommandDeclaration& declaration, Language language);
 
-// The owner's action for the command, with its caption, keys and tooltip in the language installed.
+// The owner's action for the command, with its caption, keys and tooltip in the language installed, said again as
+// the language changes.
 QAction* MakeCommand(CommandId id, QObject* owner);
 QAction* MakeCommand(const CommandDeclaration& declaration, QObject* owner);
 

@@ -5,6 +5,14 @@
 #include <QLocale>
 
 namespace fazmer::ui {
+namespace {
+
+Language& Installed() {
+  static Language installed = Language::kRussian;
+  return installed;
+}
+
+}  // namespace
 
 QString LanguageCode(Language language) { return language == Language::kEnglish ? "en" : "ru"; }
 
@@ -24,5 +32,9 @@ Language PreferredLanguage(const QStringList& uiLanguages) {
   }
   return Language::kRussian;
 }
+
+Language InstalledLanguage() { return Installed(); }
+
+void NoteInstalledLanguage(Language language) { Installed() = language; }
 
 }  // namespace fazmer::ui

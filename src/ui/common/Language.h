@@ -23,4 +23,11 @@ QString LanguageName(Language language);
 // and for the C locale.
 Language PreferredLanguage(const QStringList& uiLanguages);
 
+// The language the windows speak: the one installed last (ui/InterfaceLanguage.h), Russian before any. The texts
+// that follow the language ask it for what a translation cannot say, such as a command's keys.
+Language InstalledLanguage();
+// Noted by the installing of a language before its translations come in, so that the windows, told of the change,
+// already find it.
+void NoteInstalledLanguage(Language language);
+
 }  // namespace fazmer::ui
