@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "model/State.h"
@@ -67,7 +68,10 @@ class WindowSet : public QObject {
   void CalculatorCreated(CalculatorForm& form3);
 
  private:
-  double StartingZoom() const;
+  // While the user has chosen no zoom, the main window steps down for the report to stand beside it, and back
+  // when the report has gone.
+  void FitZoomBesideReport();
+  void ZoomBackFromReport();
   // A modeless window shown, placed first when it is not showing (where the user left it, or else beside the main
   // window), and brought forward.
   void ShowPlaced(QWidget& window);
@@ -91,6 +95,7 @@ class WindowSet : public QObject {
   std::unique_ptr<ZoomedWidgets> aboutZoom_, calculatorZoom_;
   const CommandActions* reportCommands_ = nullptr;
   bool form1Open_ = false;
+  std::optional<double> zoomBeforeReport_;
 };
 
 }  // namespace fazmer::ui
