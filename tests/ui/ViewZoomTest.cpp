@@ -50,7 +50,7 @@ class StartZoomTest : public testing::TestWithParam<StartCase> {};
 // The main window's frame at 100 % (794 × 621) and the report's (375 × 581): a screen that holds both side by side
 // keeps 100 %; a smaller one the largest whole percent at which both fit, down to 75 %.
 TEST_P(StartZoomTest, LargestZoomAtWhichBothFit) {
-  EXPECT_DOUBLE_EQ(ui::StartZoom(GetParam().available, QSize(794, 621), QSize(375, 581)), GetParam().zoom);
+  EXPECT_DOUBLE_EQ(ui::ZoomBesideReport(GetParam().available, QSize(794, 621), QSize(375, 581)), GetParam().zoom);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StartZoomTest,

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "ui/windows/Twips.h"
 
@@ -176,7 +177,10 @@ void FormBuilder::AddLabels(std::span<const PlacedLabel> labels) {
     texts_.Add([context = context_, label, &l] { label->setText(Said(context, l.caption)); });
     label->setObjectName(l.name);
     label->setWordWrap(true);
-    label->setGeometry(TwipsRect(l.left, l.top, l.width, l.height));
+    // A text wrapped beyond the window's edge would be cut by it: the label ends at the edge.
+    QRect place = TwipsRect(l.left, l.top, l.width, l.height);
+    place.setRight(std::min(place.right(), window_.width() - 1));
+    label->setGeometry(place);
   }
 }
 

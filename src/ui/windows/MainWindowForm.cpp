@@ -99,8 +99,15 @@ void MainWindowForm::FinishLayout() {
 }
 
 void MainWindowForm::SetZoom(double zoom) {
+  if (!BoundedZoom(zoom) || !zoomed_) return;
+  zoomChosen_ = true;
+  FitZoom(zoom);
+}
+
+void MainWindowForm::FitZoom(double zoom) {
   std::optional<double> bounded = BoundedZoom(zoom);
   if (!bounded || !zoomed_) return;
+  wantedZoom_ = *bounded;
   // No larger than the screen holds.
   if (screen()) {
     const QSize margins = frameGeometry().size() - size();
@@ -127,16 +134,20 @@ void MainWindowForm::resizeEvent(QResizeEvent* event) {
   const QSize usual = UsualSize();
   const double fits = std::min(double(width()) / usual.width(), double(height()) / usual.height());
   if (std::abs(fits - Zoom()) < 0.01) return;
-  if (const std::optional<double> zoom = BoundedZoom(fits)) ApplyZoom(*zoom);
+  if (const std::optional<double> zoom = BoundedZoom(fits)) {
+    zoomChosen_ = true;
+    wantedZoom_ = *zoom;
+    ApplyZoom(*zoom);
+  }
 }
 
 QSize MainWindowForm::UsualSize() const { return usualSize_ + QSize(0, (status_->Lines() - 1) * StatusLine::kHeight); }
 
 void MainWindowForm::FollowStatusHeight(int by) {
   if (!zoomed_) return;
-  // A window at its zoom's size takes that size anew, no larger than the screen holds; a size the
-  // user gave grows or shrinks by the line alone.
-  if (size() == fittedSize_) return SetZoom(Zoom());
+  // A window at its zoom's size takes that size anew at the zoom wanted, no larger than the screen holds now; a size
+  // the user gave grows or shrinks by the line alone.
+  if (size() == fittedSize_) return FitZoom(wantedZoom_);
   resize(width(), height() + by);
   if (isVisible()) KeepOnScreen();
 }
@@ -190,6 +201,10 @@ std::vector<QRect> MainWindowForm::ControlAreas() const {
   std::vector<QRect> areas{below};
   if (menuWidget()) areas.push_back(menuWidget()->geometry().translated(mapToGlobal(QPoint(0, 0))));
   return areas;
+}
+
+QRect MainWindowForm::DrawingArea() const {
+  return QRect(picture1Box_->mapToGlobal(QPoint(0, 0)), picture1Box_->size());
 }
 
 bool MainWindowForm::eventFilter(QObject* watched, QEvent* event) {

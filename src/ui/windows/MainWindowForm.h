@@ -47,10 +47,15 @@ class MainWindowForm : public QMainWindow {
   // controls and its status line.
   void FinishLayout();
 
-  // The view's zoom: every place, size and font of the window, 50 % to 300 %. Setting it fits the window to it;
-  // resizing the window by hand picks the zoom that fits the new size.
+  // The view's zoom: every place, size and font of the window, 50 % to 300 %, no larger than the screen holds.
+  // SetZoom is the user's choice (the keys, «Вид», a lesson); resizing the window by hand is one as well and picks the
+  // zoom that fits the new size. FitZoom is the program's own, which the user's choice overrides from then on.
   double Zoom() const { return zoomed_ ? zoomed_->Zoom() : 1; }
   void SetZoom(double zoom);
+  void FitZoom(double zoom);
+  bool ZoomChosen() const { return zoomChosen_; }
+  // The window's size at 100 % with the status line's lines as they are now.
+  QSize UsualSize() const;
   // Ctrl+plus, Ctrl+minus and Ctrl+0, for «Вид» and the windows that zoom with this one.
   QList<QAction*> ZoomCommands() const { return {zoomIn_, zoomOut_, zoomReset_}; }
   // Moves the shown window up just as far as needed for its bottom, the status line, to stay on
@@ -59,6 +64,8 @@ class MainWindowForm : public QMainWindow {
   // The parts of the window, in the screen's coordinates, that hold the menu bar and every control and the status
   // line: all of it but Picture1, which another window may cover.
   std::vector<QRect> ControlAreas() const;
+  // Picture1 in the screen's coordinates.
+  QRect DrawingArea() const;
   // The texts of the window's own parts beyond its controls (its menus), said again after the
   // controls' when the language changes.
   WindowTexts& Texts() { return texts_; }
@@ -78,8 +85,6 @@ class MainWindowForm : public QMainWindow {
  private:
   void AddCheck8Caption();
   void MakeZoomCommands();
-  // The window's size at 100 % with the status line's lines as they are now.
-  QSize UsualSize() const;
   // The status line has taken a line or given one up.
   void FollowStatusHeight(int by);
   // The zoom applied, the window left at its size.
@@ -103,6 +108,8 @@ class MainWindowForm : public QMainWindow {
   std::unique_ptr<ZoomedWidgets> zoomed_;
   QSize usualSize_;   // at 100 %, with a status line of one line
   QSize fittedSize_;  // the size last given to fit a zoom
+  bool zoomChosen_ = false;
+  double wantedZoom_ = 1;  // the zoom last asked for, which the screen may not hold
 };
 
 }  // namespace fazmer::ui

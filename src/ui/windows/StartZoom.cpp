@@ -15,11 +15,11 @@ double DownToPercent(double zoom) { return std::floor(zoom * 100 + 1e-9) / 100; 
 
 }  // namespace
 
-double StartZoom(const QRect& available, QSize mainFrame, QSize reportFrame) {
+double ZoomBesideReport(const QRect& available, QSize mainFrame, QSize reportFrame) {
   if (mainFrame.isEmpty()) return 1;
   const double across = double(available.width() - reportFrame.width() - kGap) / mainFrame.width();
   const double down = double(available.height()) / mainFrame.height();
-  return std::max(kLeastStartZoom, DownToPercent(std::min({1.0, across, down})));
+  return std::max(kLeastZoomBesideReport, DownToPercent(std::min({1.0, across, down})));
 }
 
 double ScreenHoldsUpTo(const QRect& available, QSize frame, QSize margins) {

@@ -43,7 +43,25 @@ std::optional<QRect> Room(QSize size, QSize floor, QPoint wanted, const std::vec
   return best;
 }
 
+std::vector<QRect> With(std::vector<QRect> rects, const std::vector<QRect>& more) {
+  rects.insert(rects.end(), more.begin(), more.end());
+  return rects;
+}
+
+// To the main window's right, level with its top.
+QPoint Beside(const QRect& main) { return {main.right() + 1 + kGap, main.top()}; }
+
 }  // namespace
+
+QRect PlaceOffEveryControl(const QRect& own, const Surroundings& around) {
+  const std::pair<std::vector<QRect>, QPoint> tries[] = {{With({around.main}, around.others), Beside(around.main)},
+                                                         {With(around.controls, around.others), own.topLeft()}};
+  for (const auto& [clear, wanted] : tries)
+    if (auto frame = Room(own.size(), own.size(), wanted, clear, around.available)) return *frame;
+  if (around.drawing.isEmpty()) return FitInto(own, around.available);
+  const QRect over(QPoint(around.drawing.right() + 1 - own.width(), around.drawing.top()), own.size());
+  return FitInto(over, around.available);
+}
 
 QRect FitInto(const QRect& frame, const QRect& area) {
   QRect fitted(frame.topLeft(), frame.size().boundedTo(area.size()));
@@ -60,10 +78,9 @@ bool LiesOnTheScreens(const QRect& frame, const std::vector<QRect>& screens) {
 
 QRect PlaceWindow(const QRect& own, QSize least, const Surroundings& around) {
   const std::vector<QRect>& controls = around.controls;
-  std::vector<QRect> mainAndOthers{around.main}, controlsAndOthers = around.controls;
-  mainAndOthers.insert(mainAndOthers.end(), around.others.begin(), around.others.end());
-  controlsAndOthers.insert(controlsAndOthers.end(), around.others.begin(), around.others.end());
-  const QPoint beside(around.main.right() + 1 + kGap, around.main.top());
+  const std::vector<QRect> mainAndOthers = With({around.main}, around.others),
+                           controlsAndOthers = With(around.controls, around.others);
+  const QPoint beside = Beside(around.main);
   const std::pair<const std::vector<QRect>&, QPoint> tries[] = {
       {mainAndOthers, beside}, {controlsAndOthers, own.topLeft()}, {controls, own.topLeft()}};
   const QSize floor = least.boundedTo(own.size());

@@ -12,7 +12,6 @@
 #include "ui/windows/AppIcon.h"
 #include "ui/windows/RememberedPlaces.h"
 #include "ui/windows/StartZoom.h"
-#include "ui/windows/Twips.h"
 #include "ui/windows/WindowPlacement.h"
 #include "ui/windows/ZoomSteps.h"
 
@@ -35,8 +34,9 @@ QMargins FrameMargins(const QWidget& window) {
           frame.bottom() - inner.bottom()};
 }
 
-// Gives a window about to be shown its place beside the main window, or off its controls; a window the screen has
-// no room for at its size is made smaller, below its minimum size where even that does not fit.
+// Gives a window about to be shown its place beside the main window, or off its controls: the report, which the
+// screen may have no room for at its size, made smaller, below its minimum size where even that does not fit; the
+// calculator and About, of fixed sizes, off the other windows as well, or over the drawing's right part.
 void PlaceOnScreen(QWidget& window, const MainWindowForm& main, const std::vector<QRect>& others) {
   // A window not yet shown has no frame of its own: it will get one like the main window's.
   const QMargins margins = FrameMargins(main);
@@ -44,16 +44,16 @@ void PlaceOnScreen(QWidget& window, const MainWindowForm& main, const std::vecto
   const bool mainShown = main.isVisible();
   const Surroundings around{mainShown ? main.frameGeometry() : QRect(),
                             mainShown ? main.ControlAreas() : std::vector<QRect>{}, others,
-                            main.screen()->availableGeometry()};
+                            main.screen()->availableGeometry(), mainShown ? main.DrawingArea() : QRect()};
+  if (window.minimumSize() == window.maximumSize()) {
+    window.move(PlaceOffEveryControl(own, around).topLeft());
+    return;
+  }
   const QRect frame = PlaceWindow(own, window.minimumSize().grownBy(margins), around);
   const QSize inner = frame.size().shrunkBy(margins);
   if (inner != window.size()) {
-    if (window.minimumSize() == window.maximumSize()) {
-      window.setFixedSize(inner);
-    } else {
-      window.setMinimumSize(window.minimumSize().boundedTo(inner));
-      window.resize(inner);
-    }
+    window.setMinimumSize(window.minimumSize().boundedTo(inner));
+    window.resize(inner);
   }
   window.move(frame.topLeft());
 }
@@ -104,28 +104,42 @@ bool WindowSet::AnyWindowOpen() const { return form1Open_ || form2_ || form3_ ||
 void WindowSet::Start() {
   form1Open_ = true;
   RestorePlace(*form1_);
-  form1_->SetZoom(StartingZoom());
+  // The zoom the user chose last comes back; on a first start, 100 % or what the screen holds.
+  bool number = false;
+  const double saved = ReadSetting(kZoomSetting).toDouble(&number);
+  if (number && BoundedZoom(saved))
+    form1_->SetZoom(*BoundedZoom(saved));
+  else
+    form1_->FitZoom(1);
   form1_->show();
+  // Shown, the window has its frame, which the screen must hold as well.
+  if (!form1_->ZoomChosen()) form1_->FitZoom(1);
   form1_->KeepOnScreen();
 }
 
-double WindowSet::StartingZoom() const {
-  // The scripted runner and the tests keep to 100 %, whatever the screen.
-  if (!SettingsInUse()) return 1;
-  bool number = false;
-  const double saved = ReadSetting(kZoomSetting).toDouble(&number);
-  if (number && BoundedZoom(saved)) return *BoundedZoom(saved);
-  // Before the first show the window system has given no frame: one such as most give.
-  const QSize margins(2, 22);
-  const QSize report = QSize(Px(5595), Px(8385)) + margins;
-  return StartZoom(form1_->screen()->availableGeometry(), form1_->size() + margins, report);
+void WindowSet::FitZoomBesideReport() {
+  // The scripted runner and the tests keep their zoom, whatever the screen.
+  if (!SettingsInUse() || form1_->ZoomChosen()) return;
+  zoomBeforeReport_ = form1_->Zoom();
+  const QSize margins = form1_->frameGeometry().size() - form1_->size();
+  const double beside =
+      ZoomBesideReport(form1_->screen()->availableGeometry(), form1_->UsualSize() + margins, form4_->size() + margins);
+  if (beside < form1_->Zoom()) form1_->FitZoom(beside);
+}
+
+void WindowSet::ZoomBackFromReport() {
+  if (zoomBeforeReport_ && !form1_->ZoomChosen()) form1_->FitZoom(*zoomBeforeReport_);
+  zoomBeforeReport_.reset();
 }
 
 ReportWindowForm& WindowSet::Report() {
   if (!form4_) {
     form4_ = new ReportWindowForm(icon_, *reportCommands_, sound_);
     RememberPlaceOnClose(*form4_);
-    QObject::connect(form4_.data(), &QObject::destroyed, this, [this] { emit ReportWindowGone(); });
+    QObject::connect(form4_.data(), &QObject::destroyed, this, [this] {
+      ZoomBackFromReport();
+      emit ReportWindowGone();
+    });
     // The comparison follows the report: each run's report, as it is written at a stop or an end, is kept and shown.
     ReportSurface* surface = &form4_->Surface();
     QObject::connect(surface, &ReportSurface::RunReportBegun, this, [this, surface] {
@@ -137,7 +151,11 @@ ReportWindowForm& WindowSet::Report() {
   return *form4_;
 }
 
-void WindowSet::ShowReport() { ShowPlaced(Report()); }
+void WindowSet::ShowReport() {
+  ReportWindowForm& report = Report();
+  if (!report.isVisible()) FitZoomBesideReport();
+  ShowPlaced(report);
+}
 
 void WindowSet::CloseReport() { CloseNow(form4_); }
 
@@ -226,7 +244,8 @@ void WindowSet::ZoomWith(QWidget& window, std::unique_ptr<ZoomedWidgets>& zoomed
 }
 
 void WindowSet::FollowZoom(double zoom) {
-  WriteSetting(kZoomSetting, zoom);
+  // Only the user's choice comes back in the next run: the program's own depends on the windows open.
+  if (form1_->ZoomChosen()) WriteSetting(kZoomSetting, zoom);
   for (auto* zoomed : {&aboutZoom_, &calculatorZoom_, &comparisonZoom_})
     if (*zoomed) (*zoomed)->Apply(zoom);
 }

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "model/State.h"
@@ -76,7 +77,10 @@ class WindowSet : public QObject {
   void ComparisonCreated(ComparisonForm& form);
 
  private:
-  double StartingZoom() const;
+  // While the user has chosen no zoom, the main window steps down for the report to stand beside it, and back
+  // when the report has gone.
+  void FitZoomBesideReport();
+  void ZoomBackFromReport();
   // A modeless window shown, placed first when it is not showing (where the user left it, or else beside the main
   // window), and brought forward.
   void ShowPlaced(QWidget& window);
@@ -102,6 +106,7 @@ class WindowSet : public QObject {
   std::unique_ptr<ZoomedWidgets> aboutZoom_, calculatorZoom_, comparisonZoom_;
   const CommandActions* reportCommands_ = nullptr;
   bool form1Open_ = false;
+  std::optional<double> zoomBeforeReport_;
 };
 
 }  // namespace fazmer::ui
