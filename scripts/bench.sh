@@ -156,3 +156,47 @@ awk -v steps="$long_steps" -v none="$long_none" -v a="$a_ns" -v unit="$a_unit" -
   printf "default run at ×10: %.3f s of wall time for %.3f s due (%+.1f %%), CPU %.3f s (%.0f %% of the wall time)\n",
          wall, due, (wall / due - 1) * 100, cpu, cpu / p[1] * 100
 }'
+
+# Every click answered within a frame: the default lesson run with its report, then each command a
+# user clicks on it, each timed by the runner from the line's start until what it set going has
+# been handled (repaints included), on a screen large enough for 250 %; the best of several runs.
+clicks=$work/clicks
+cat >"$clicks" <<SCENARIO
+click Form1.Check5
+click Form1.Command13
+click Form1.Command1
+click Form1.Option8
+click Form1.Command12
+click Form1.Command7
+click Form1.Command14
+click Form1.Command5
+zoom 100
+zoom 125
+zoom 200
+zoom 250
+zoom 100
+language en
+language ru
+save pdf $work/lesson.pdf
+save lesson $work/lesson.fazmer
+open lesson $work/lesson.fazmer
+save report $work/report.txt
+open FormCompare
+SCENARIO
+# The timed lines by their number in the scenario, and what each stands for.
+declare -A click_names=([5]="graph" [6]="experiment's points" [7]="clear the graph" [8]="clear the picture"
+  [10]="zoom 100 to 125 %" [12]="zoom 200 to 250 %" [14]="language switch" [16]="PDF export" [17]="save the lesson"
+  [18]="open the lesson" [19]="save the report" [20]="open the formula comparison")
+: >"$work/click-times"
+for _ in $(seq 7); do
+  FAZMER3_TIMING=1 QT_QPA_PLATFORM=offscreen:configfile=$PWD/tests/ui/screens/huge.json \
+    "$program" --script "$clicks" >/dev/null 2>"$work/click-err"
+  awk '/^fazmer3 line timing:/ { print $4, $5 }' "$work/click-err" >>"$work/click-times"
+done
+printf '\nEach click on the default lesson, until it is answered on the screen (best of 7; a frame is 16.7 ms):\n'
+printf '%-30s %10s %s\n' command time "within a frame"
+for line in $(printf '%s\n' "${!click_names[@]}" | sort -n); do
+  best_s=$(awk -v n="$line" '$1 == n { print $2 }' "$work/click-times" | best)
+  awk -v name="${click_names[$line]}" -v s="$best_s" \
+      'BEGIN { printf "%-30s %7.2f ms %s\n", name, s * 1000, s * 1000 <= 16.7 ? "yes" : "NO" }'
+done

@@ -100,7 +100,8 @@ ScriptAction ReadOpen(const std::string& rest) {
     return action;
   }
   if (what == kCalculatorWindowName && file.empty()) return {Verb::kOpenCalculator};
-  throw ScriptError{"open takes lesson FILE or Form3"};
+  if (what == kComparisonWindowName && file.empty()) return {Verb::kOpenComparison};
+  throw ScriptError{"open takes lesson FILE, Form3 or FormCompare"};
 }
 
 ScriptAction ReadAction(const std::string& line) {

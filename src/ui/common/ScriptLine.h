@@ -50,6 +50,7 @@ struct ScriptAction {
     kSavePdf,     // file
     kOpenLesson,  // file
     kOpenCalculator,
+    kOpenComparison,
     kClose,  // text: the window
     kZoom,   // number: the view's zoom in percent, a whole number from 50 to 300
   };

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <chrono>
 #include <iostream>
 #include <optional>
 
@@ -74,17 +75,28 @@ int ScriptRunner::Run(std::istream& scenario) {
     try {
       std::optional<ScriptAction> action = ReadScriptLine(line);
       if (!action) continue;
+      const auto begun = std::chrono::steady_clock::now();
       Play(*action);
       // What the user's action set going (a closed window's deletion, repaints) happens
       // before the next action, as between two clicks.
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       QCoreApplication::processEvents();
+      TellTime(number, line, std::chrono::steady_clock::now() - begun);
     } catch (const ScriptError& error) {
       std::cerr << "fazmer3: script line " << number << ": " << error.what << ": " << line << std::endl;
       return 2;
     }
   }
   return 0;
+}
+
+// With FAZMER3_TIMING set, how long each line took until what it set going was on the screen,
+// for scripts/bench.sh.
+void ScriptRunner::TellTime(int number, const std::string& line, std::chrono::steady_clock::duration took) {
+  static const bool told = !qEnvironmentVariableIsEmpty("FAZMER3_TIMING");
+  if (!told) return;
+  std::cerr << "fazmer3 line timing: " << number << " " << std::chrono::duration<double>(took).count() << " s: " << line
+            << std::endl;
 }
 
 void ScriptRunner::Play(const ScriptAction& action) {
@@ -115,6 +127,7 @@ void ScriptRunner::Play(const ScriptAction& action) {
     case Verb::kSavePdf: return Written(action.file, app_.Files().WritePdf(QString::fromStdString(action.file)));
     case Verb::kOpenLesson: app_.Files().OpenLesson(QString::fromStdString(action.file)); return;
     case Verb::kOpenCalculator: app_.Windows().ShowCalculator(); return;
+    case Verb::kOpenComparison: app_.Windows().ShowComparison(); return;
     case Verb::kClose: return Close(action.text);
     case Verb::kZoom: app_.Windows().Form1().SetZoom(action.number / 100.0); return;
   }

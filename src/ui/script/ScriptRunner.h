@@ -8,6 +8,7 @@
 //   close W | copy report | save report FILE.txt|FILE.csv | save lesson FILE | open lesson FILE | save pdf FILE | open
 //   Form3 | set v0 NUMBER | save comparison FILE.csv|FILE.png | show comparison
 #include <QString>
+#include <chrono>
 #include <istream>
 #include <string>
 #include <vector>
@@ -41,6 +42,8 @@ class ScriptRunner {
   void ShowToolTip(const ScriptTarget& target);
   // "focus W.C": the control that has the keyboard focus.
   void ShowFocus();
+  // The time a line took, on standard error when FAZMER3_TIMING is set.
+  static void TellTime(int number, const std::string& line, std::chrono::steady_clock::duration took);
   // "shown W.C = TEXT": a text of the status line as it stands on the screen, with any «…» where it is cut short.
   void ShowShown(const ScriptTarget& target);
   // "place W.C = X Y W H": where the control stands in its window, in pixels at the present zoom.
