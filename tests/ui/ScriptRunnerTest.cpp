@@ -124,6 +124,19 @@ TEST(ScriptRunnerTest, WindowNotOpenGoesOn) {
                                                     "error Form1.Text1: window not open", "value T00 = 0"}));
 }
 
+// "open FormCompare" opens the formula comparison, which a close closes again; with
+// FAZMER3_TIMING each line's time goes to standard error, and the transcript stays as it is.
+TEST(ScriptRunnerTest, OpensTheComparisonAndTellsEachLinesTime) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("FAZMER3_TIMING", "1");
+  auto result = RunScript("open FormCompare\nclose FormCompare\nclose FormCompare\n", {}, environment);
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  EXPECT_EQ(result.lines, std::vector<std::string>{"error FormCompare: window not open"});
+  for (const char* line : {"fazmer3 line timing: 1 ", "fazmer3 line timing: 2 ", "fazmer3 line timing: 3 "})
+    EXPECT_NE(result.errors.find(line), std::string::npos) << line << " in " << result.errors;
+  EXPECT_NE(result.errors.find(" s: open FormCompare\n"), std::string::npos) << result.errors;
+}
+
 // "show W.C tooltip" gives what the control says when the mouse rests on it: a field its quantity
 // and unit, a button its action and shortcut, a frame nothing.
 TEST(ScriptRunnerTest, ShowsToolTips) {
