@@ -44,21 +44,6 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 
 class ComparisonWindowTest : public WindowsFixture<> {
  protected:
-  std::vector<std::string> Play(const std::vector<std::string>& lines) {
-    std::istringstream in(Scenario(lines));
-    out.str("");
-    EXPECT_EQ(session.Play(in), 0);
-    std::vector<std::string> transcript;
-    std::istringstream said(out.str());
-    for (std::string line; std::getline(said, line);)
-      if (line.rfind("print ", 0) != 0 && line.rfind("clear ", 0) != 0) transcript.push_back(line);
-    return transcript;
-  }
-  void StopTheDefaultRun() {
-    Play({"click " + Form1Control(form1::kReport), "click " + Form1Control(form1::kSetConventionalPeriod),
-          "after 15000 click " + Form1Control(form1::kStop), "click " + Form1Control(form1::kStartExperiment)});
-    ASSERT_EQ(app.SharedState().Run, RunState::kStopped);
-  }
   ui::ComparisonForm& OpenComparison() {
     QAction* command = app.findChild<QAction*>("ShowComparison");
     EXPECT_NE(command, nullptr);
@@ -95,7 +80,7 @@ TEST_F(ComparisonWindowTest, FollowsTheReport) {
     EXPECT_EQ(static_cast<QXYSeries*>(series)->count(), 0);
 
   // A stop fills it with the report's periods, each row the comparison's figures.
-  StopTheDefaultRun();
+  StopTheDefaultRun(15000);
   const ReceivedPeriods& stopped = app.Windows().Compared().value();
   ASSERT_FALSE(stopped.formulas.periods.empty());
   EXPECT_TRUE(Reason(form).isHidden());
@@ -130,7 +115,7 @@ TEST_F(ComparisonWindowTest, FollowsTheReport) {
 
 // Opened after the run, the window shows the kept report, also once the report window is closed.
 TEST_F(ComparisonWindowTest, OpenedLaterShowsTheLastReport) {
-  StopTheDefaultRun();
+  StopTheDefaultRun(15000);
   const std::size_t periods = app.Windows().Compared()->formulas.periods.size();
   Play({"close " + std::string(ui::kReportWindowName)});
   EXPECT_EQ(Cells(OpenComparison()).size(), periods);
@@ -138,7 +123,7 @@ TEST_F(ComparisonWindowTest, OpenedLaterShowsTheLastReport) {
 
 // A point under the mouse says its series and values.
 TEST_F(ComparisonWindowTest, TooltipNamesThePoint) {
-  StopTheDefaultRun();
+  StopTheDefaultRun(15000);
   ui::ComparisonForm& form = OpenComparison();
   auto* lorentz = static_cast<QXYSeries*>(form.ChartView().chart()->series().at(0));
   ASSERT_GT(lorentz->count(), 1);
@@ -153,7 +138,7 @@ TEST_F(ComparisonWindowTest, TooltipNamesThePoint) {
 TEST_F(ComparisonWindowTest, RunnerShowsTheSummaryThenTheTable) {
   EXPECT_EQ(Play({"show comparison"}),
             (std::vector<std::string>{"begin comparison", ui::Tr(ui::kNoComparison).toStdString(), "end comparison"}));
-  StopTheDefaultRun();
+  StopTheDefaultRun(15000);
   const ReceivedPeriods& received = app.Windows().Compared().value();
   const std::vector<std::string> lines = Play({"show comparison"});
   const std::size_t periods = received.formulas.periods.size();
@@ -170,7 +155,7 @@ TEST_F(ComparisonWindowTest, RunnerShowsTheSummaryThenTheTable) {
 // comparison's figures to the last digit; the chart is a PNG picture.
 TEST_F(ComparisonWindowTest, RunnerSavesCsvAndPicture) {
   ASSERT_TRUE(folder.isValid());
-  StopTheDefaultRun();
+  StopTheDefaultRun(15000);
   const QString csv = folder.filePath("c.csv"), png = folder.filePath("c.png");
   EXPECT_TRUE(Play({"save comparison " + csv.toStdString(), "save comparison " + png.toStdString()}).empty());
   QFile file(csv);
@@ -213,7 +198,7 @@ TEST(ComparisonScriptLine, ReadsTheComparisonsVerbs) {
 TEST_F(ComparisonWindowTest, WorksheetCarriesTheComparison) {
   if (!HavePdfTools()) GTEST_SKIP() << "poppler-utils (pdftotext) is not installed: scripts/setup.sh installs it";
   ASSERT_TRUE(folder.isValid());
-  StopTheDefaultRun();
+  StopTheDefaultRun(15000);
   const QString pdf = folder.filePath("w.pdf");
   EXPECT_TRUE(Play({"save pdf " + pdf.toStdString()}).empty());
   std::string text;
@@ -240,7 +225,7 @@ TEST_F(ComparisonWindowTest, SpeaksEnglish) {
   EXPECT_EQ(
       Reason(form).text().toStdString(),
       "Nothing to compare yet: the comparison appears when a run with its report (+Create report) stops or ends.");
-  StopTheDefaultRun();
+  StopTheDefaultRun(15000);
   EXPECT_EQ(Table(form).horizontalHeaderItem(4)->text(), "v1(i) Lorentz");
   EXPECT_EQ(Table(form).horizontalHeaderItem(3)->text(), "exact v(i)");
   const QString summary = form.findChild<QPlainTextEdit*>("ComparisonSummary")->toPlainText();

@@ -21,30 +21,13 @@ namespace {
 
 class StoppedRunWindowTest : public WindowsFixture<> {
  protected:
-  // Plays the lines; the transcript's lines from here on.
-  std::vector<std::string> Play(const std::vector<std::string>& lines) {
-    std::istringstream in(Scenario(lines));
-    out.str("");
-    EXPECT_EQ(session.Play(in), 0);
-    std::vector<std::string> transcript;
-    std::istringstream said(out.str());
-    for (std::string line; std::getline(said, line);)
-      if (line.rfind("print ", 0) != 0 && line.rfind("clear ", 0) != 0) transcript.push_back(line);
-    return transcript;
-  }
-  // The default run with its report, stopped by a click on "Остановить" after 3000 steps.
-  void StopTheDefaultRun() {
-    Play({"click " + Form1Control(form1::kReport), "click " + Form1Control(form1::kSetConventionalPeriod),
-          "after 3000 click " + Form1Control(form1::kStop), "click " + Form1Control(form1::kStartExperiment)});
-    ASSERT_EQ(app.SharedState().Run, RunState::kStopped);
-  }
   std::string Status() { return Play({"show Form1.Status"}).at(0); }
 };
 
 // After "Остановить" the focus is on "Продолжить", not in a field; at the run's end, on
 // "Начать эксперимент".
 TEST_F(StoppedRunWindowTest, FocusGoesToTheOfferedButton) {
-  StopTheDefaultRun();
+  StopTheDefaultRun(3000);
   EXPECT_EQ(Play({"show focus"}), std::vector<std::string>{"focus " + Form1Control(form1::kContinue)});
   // Going on, Continue greys out: the focus goes to Stop while the run goes, then to Start at the end.
   Play({"click " + Form1Control(form1::kContinue)});
@@ -55,7 +38,7 @@ TEST_F(StoppedRunWindowTest, FocusGoesToTheOfferedButton) {
 // The calculator's operation ends the stopped run: the status line names it, and Continue and a
 // single step are greyed out.
 TEST_F(StoppedRunWindowTest, CalculatorOperationEndsTheRun) {
-  StopTheDefaultRun();
+  StopTheDefaultRun(3000);
   Play({"open Form3", "click " + Form3Control(form3::kSetCoordinates)});
   EXPECT_EQ(Status().rfind("field Form1.Status = " + std::string(kCoordinatesEndText.source), 0), 0u) << Status();
   EXPECT_EQ(Play({"click " + Form1Control(form1::kContinue), "click " + Form1Control(form1::kSteps)}),
@@ -66,7 +49,7 @@ TEST_F(StoppedRunWindowTest, CalculatorOperationEndsTheRun) {
 // Opening the calculator, typing into fields and choosing options leave the run stopped, and it
 // goes on.
 TEST_F(StoppedRunWindowTest, TypingAndChoosingLeaveTheRunStopped) {
-  StopTheDefaultRun();
+  StopTheDefaultRun(3000);
   const double T = app.SharedState().T;
   Play({"open Form3", "set " + Form3Control(form3::kSourceX) + " 7", "click " + Form3Control(form3::kPolar),
         "set " + Form1Control(form1::kStepsPerRefresh) + " 50", "click " + Form1Control(form1::kSweepAngle),
@@ -82,7 +65,7 @@ TEST_F(StoppedRunWindowTest, OpenedLessonEndsTheRun) {
   ASSERT_TRUE(folder.isValid());
   const std::string lesson = folder.filePath("l.fazmer").toStdString();
   Play({"save lesson " + lesson});
-  StopTheDefaultRun();
+  StopTheDefaultRun(3000);
   Play({"open lesson " + lesson});
   EXPECT_EQ(app.SharedState().Run, RunState::kLessonEnd);
   EXPECT_EQ(Status().rfind("field Form1.Status = " + std::string(kLessonEndText.source), 0), 0u) << Status();
