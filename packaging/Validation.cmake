@@ -14,5 +14,5 @@ add_test(NAME packaging.install
 # from there, and the changelog's newest entry must name it.
 add_test(NAME packaging.version
          COMMAND ${CMAKE_COMMAND} -DVERSION=${PROJECT_VERSION} -DPROGRAM=$<TARGET_FILE:fazmer3>
-                 -DCHANGELOG=${CMAKE_CURRENT_SOURCE_DIR}/changelog -DMANUAL=${CMAKE_CURRENT_BINARY_DIR}/fazmer3.1
+                 -DCHANGELOG=${PROJECT_SOURCE_DIR}/debian/changelog -DMANUAL=${CMAKE_CURRENT_BINARY_DIR}/fazmer3.1
                  -DMETAINFO=${FAZMER_METAINFO} -P ${CMAKE_CURRENT_SOURCE_DIR}/CheckVersion.cmake)
