@@ -28,10 +28,11 @@ if ! dpkg-checkbuilddeps 2>/dev/null; then
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get build-dep -y -qq --no-install-recommends ./
 fi
 
-# HEAD's tracked files in FOLDER/fazmer3-VERSION, as a distribution unpacks the source.
+# HEAD's tracked files in FOLDER/fazmer3-VERSION, as a distribution unpacks the source; with a
+# second argument, as root (into the chroot).
 checkout() {
-  mkdir -p "$1"
-  git archive --format=tar --prefix="fazmer3-$version/" HEAD | tar -x -C "$1"
+  ${2:+$sudo_cmd} mkdir -p "$1"
+  git archive --format=tar --prefix="fazmer3-$version/" HEAD | ${2:+$sudo_cmd} tar -x -C "$1"
 }
 
 # Every tag is shown; any one that is not overridden with its reason fails.
@@ -101,7 +102,7 @@ case ${1:-deb} in
     $sudo_cmd mount --bind /dev "$root/dev"
     $sudo_cmd mount --bind /dev/pts "$root/dev/pts"
     in_root() { $sudo_cmd chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 "$@"; }
-    checkout "$root/build"
+    checkout "$root/build" as-root
     in_root useradd --create-home builder
     in_root chown -R builder /build
     echo "installing the Build-Depends"
