@@ -7,12 +7,15 @@
 
 #include <QChart>
 #include <QFile>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScatterSeries>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -125,6 +128,8 @@ TEST_F(ComparisonWindowTest, OpenedLaterShowsTheLastReport) {
 TEST_F(ComparisonWindowTest, TooltipNamesThePoint) {
   StopTheDefaultRun(15000);
   ui::ComparisonForm& form = OpenComparison();
+  // A window that becomes active hides any tooltip: the window settles first, as under a mouse.
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   auto* lorentz = static_cast<QXYSeries*>(form.ChartView().chart()->series().at(0));
   ASSERT_GT(lorentz->count(), 1);
   const QPointF second = lorentz->at(1);
@@ -133,6 +138,22 @@ TEST_F(ComparisonWindowTest, TooltipNamesThePoint) {
   EXPECT_TRUE(text.startsWith(ui::FormulaName(ComparedFormula::kLorentz))) << text.toStdString();
   EXPECT_TRUE(text.contains("i = 2")) << text.toStdString();
   EXPECT_TRUE(text.contains("v1(i)/v0 = " + QString::number(second.y(), 'g', 10))) << text.toStdString();
+
+  // The mouse rests on the point: the help event that follows keeps the point's text on screen.
+  QWidget& viewport = *form.ChartView().viewport();
+  const QPoint middle = viewport.rect().center();
+  QHelpEvent rest(QEvent::ToolTip, middle, viewport.mapToGlobal(middle));
+  QApplication::sendEvent(&viewport, &rest);
+  // A tooltip that is told to hide goes a moment later: it must still stand after that moment.
+  QTest::qWait(600);
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text(), text);
+
+  // The mouse leaves it: no text is left to show.
+  emit lorentz->hovered(second, false);
+  EXPECT_TRUE(form.ChartView().toolTip().isEmpty());
+  QApplication::sendEvent(&viewport, &rest);
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000));
 }
 
 TEST_F(ComparisonWindowTest, RunnerShowsTheSummaryThenTheTable) {

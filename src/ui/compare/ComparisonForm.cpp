@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSplitter>
@@ -83,6 +84,7 @@ ComparisonForm::ComparisonForm(const QIcon& icon, const NumberFormat& numbers)
   chartView_->setMinimumHeight(260);
   chartView_->setContextMenuPolicy(Qt::CustomContextMenu);
   chartView_->installEventFilter(this);
+  chartView_->viewport()->installEventFilter(this);
   connect(chartView_, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
     QMenu menu(this);
     AddContextItems(menu, Place::kComparisonMenu,
@@ -190,7 +192,10 @@ void ComparisonForm::FillChart() {
 }
 
 void ComparisonForm::ShowPointOf(QXYSeries& series, bool observed, QPointF point, bool hovered) {
-  if (!hovered || series.count() == 0) return QToolTip::hideText();
+  if (!hovered || series.count() == 0) {
+    chartView_->setToolTip({});
+    return QToolTip::hideText();
+  }
   // The series' own point nearest the mouse, on the screen's scale of each axis.
   const QPointF at = chartView_->chart()->mapToPosition(point, &series);
   QPointF nearest = series.at(0);
@@ -206,6 +211,12 @@ void ComparisonForm::ShowPointOf(QXYSeries& series, bool observed, QPointF point
 }
 
 bool ComparisonForm::eventFilter(QObject* watched, QEvent* event) {
+  // When the mouse rests, the chart's scene would answer the help event by hiding every tooltip,
+  // for none of its items has one: the hovered point's text is shown instead.
+  if (watched == chartView_->viewport() && event->type() == QEvent::ToolTip && !chartView_->toolTip().isEmpty()) {
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), chartView_->toolTip(), chartView_);
+    return true;
+  }
   // The zoom sets the view's font: the chart's texts follow it.
   if (watched == chartView_ && event->type() == QEvent::FontChange && chartView_->chart())
     SetChartFont(*chartView_->chart(), chartView_->font());
