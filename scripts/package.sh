@@ -19,6 +19,8 @@ project=$PWD
 scripts/setup.sh --program dpkg-dev debhelper lintian autopkgtest debootstrap xdg-utils shared-mime-info \
   libfile-mimeinfo-perl
 version=$(dpkg-parsechangelog -S Version)
+# One commit for every build of a run, whatever is committed meanwhile.
+head=$(git rev-parse HEAD)
 out=$project/build-deb
 sudo_cmd=""
 [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
@@ -32,7 +34,7 @@ fi
 # second argument, as root (into the chroot).
 checkout() {
   ${2:+$sudo_cmd} mkdir -p "$1"
-  git archive --format=tar --prefix="fazmer3-$version/" HEAD | ${2:+$sudo_cmd} tar -x -C "$1"
+  git archive --format=tar --prefix="fazmer3-$version/" "$head" | ${2:+$sudo_cmd} tar -x -C "$1"
 }
 
 # Every tag is shown; any one that is not overridden with its reason fails.
