@@ -22,6 +22,7 @@
 #include "ui/common/Translation.h"
 #include "ui/common/WindowNames.h"
 #include "ui/compare/ComparisonTexts.h"
+#include "ui/compare/WrappedLabel.h"
 
 namespace fazmer::ui {
 namespace {
@@ -45,14 +46,13 @@ ComparisonForm::ComparisonForm(const QIcon& icon, const NumberFormat& numbers)
   setWindowIcon(icon);
   setAttribute(Qt::WA_DeleteOnClose);
   resize(1000, 820);
-  setMinimumSize(420, 360);
+  // No minimum of its own: the layout's, which follows the zoom, keeps every part whole.
   addActions({saveCsv_, saveChart_});
   connect(saveCsv_, &QAction::triggered, this, &ComparisonForm::AskAndSaveCsv);
   connect(saveChart_, &QAction::triggered, this, &ComparisonForm::AskAndSaveChart);
 
-  reason_ = new QLabel(this);
+  reason_ = new WrappedLabel(3, this);
   reason_->setObjectName("ComparisonReason");
-  reason_->setWordWrap(true);
   table_ = new QTableWidget(this);
   table_->setObjectName("ComparisonTable");
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
