@@ -231,8 +231,12 @@ void WindowSet::ShowPlaced(QWidget& window) {
     // The user's place for the report and the comparison; for the calculator and About only where it hides nothing.
     if (!RestorePlace(window, FixedSize(window) ? KeptClear(window) : std::vector<QRect>{}))
       PlaceOnScreen(window, *form1_, OtherFrames(window));
+    const QSize placed = window.size();
+    window.show();
+    // The comparison's chart takes its least size once shown: grown by it, the window may now need another place.
+    TakeLeastSize(window);
+    if (window.size() != placed) PlaceAgainWhereMisplaced(window);
   }
-  window.show();
   BringForward(window);
 }
 
@@ -253,14 +257,20 @@ std::vector<QRect> WindowSet::KeptClear(const QWidget& window) const {
   return clear;
 }
 
-void WindowSet::PlaceAgainAfterZoom() {
+void WindowSet::PlaceAgainWhereMisplaced(QWidget& window) {
   std::vector<QRect> screens;
   for (const QScreen* screen : QGuiApplication::screens()) screens.push_back(screen->availableGeometry());
+  const QRect frame = window.frameGeometry();
+  if (!LiesOnTheScreens(frame, screens) || Meets(frame, KeptClear(window)))
+    PlaceOnScreen(window, *form1_, OtherFrames(window));
+}
+
+void WindowSet::PlaceAgainAfterZoom() {
   for (QWidget* window : OtherWindows()) {
     TakeLeastSize(*window);
-    const QRect frame = window->frameGeometry();
-    if (!LiesOnTheScreens(frame, screens) || Meets(frame, KeptClear(*window)))
-      PlaceOnScreen(*window, *form1_, OtherFrames(*window));
+    PlaceAgainWhereMisplaced(*window);
+    // The main window, grown under a window or with a window placed over its drawing, stays behind it.
+    if (Stacked() && window->frameGeometry().intersects(form1_->frameGeometry())) window->raise();
   }
 }
 

@@ -92,7 +92,9 @@ class WindowSet : public QObject {
   // window and every other window, which are all controls and text to read; the report and the comparison the main
   // window's controls.
   std::vector<QRect> KeptClear(const QWidget& window) const;
-  // After a zoom, each shown window that has left the screens, or now covers what it keeps clear of, placed again.
+  // A shown window that has left the screens, or covers what it keeps clear of, placed again.
+  void PlaceAgainWhereMisplaced(QWidget& window);
+  // After a zoom, each shown window placed again where it is now misplaced.
   void PlaceAgainAfterZoom();
   void KeepWindowsInFront();
   // A window that zooms with the main window, by its keys too.
