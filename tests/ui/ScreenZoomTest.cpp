@@ -1,19 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 the Fazmer3 maintainers
 // The windows on the screens that classrooms use, each test row run on a screen of its own size (see CMakeLists.txt):
-// the zoom of a first start, its step down for the report and back, a zoom the user chose kept, and the calculator
-// and About opened where they hide no control of any open window. And, on a wide screen, no window's contents cut by
-// its own frame at any zoom.
+// the zoom of a first start, its step down for the report and back, a zoom the user chose kept, the calculator and
+// About opened where they hide no control of any open window, also where they were left at another zoom, the
+// comparison whole on the screen, and every window placed again when a zoom step leaves it over a control or off the
+// screen. And, on a huge screen, no window's contents cut by its own frame at any zoom.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "Printers.h"
 #include "QtPrinters.h"
@@ -53,7 +57,38 @@ class ScreenZoomTest : public WindowsFixture<FirstRun>, public testing::WithPara
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   QWidget* Window(const char* name) { return app.OpenWindow(name); }
+  // The zooms from 50 % up to 300 % that the screen holds.
+  std::vector<double> Zooms() {
+    std::vector<double> held;
+    for (double zoom : {0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 2.5, 3.0}) {
+      app.Form1().SetZoom(zoom);
+      if (app.Form1().Zoom() < zoom) break;
+      held.push_back(zoom);
+    }
+    return held;
+  }
 };
+
+bool Covers(const std::vector<QRect>& areas, const QRect& rect) {
+  return std::any_of(areas.begin(), areas.end(), [&](const QRect& area) { return area.intersects(rect); });
+}
+
+// Every widget shown in a window lies inside it, and every text that wraps has the height its lines take; a window
+// that lays out its widgets is no smaller than they need.
+void ExpectNothingCut(const QWidget& window) {
+  const std::string name = window.objectName().toStdString();
+  if (window.layout()) {
+    EXPECT_EQ(window.size().expandedTo(window.minimumSizeHint()), window.size()) << name;
+  }
+  for (const QWidget* widget : window.findChildren<QWidget*>()) {
+    if (widget->isWindow() || !widget->isVisibleTo(&window) || widget->size().isEmpty()) continue;
+    SCOPED_TRACE(testing::Message() << name << "." << widget->objectName().toStdString());
+    EXPECT_TRUE(window.rect().contains(QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size())));
+    if (const auto* label = qobject_cast<const QLabel*>(widget); label && label->wordWrap()) {
+      EXPECT_LE(label->heightForWidth(label->width()), label->height());
+    }
+  }
+}
 
 // A first start at 100 % where the screen holds it, else at what it holds; the report's opening steps the zoom down
 // just as far as the two then stand side by side, not below 75 %, and its closing, by the switch or by its own frame,
@@ -102,39 +137,100 @@ TEST_P(ScreenZoomTest, FrameDragIsAChoiceToo) {
   EXPECT_DOUBLE_EQ(form1.Zoom(), chosen);
 }
 
-bool Covers(const std::vector<QRect>& areas, const QRect& rect) {
-  return std::any_of(areas.begin(), areas.end(), [&](const QRect& area) { return area.intersects(rect); });
+// Whether a frame stands where the calculator or About may: covering none of `kept`, or, where the screen has no such
+// room, over the drawing's right part, level with its top.
+bool FreeOrOverTheDrawingsRight(const QRect& frame, const std::vector<QRect>& kept, const QRect& drawing) {
+  return !Covers(kept, frame) || (frame.right() == drawing.right() && frame.top() == drawing.top());
 }
 
 // At every zoom the screen allows, with the report open, the calculator and then About cover none of the main
 // window's controls and none of the windows open before them; where the screen has no such room, they stand over the
-// drawing's right part, level with its top.
+// drawing's right part, level with its top. Opened first where nothing was remembered, then where they were left at
+// the zoom before, which at this zoom may lie over the controls.
 TEST_P(ScreenZoomTest, CalculatorAndAboutHideNoControl) {
   ui::MainWindowForm& form1 = app.Form1();
-  for (double zoom : {0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 2.5, 3.0}) {
-    form1.SetZoom(zoom);
-    if (form1.Zoom() < zoom) break;  // larger than the screen holds
+  for (bool remembered : {false, true}) {
+    for (double zoom : Zooms()) {
+      form1.SetZoom(zoom);
+      SCOPED_TRACE(testing::Message() << "zoom " << zoom << (remembered ? ", where they were left" : ""));
+      Report(true);
+      std::vector<QRect> kept = form1.ControlAreas();
+      kept.push_back(Window("Form4")->frameGeometry());
+      for (ButtonId button : {form1::kCalculator, form1::kAbout}) {
+        form1.Command(button)->click();
+        const QWidget* window = Window(button == form1::kCalculator ? "Form3" : "Form2");
+        ASSERT_NE(window, nullptr);
+        const QRect frame = window->frameGeometry();
+        EXPECT_TRUE(form1.screen()->availableGeometry().contains(frame));
+        EXPECT_TRUE(FreeOrOverTheDrawingsRight(frame, kept, form1.DrawingArea()))
+            << window->objectName().toStdString() << " at " << testing::PrintToString(frame);
+        kept.push_back(frame);
+      }
+      for (const char* name : {"Form2", "Form3"}) {
+        Window(name)->close();
+        if (!remembered) ui::WriteSetting(ui::WindowFrameSetting(name), QVariant());
+      }
+      Report(false);
+    }
+  }
+}
+
+// At every zoom the screen allows, beside the report, the comparison of a run's report lies on the screen with
+// nothing cut, opened where it was left at the zoom before as well.
+TEST_P(ScreenZoomTest, ComparisonWholeOnTheScreen) {
+  StopTheDefaultRun(40);
+  for (double zoom : Zooms()) {
+    app.Form1().SetZoom(zoom);
     SCOPED_TRACE(testing::Message() << "zoom " << zoom);
     Report(true);
-    std::vector<QRect> others{Window("Form4")->frameGeometry()};
-    for (ButtonId button : {form1::kCalculator, form1::kAbout}) {
-      form1.Command(button)->click();
-      const QWidget* window = Window(button == form1::kCalculator ? "Form3" : "Form2");
-      ASSERT_NE(window, nullptr);
-      const QRect frame = window->frameGeometry(), drawing = form1.DrawingArea();
-      EXPECT_TRUE(form1.screen()->availableGeometry().contains(frame));
-      const bool free = !Covers(form1.ControlAreas(), frame) && !Covers(others, frame);
-      const bool overTheDrawingsRight = frame.right() == drawing.right() && frame.top() == drawing.top();
-      EXPECT_TRUE(free || overTheDrawingsRight)
-          << window->objectName().toStdString() << " at " << testing::PrintToString(frame);
-      others.push_back(frame);
+    app.Windows().ShowComparison();
+    QCoreApplication::sendPostedEvents();
+    const QWidget* window = Window("FormCompare");
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(app.Form1().screen()->availableGeometry().contains(window->frameGeometry()))
+        << testing::PrintToString(window->frameGeometry());
+    ExpectNothingCut(*window);
+    Window("FormCompare")->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// With the report, the comparison, the calculator and About open, each step of the zoom by the keys, up to what the
+// screen holds and down to 50 %, leaves every window on the screen, the comparison whole, the report, which may be
+// made as small as need be, off the main window's controls, and the calculator and About where they may open, each off
+// the windows opened before it.
+TEST_P(ScreenZoomTest, WindowsPlacedAgainAfterAZoomStep) {
+  ui::MainWindowForm& form1 = app.Form1();
+  StopTheDefaultRun(40);
+  form1.SetZoom(0.5);
+  app.Windows().ShowComparison();
+  form1.Command(form1::kCalculator)->click();
+  form1.Command(form1::kAbout)->click();
+  const std::vector<std::string> names{"Form4", "FormCompare", "Form3", "Form2"};
+  for (QAction* key : {form1.ZoomCommands()[0], form1.ZoomCommands()[1]}) {
+    for (double was = 0; was != form1.Zoom();) {
+      was = form1.Zoom();
+      key->trigger();
+      QCoreApplication::sendPostedEvents();
+      SCOPED_TRACE(testing::Message() << "zoom " << form1.Zoom());
+      for (const std::string& name : names) {
+        const QWidget* window = Window(name.c_str());
+        ASSERT_NE(window, nullptr) << name;
+        const QRect frame = window->frameGeometry();
+        SCOPED_TRACE(testing::Message() << name << " at " << testing::PrintToString(frame));
+        EXPECT_TRUE(form1.screen()->availableGeometry().contains(frame));
+        if (name == "Form4") EXPECT_FALSE(Covers(form1.ControlAreas(), frame));
+        if (name == "FormCompare") ExpectNothingCut(*window);
+        if (name == "Form3" || name == "Form2") {
+          std::vector<QRect> kept = form1.ControlAreas();
+          for (const std::string& before : names) {
+            if (before == name) break;
+            kept.push_back(Window(before.c_str())->frameGeometry());
+          }
+          EXPECT_TRUE(FreeOrOverTheDrawingsRight(frame, kept, form1.DrawingArea()));
+        }
+      }
     }
-    // Closed, they would open next time where the user left them: the test opens them anew.
-    for (const char* name : {"Form2", "Form3"}) {
-      Window(name)->close();
-      ui::WriteSetting(ui::WindowFrameSetting(name), QVariant());
-    }
-    Report(false);
   }
 }
 
@@ -149,25 +245,21 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenZoomTest,
 
 class ZoomedContentsTest : public WindowsFixture<>, public testing::WithParamInterface<double> {};
 
-// Every widget of the main window, the calculator and About lies inside its window, and every text that wraps has
-// the height its lines take, at every zoom.
+// Every widget of the main window, the calculator, About and the comparison of a run's report lies inside its
+// window, and every text that wraps has the height its lines take, at every zoom.
 TEST_P(ZoomedContentsTest, NothingCutByItsFrame) {
   ui::MainWindowForm& form1 = app.Form1();
+  StopTheDefaultRun(40);
   form1.SetZoom(GetParam());
   ASSERT_DOUBLE_EQ(form1.Zoom(), GetParam());
   form1.Command(form1::kCalculator)->click();
   form1.Command(form1::kAbout)->click();
-  for (const char* name : {"Form1", "Form2", "Form3"}) {
+  app.Windows().ShowComparison();
+  QCoreApplication::sendPostedEvents();
+  for (const char* name : {"Form1", "Form2", "Form3", "FormCompare"}) {
     const QWidget* window = name == std::string("Form1") ? &form1 : app.OpenWindow(name);
     ASSERT_NE(window, nullptr) << name;
-    for (const QWidget* widget : window->findChildren<QWidget*>()) {
-      if (widget->isWindow() || !widget->isVisibleTo(window) || widget->size().isEmpty()) continue;
-      SCOPED_TRACE(testing::Message() << name << "." << widget->objectName().toStdString());
-      EXPECT_TRUE(window->rect().contains(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size())));
-      if (const auto* label = qobject_cast<const QLabel*>(widget); label && label->wordWrap()) {
-        EXPECT_LE(label->heightForWidth(label->width()), label->height());
-      }
-    }
+    ExpectNothingCut(*window);
   }
 }
 

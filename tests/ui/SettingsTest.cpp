@@ -38,9 +38,10 @@ void Open(ui::Application& app, const QString& window) {
   if (window == "Form2") app.Form1().Command(form1::kAbout)->click();
   if (window == "Form3") app.Form1().Command(form1::kCalculator)->click();
   if (window == "Form4") app.Form1().CheckBox(form1::kReport)->click();
+  if (window == "FormCompare") app.Windows().ShowComparison();
 }
 
-const QStringList kWindows{"Form1", "Form2", "Form3", "Form4"};
+const QStringList kWindows{"Form1", "Form2", "Form3", "Form4", "FormCompare"};
 
 // A run of the program: started, every window opened, ended by "Выход".
 class ProgramRun {
@@ -133,7 +134,10 @@ TEST_F(SettingsTest, WhatTheUserSetComesBackInTheNextRun) {
     app.Form1().move(screen.topLeft() + QPoint(1, 2));
     app.Form4()->resize(330, 420);
     app.Form4()->move(screen.topLeft() + QPoint(300, 40));
-    app.OpenWindow("Form3")->move(screen.topLeft() + QPoint(150, 100));
+    app.OpenWindow("FormCompare")->resize(450, 500);
+    app.OpenWindow("FormCompare")->move(screen.topLeft() + QPoint(320, 250));
+    // Over the drawing, side by side: they come back only where they hide no control of the windows open before them.
+    app.OpenWindow("Form3")->move(screen.topLeft() + QPoint(410, 25));
     app.OpenWindow("Form2")->move(screen.topLeft() + QPoint(20, 60));
     for (const QString& window : kWindows) left[window] = PlaceOf(run.Window(window));
   }
@@ -189,8 +193,9 @@ struct PlaceCase {
 
 class RememberedPlaceTest : public SettingsTest, public testing::WithParamInterface<PlaceCase> {};
 
-// A window opens at its saved place only while that place lies wholly on a present screen, and
-// keeps its own size unless it can be resized; elsewhere it opens where it would without settings.
+// A window opens at its saved place only while that place lies wholly on a present screen, and, for the calculator
+// and About, hides no control of the main window, and keeps its own size unless it can be resized; elsewhere it opens
+// where it would without settings.
 TEST_P(RememberedPlaceTest, OnlyWhereItLiesOnTheScreens) {
   const PlaceCase& c = GetParam();
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -199,7 +204,7 @@ TEST_P(RememberedPlaceTest, OnlyWhereItLiesOnTheScreens) {
   Write(ui::WindowSizeSetting(c.window), c.size);
   ProgramRun run({c.window});
   const Place usual = UsualPlaces({c.window}).at(c.window);
-  const bool resizable = QString(c.window) == "Form4";
+  const bool resizable = QString(c.window) == "Form4" || QString(c.window) == "FormCompare";
   const Place expected = c.restored ? Place{position, resizable ? c.size : usual.size} : usual;
   EXPECT_EQ(PlaceOf(run.Window(c.window)), expected);
 }
@@ -209,9 +214,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PlaceCase{"ReportOnTheScreen", "Form4", {200, 30}, {300, 400}, true},
                     PlaceCase{"ReportPastTheRightEdge", "Form4", {600, 30}, {300, 400}, false},
                     PlaceCase{"ReportTallerThanTheScreen", "Form4", {200, 0}, {300, 4000}, false},
-                    PlaceCase{"CalculatorOnTheScreen", "Form3", {100, 100}, {10, 10}, true},
+                    PlaceCase{"ComparisonOnTheScreen", "FormCompare", {200, 30}, {500, 600}, true},
+                    PlaceCase{"ComparisonBelowTheScreen", "FormCompare", {200, 300}, {500, 600}, false},
+                    PlaceCase{"CalculatorOverTheDrawing", "Form3", {100, 60}, {10, 10}, true},
+                    PlaceCase{"CalculatorOverTheControls", "Form3", {100, 100}, {10, 10}, false},
                     PlaceCase{"CalculatorOnAScreenNoLongerThere", "Form3", {2100, 100}, {323, 317}, false},
-                    PlaceCase{"AboutOnTheScreen", "Form2", {5, 200}, {423, 273}, true},
+                    PlaceCase{"AboutOverTheDrawing", "Form2", {300, 80}, {423, 273}, true},
+                    PlaceCase{"AboutOverTheControls", "Form2", {5, 200}, {423, 273}, false},
                     PlaceCase{"AboutAboveTheScreen", "Form2", {5, -50}, {423, 273}, false},
                     PlaceCase{"MainOnTheScreen", "Form1", {2, 3}, {792, 581}, true},
                     PlaceCase{"MainLeftOfTheScreen", "Form1", {-700, 0}, {792, 581}, false}),

@@ -23,6 +23,7 @@
 #include "ui/common/Translation.h"
 #include "ui/common/WindowNames.h"
 #include "ui/compare/ComparisonTexts.h"
+#include "ui/compare/WrappedLabel.h"
 
 namespace fazmer::ui {
 namespace {
@@ -46,20 +47,21 @@ ComparisonForm::ComparisonForm(const QIcon& icon, const NumberFormat& numbers)
   setWindowIcon(icon);
   setAttribute(Qt::WA_DeleteOnClose);
   resize(1000, 820);
-  setMinimumSize(420, 360);
+  // No minimum of its own: the layout's, which follows the zoom, keeps every part whole.
   addActions({saveCsv_, saveChart_});
   connect(saveCsv_, &QAction::triggered, this, &ComparisonForm::AskAndSaveCsv);
   connect(saveChart_, &QAction::triggered, this, &ComparisonForm::AskAndSaveChart);
 
-  reason_ = new QLabel(this);
+  reason_ = new WrappedLabel(3, this);
   reason_->setObjectName("ComparisonReason");
-  reason_->setWordWrap(true);
   table_ = new QTableWidget(this);
   table_->setObjectName("ComparisonTable");
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->verticalHeader()->hide();
   // Rows as high as their text, at every zoom.
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->installEventFilter(this);
+  table_->horizontalHeader()->installEventFilter(this);
   summary_ = new QPlainTextEdit(this);
   summary_->setObjectName("ComparisonSummary");
   summary_->setReadOnly(true);
@@ -101,18 +103,15 @@ ComparisonForm::ComparisonForm(const QIcon& icon, const NumberFormat& numbers)
   auto* bottom = new QWidget(this);
   auto* bottomLayout = new QVBoxLayout(bottom);
   bottomLayout->setContentsMargins(0, 0, 0, 0);
-  // The choice and the saves on a row each: beside the report on a projector's screen the window
-  // is narrow, and one row would cut the last button off.
+  // The choice and each save on a row of its own: so narrow, the window finds room beside the main
+  // window on a projector's screen and at a display scale of 2, rather than over its controls.
   auto* choice = new QHBoxLayout;
   choice->addWidget(abscissaCaption_);
   choice->addWidget(abscissa_);
   choice->addStretch(1);
-  auto* saves = new QHBoxLayout;
-  saves->addWidget(saveCsvButton);
-  saves->addWidget(saveChartButton);
-  saves->addStretch(1);
   bottomLayout->addLayout(choice);
-  bottomLayout->addLayout(saves);
+  bottomLayout->addWidget(saveCsvButton, 0, Qt::AlignLeft);
+  bottomLayout->addWidget(saveChartButton, 0, Qt::AlignLeft);
   bottomLayout->addWidget(chartView_, 1);
   auto* splitter = new QSplitter(Qt::Vertical, this);
   splitter->setObjectName("ComparisonSplitter");
@@ -217,9 +216,11 @@ bool ComparisonForm::eventFilter(QObject* watched, QEvent* event) {
     QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), chartView_->toolTip(), chartView_);
     return true;
   }
-  // The zoom sets the view's font: the chart's texts follow it.
+  // The zoom sets the view's font: the chart's texts follow it, and the table's columns take their texts' widths.
   if (watched == chartView_ && event->type() == QEvent::FontChange && chartView_->chart())
     SetChartFont(*chartView_->chart(), chartView_->font());
+  if ((watched == table_ || watched == table_->horizontalHeader()) && event->type() == QEvent::FontChange)
+    table_->resizeColumnsToContents();
   return QWidget::eventFilter(watched, event);
 }
 

@@ -114,17 +114,18 @@ void MainWindowForm::FitZoom(double zoom) {
     const double holds = ScreenHoldsUpTo(screen()->availableGeometry(), UsualSize() + margins, margins);
     bounded = std::max(kLeastZoom, std::min(*bounded, holds));
   }
-  ApplyZoom(*bounded);
+  const bool changed = ApplyZoom(*bounded);
   fittedSize_ = sizeHint();
   resize(fittedSize_);
   if (isVisible()) KeepOnScreen();
+  if (changed) emit ZoomChanged(Zoom());
 }
 
-void MainWindowForm::ApplyZoom(double zoom) {
-  if (zoom == Zoom()) return;
+bool MainWindowForm::ApplyZoom(double zoom) {
+  if (zoom == Zoom()) return false;
   zoomed_->Apply(zoom);
   status_->FitHeight(zoom);
-  emit ZoomChanged(zoom);
+  return true;
 }
 
 void MainWindowForm::resizeEvent(QResizeEvent* event) {
@@ -137,7 +138,7 @@ void MainWindowForm::resizeEvent(QResizeEvent* event) {
   if (const std::optional<double> zoom = BoundedZoom(fits)) {
     zoomChosen_ = true;
     wantedZoom_ = *zoom;
-    ApplyZoom(*zoom);
+    if (ApplyZoom(*zoom)) emit ZoomChanged(*zoom);
   }
 }
 

@@ -75,6 +75,7 @@ class MainWindowForm : public QMainWindow {
  signals:
   // The window is being closed, by its title bar or by Exit, and has not gone yet.
   void Closing();
+  // The zoom has changed, and the window has its size at the new zoom.
   void ZoomChanged(double zoom);
 
  protected:
@@ -87,8 +88,8 @@ class MainWindowForm : public QMainWindow {
   void MakeZoomCommands();
   // The status line has taken a line or given one up.
   void FollowStatusHeight(int by);
-  // The zoom applied, the window left at its size.
-  void ApplyZoom(double zoom);
+  // The zoom applied, the window left at its size; false when it was the zoom already.
+  bool ApplyZoom(double zoom);
   void NameFieldLabels();
 
   RasterCanvas picture1_;

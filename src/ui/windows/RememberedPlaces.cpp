@@ -40,7 +40,7 @@ class PlaceKeeper : public QObject {
 
 void RememberPlaceOnClose(QWidget& window) { new PlaceKeeper(window); }
 
-bool RestorePlace(QWidget& window) {
+bool RestorePlace(QWidget& window, const std::vector<QRect>& keptClear) {
   const QRect frame = ReadSetting(WindowFrameSetting(window.objectName())).toRect();
   const QSize inner = ReadSetting(WindowSizeSetting(window.objectName())).toSize();
   for (int coordinate : {frame.left(), frame.top(), frame.right(), frame.bottom(), inner.width(), inner.height()})
@@ -52,7 +52,8 @@ bool RestorePlace(QWidget& window) {
   const QSize size = resizable ? inner.expandedTo(window.minimumSize()).boundedTo(window.maximumSize()) : window.size();
   std::vector<QRect> screens;
   for (const QScreen* screen : QGuiApplication::screens()) screens.push_back(screen->availableGeometry());
-  if (!LiesOnTheScreens(QRect(frame.topLeft(), size + border), screens)) return false;
+  const QRect restored(frame.topLeft(), size + border);
+  if (!LiesOnTheScreens(restored, screens) || Meets(restored, keptClear)) return false;
   if (resizable) window.resize(size);
   window.move(frame.topLeft());
   return true;

@@ -63,6 +63,10 @@ QRect PlaceOffEveryControl(const QRect& own, const Surroundings& around) {
   return FitInto(over, around.available);
 }
 
+bool Meets(const QRect& frame, const std::vector<QRect>& rects) {
+  return std::any_of(rects.begin(), rects.end(), [&](const QRect& rect) { return rect.intersects(frame); });
+}
+
 QRect FitInto(const QRect& frame, const QRect& area) {
   QRect fitted(frame.topLeft(), frame.size().boundedTo(area.size()));
   fitted.moveLeft(std::clamp(fitted.left(), area.left(), area.right() - fitted.width() + 1));

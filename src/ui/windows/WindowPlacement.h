@@ -33,6 +33,9 @@ QRect PlaceWindow(const QRect& own, QSize least, const Surroundings& around);
 // the drawing's right part, level with its top.
 QRect PlaceOffEveryControl(const QRect& own, const Surroundings& around);
 
+// Whether a frame meets one of `rects`.
+bool Meets(const QRect& frame, const std::vector<QRect>& rects);
+
 // A frame moved into `area`, and made smaller where it is larger than the area.
 QRect FitInto(const QRect& frame, const QRect& area);
 

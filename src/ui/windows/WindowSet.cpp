@@ -2,7 +2,9 @@
 // Copyright 2026 the Fazmer3 maintainers
 #include "ui/windows/WindowSet.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWindow>
 #include <utility>
@@ -34,9 +36,13 @@ QMargins FrameMargins(const QWidget& window) {
           frame.bottom() - inner.bottom()};
 }
 
-// Gives a window about to be shown its place beside the main window, or off its controls: the report, which the
-// screen may have no room for at its size, made smaller, below its minimum size where even that does not fit; the
-// calculator and About, of fixed sizes, off the other windows as well, or over the drawing's right part.
+bool FixedSize(const QWidget& window) { return window.minimumSize() == window.maximumSize(); }
+
+// Gives a window its place beside the main window, or off its controls: the report and the comparison, which the
+// screen may have no room for at their sizes, made smaller; the calculator and About, of fixed sizes, off the other
+// windows as well, or over the drawing's right part. The comparison, whose layout sets its minimum, never becomes
+// smaller than its contents need; the report, which lays its page out itself at any size, below its minimum size
+// where even that does not fit.
 void PlaceOnScreen(QWidget& window, const MainWindowForm& main, const std::vector<QRect>& others) {
   // A window not yet shown has no frame of its own: it will get one like the main window's.
   const QMargins margins = FrameMargins(main);
@@ -45,17 +51,29 @@ void PlaceOnScreen(QWidget& window, const MainWindowForm& main, const std::vecto
   const Surroundings around{mainShown ? main.frameGeometry() : QRect(),
                             mainShown ? main.ControlAreas() : std::vector<QRect>{}, others,
                             main.screen()->availableGeometry(), mainShown ? main.DrawingArea() : QRect()};
-  if (window.minimumSize() == window.maximumSize()) {
+  if (FixedSize(window)) {
     window.move(PlaceOffEveryControl(own, around).topLeft());
     return;
   }
-  const QRect frame = PlaceWindow(own, window.minimumSize().grownBy(margins), around);
-  const QSize inner = frame.size().shrunkBy(margins);
-  if (inner != window.size()) {
+  QRect frame = PlaceWindow(own, window.minimumSize().grownBy(margins), around);
+  QSize inner = frame.size().shrunkBy(margins);
+  if (window.layout()) {
+    inner = inner.expandedTo(window.minimumSize());
+    frame = FitInto(QRect(frame.topLeft(), inner.grownBy(margins)), around.available);
+  } else {
     window.setMinimumSize(window.minimumSize().boundedTo(inner));
-    window.resize(inner);
   }
+  if (inner != window.size()) window.resize(inner);
   window.move(frame.topLeft());
+}
+
+// A window's minimum size as its layout sets it now, after a zoom has changed the sizes of its contents; a window
+// smaller than that grows to it. The contents tell their layouts of their new sizes by posted requests, from the
+// innermost outwards.
+void TakeLeastSize(QWidget& window) {
+  if (!window.layout()) return;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  window.layout()->activate();
 }
 
 // Closes a window of the program and discards it at once, so that nothing can reach it while
@@ -208,13 +226,52 @@ void WindowSet::SayAgain() {
 }
 
 void WindowSet::ShowPlaced(QWidget& window) {
-  if (!window.isVisible() && !RestorePlace(window)) {
-    std::vector<QRect> others;
-    for (QWidget* other : OtherWindows()) others.push_back(other->frameGeometry());
-    PlaceOnScreen(window, *form1_, others);
+  if (!window.isVisible()) {
+    TakeLeastSize(window);
+    // The user's place for the report and the comparison; for the calculator and About only where it hides nothing.
+    if (!RestorePlace(window, FixedSize(window) ? KeptClear(window) : std::vector<QRect>{}))
+      PlaceOnScreen(window, *form1_, OtherFrames(window));
+    const QSize placed = window.size();
+    window.show();
+    // The comparison's chart takes its least size once shown: grown by it, the window may now need another place.
+    TakeLeastSize(window);
+    if (window.size() != placed) PlaceAgainWhereMisplaced(window);
   }
-  window.show();
   BringForward(window);
+}
+
+std::vector<QRect> WindowSet::OtherFrames(const QWidget& window) const {
+  std::vector<QRect> frames;
+  for (QWidget* other : OtherWindows())
+    if (other != &window) frames.push_back(other->frameGeometry());
+  return frames;
+}
+
+std::vector<QRect> WindowSet::KeptClear(const QWidget& window) const {
+  if (!form1_->isVisible()) return {};
+  std::vector<QRect> clear = form1_->ControlAreas();
+  if (FixedSize(window)) {
+    const std::vector<QRect> others = OtherFrames(window);
+    clear.insert(clear.end(), others.begin(), others.end());
+  }
+  return clear;
+}
+
+void WindowSet::PlaceAgainWhereMisplaced(QWidget& window) {
+  std::vector<QRect> screens;
+  for (const QScreen* screen : QGuiApplication::screens()) screens.push_back(screen->availableGeometry());
+  const QRect frame = window.frameGeometry();
+  if (!LiesOnTheScreens(frame, screens) || Meets(frame, KeptClear(window)))
+    PlaceOnScreen(window, *form1_, OtherFrames(window));
+}
+
+void WindowSet::PlaceAgainAfterZoom() {
+  for (QWidget* window : OtherWindows()) {
+    TakeLeastSize(*window);
+    PlaceAgainWhereMisplaced(*window);
+    // The main window, grown under a window or with a window placed over its drawing, stays behind it.
+    if (Stacked() && window->frameGeometry().intersects(form1_->frameGeometry())) window->raise();
+  }
 }
 
 void WindowSet::KeepWindowsInFront() {
@@ -248,6 +305,7 @@ void WindowSet::FollowZoom(double zoom) {
   if (form1_->ZoomChosen()) WriteSetting(kZoomSetting, zoom);
   for (auto* zoomed : {&aboutZoom_, &calculatorZoom_, &comparisonZoom_})
     if (*zoomed) (*zoomed)->Apply(zoom);
+  PlaceAgainAfterZoom();
 }
 
 }  // namespace fazmer::ui

@@ -84,8 +84,18 @@ class WindowSet : public QObject {
   // A modeless window shown, placed first when it is not showing (where the user left it, or else beside the main
   // window), and brought forward.
   void ShowPlaced(QWidget& window);
-  // The report, the calculator and About as far as they are shown, in this order.
+  // The comparison, the report, the calculator and About as far as they are shown, in this order.
   std::vector<QWidget*> OtherWindows() const;
+  // The frames of the shown windows but the main window and `window`.
+  std::vector<QRect> OtherFrames(const QWidget& window) const;
+  // What a window stands clear of where the program places it: the calculator and About every control of the main
+  // window and every other window, which are all controls and text to read; the report and the comparison the main
+  // window's controls.
+  std::vector<QRect> KeptClear(const QWidget& window) const;
+  // A shown window that has left the screens, or covers what it keeps clear of, placed again.
+  void PlaceAgainWhereMisplaced(QWidget& window);
+  // After a zoom, each shown window placed again where it is now misplaced.
+  void PlaceAgainAfterZoom();
   void KeepWindowsInFront();
   // A window that zooms with the main window, by its keys too.
   void ZoomWith(QWidget& window, std::unique_ptr<ZoomedWidgets>& zoomed);
