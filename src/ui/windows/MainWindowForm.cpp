@@ -18,6 +18,7 @@
 #include "ui/windows/MainWindowTable.h"
 #include "ui/windows/StartZoom.h"
 #include "ui/windows/Twips.h"
+#include "ui/windows/WindowPlacement.h"
 #include "ui/windows/ZoomSteps.h"
 
 namespace fazmer::ui {
@@ -128,6 +129,15 @@ bool MainWindowForm::ApplyZoom(double zoom) {
   return true;
 }
 
+void MainWindowForm::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  // A window system that frames its windows tells the frame only after the window is shown: with it, the zoom
+  // that the screen holds is found again, so that the title bar is not pushed off the screen.
+  if (frameKnown_ || frameGeometry().size() == size()) return;
+  frameKnown_ = true;
+  FitZoom(wantedZoom_);
+}
+
 void MainWindowForm::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   // A size the user gave by hand: the zoom at which the whole window fits it.
@@ -184,13 +194,11 @@ void MainWindowForm::NameFieldLabels() {
 
 void MainWindowForm::KeepOnScreen() {
   if (!screen()) return;
-  const QRect available = screen()->availableGeometry();
-  // The frame as it will be at the size just given, which the window system may not have answered yet.
+  // The frame as it will be at the size just given, which the window system may not have answered yet; where
+  // the screen cannot hold it all, its title bar stays on the screen.
   const QRect frame(frameGeometry().topLeft(), frameGeometry().size() - geometry().size() + size());
-  const int below = frame.bottom() - available.bottom(), right = frame.right() - available.right();
-  if (below > 0 || right > 0)
-    move(x() - std::clamp(right, 0, frame.left() - available.left()),
-         y() - std::clamp(below, 0, frame.top() - available.top()));
+  const QPoint place = FitInto(frame, screen()->availableGeometry()).topLeft();
+  if (place != frame.topLeft()) move(place);
 }
 
 std::vector<QRect> MainWindowForm::ControlAreas() const {

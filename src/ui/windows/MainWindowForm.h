@@ -81,6 +81,7 @@ class MainWindowForm : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -110,7 +111,8 @@ class MainWindowForm : public QMainWindow {
   QSize usualSize_;   // at 100 %, with a status line of one line
   QSize fittedSize_;  // the size last given to fit a zoom
   bool zoomChosen_ = false;
-  double wantedZoom_ = 1;  // the zoom last asked for, which the screen may not hold
+  double wantedZoom_ = 1;    // the zoom last asked for, which the screen may not hold
+  bool frameKnown_ = false;  // whether the window system has told the frame around the window
 };
 
 }  // namespace fazmer::ui
