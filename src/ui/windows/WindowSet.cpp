@@ -155,6 +155,8 @@ ReportWindowForm& WindowSet::Report() {
     form4_ = new ReportWindowForm(icon_, *reportCommands_, sound_);
     RememberPlaceOnClose(*form4_);
     QObject::connect(form4_.data(), &QObject::destroyed, this, [this] {
+      // Half destroyed, the report is no longer one: what the zoom back places again must not reach it.
+      form4_.clear();
       ZoomBackFromReport();
       emit ReportWindowGone();
     });
