@@ -2,10 +2,9 @@
 // Copyright 2026 the Fazmer3 maintainers
 // The windows on the screens that classrooms use, each test row run on a screen of its own size (see CMakeLists.txt):
 // the zoom of a first start, its step down for the report, for the comparison and for both, and back, a zoom the user
-// chose kept, the calculator and
-// About opened where they hide no control of any open window, also where they were left at another zoom, the
-// comparison whole on the screen, and every window placed again when a zoom step leaves it over a control or off the
-// screen. And, on a huge screen, no window's contents cut by its own frame at any zoom.
+// chose kept, the calculator and About opened where they hide no control of any open window, also where they were
+// left at another zoom, the comparison whole on the screen, and every window placed again when a zoom step leaves it
+// over a control or off the screen. And, on a huge screen, no window's contents cut by its own frame at any zoom.
 #include <gtest/gtest.h>
 
 #include <QAction>

@@ -160,16 +160,16 @@ std::optional<double> WindowSet::ZoomFor(QWidget& side) {
   QRect room = form1_->screen()->availableGeometry();
   room.setLeft(std::clamp(form1_->frameGeometry().left(), room.left(), room.right()));
   std::optional<double> beside = ui::ZoomBeside(room, form1_->UsualSize() + margins,
-                                                [&](double zoom) { return FrameAtZoom(side, zoom) + margins; });
+                                                [&](double zoom) { return SideFrameAt(side, zoom) + margins; });
   // Back at the zoom it shows.
-  FrameAtZoom(side, form1_->Zoom());
+  SideFrameAt(side, form1_->Zoom());
   // The report, which may be made smaller than its least size, takes the room the least zoom leaves; the comparison,
   // which may not, stands where it can at the zoom it has.
   if (!beside && !side.layout()) beside = kLeastZoomBeside;
   return beside;
 }
 
-QSize WindowSet::FrameAtZoom(QWidget& side, double zoom) {
+QSize WindowSet::SideFrameAt(QWidget& side, double zoom) {
   if (&side != formCompare_ || !comparisonZoom_) return side.size();
   comparisonZoom_->Apply(zoom);
   TakeLeastSize(side);

@@ -81,11 +81,12 @@ class WindowSet : public QObject {
   // it, and back to the zoom from before the first of them when neither is left.
   void FitZoomBeside(QWidget& side);
   void ZoomBackFromSide(QWidget* stillOpen);
-  // The zoom at which `side` stands beside the main window; none where even the least leaves no room for it.
+  // The zoom at which `side` stands beside the main window; for the comparison none where even the least zoom leaves
+  // it no room.
   std::optional<double> ZoomFor(QWidget& side);
   // The frame of `side` while the main window is at `zoom`: the report at its size, the comparison at the least size
   // its layout needs at that zoom.
-  QSize FrameAtZoom(QWidget& side, double zoom);
+  QSize SideFrameAt(QWidget& side, double zoom);
   // A modeless window shown, placed first when it is not showing (where the user left it, or else beside the main
   // window), and brought forward.
   void ShowPlaced(QWidget& window);
