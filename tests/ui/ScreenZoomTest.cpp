@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 the Fazmer3 maintainers
 // The windows on the screens that classrooms use, each test row run on a screen of its own size (see CMakeLists.txt):
-// the zoom of a first start, its step down for the report and back, a zoom the user chose kept, the calculator and
-// About opened where they hide no control of any open window, also where they were left at another zoom, the
-// comparison whole on the screen, and every window placed again when a zoom step leaves it over a control or off the
-// screen. And, on a huge screen, no window's contents cut by its own frame at any zoom.
+// the zoom of a first start, its step down for the report, for the comparison and for both, and back, a zoom the user
+// chose kept, the calculator and About opened where they hide no control of any open window, also where they were
+// left at another zoom, the comparison whole on the screen, and every window placed again when a zoom step leaves it
+// over a control or off the screen. And, on a huge screen, no window's contents cut by its own frame at any zoom.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -41,8 +41,12 @@ struct ScreenCase {
   QSize screen;         // the screen's size in logical pixels
   double start;         // the zoom of a first start
   double besideReport;  // the zoom while the report is open
+  // The zoom while the comparison alone is open: before any run, when it gives the reason it is empty, and with a
+  // run's report to compare.
+  double besideEmptyComparison, besideComparison;
   friend void PrintTo(const ScreenCase& c, std::ostream* os) {
-    RowPrinter(os, c.name)("screen", c.screen)("start", c.start)("besideReport", c.besideReport);
+    RowPrinter(os, c.name)("screen", c.screen)("start", c.start)("besideReport", c.besideReport)(
+        "besideEmptyComparison", c.besideEmptyComparison)("besideComparison", c.besideComparison);
   }
 };
 
@@ -56,6 +60,17 @@ class ScreenZoomTest : public WindowsFixture<FirstRun>, public testing::WithPara
     if (check->isChecked() != open) check->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+  void Comparison(bool open) {
+    if (open) {
+      app.Windows().ShowComparison();
+      QCoreApplication::sendPostedEvents();
+    } else if (QWidget* window = Window("FormCompare")) {
+      window->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  // The report and the comparison, each opened or closed.
+  void Side(const char* name, bool open) { name == std::string("Form4") ? Report(open) : Comparison(open); }
   QWidget* Window(const char* name) { return app.OpenWindow(name); }
   // The zooms from 50 % up to 300 % that the screen holds.
   std::vector<double> Zooms() {
@@ -116,6 +131,59 @@ TEST_P(ScreenZoomTest, StepsDownForTheReportAndBack) {
   EXPECT_FALSE(ui::ReadSetting(ui::kZoomSetting).isValid()) << "the program's own zoom is not the user's";
 }
 
+// The comparison's opening, with the report closed, steps the zoom down just as far as the comparison, at the least
+// size it needs at that zoom, then stands beside the main window, covering none of its controls; its closing steps
+// the zoom back. Before any run, and with a run's report to compare; each time placed by the program.
+TEST_P(ScreenZoomTest, StepsDownForTheComparisonAndBack) {
+  const ScreenCase& c = GetParam();
+  ui::MainWindowForm& form1 = app.Form1();
+  for (bool afterARun : {false, true}) {
+    SCOPED_TRACE(afterARun ? "after a run" : "before any run");
+    if (afterARun) {
+      StopTheDefaultRun(40);
+      Report(false);
+    }
+    ASSERT_DOUBLE_EQ(form1.Zoom(), c.start);
+    Comparison(true);
+    EXPECT_DOUBLE_EQ(form1.Zoom(), afterARun ? c.besideComparison : c.besideEmptyComparison);
+    const QRect frame = Window("FormCompare")->frameGeometry();
+    SCOPED_TRACE(testing::Message() << "the comparison at " << testing::PrintToString(frame) << ", the main window at "
+                                    << testing::PrintToString(form1.frameGeometry()));
+    EXPECT_TRUE(form1.screen()->availableGeometry().contains(frame));
+    EXPECT_FALSE(frame.intersects(form1.frameGeometry()));
+    EXPECT_FALSE(Covers(form1.ControlAreas(), frame));
+    ExpectNothingCut(*Window("FormCompare"));
+    Comparison(false);
+    EXPECT_DOUBLE_EQ(form1.Zoom(), c.start);
+    ui::WriteSetting(ui::WindowFrameSetting("FormCompare"), QVariant());
+  }
+  EXPECT_FALSE(ui::ReadSetting(ui::kZoomSetting).isValid()) << "the program's own zoom is not the user's";
+}
+
+// With the report and the comparison both open, opened in either order, the zoom is the lower of theirs; it stays so
+// when either closes, and comes back to the zoom from before the first of them only when both are closed.
+TEST_P(ScreenZoomTest, BothSideWindowsZoomBackWhenBothClose) {
+  const ScreenCase& c = GetParam();
+  ui::MainWindowForm& form1 = app.Form1();
+  const double both = std::min(c.besideReport, c.besideEmptyComparison);
+  for (const char* first : {"Form4", "FormCompare"}) {
+    for (const char* closedFirst : {"Form4", "FormCompare"}) {
+      const char* second = first == std::string("Form4") ? "FormCompare" : "Form4";
+      const char* closedLast = closedFirst == std::string("Form4") ? "FormCompare" : "Form4";
+      SCOPED_TRACE(testing::Message() << first << " opened first, " << closedFirst << " closed first");
+      Side(first, true);
+      EXPECT_DOUBLE_EQ(form1.Zoom(), first == std::string("Form4") ? c.besideReport : c.besideEmptyComparison);
+      Side(second, true);
+      EXPECT_DOUBLE_EQ(form1.Zoom(), both);
+      Side(closedFirst, false);
+      ASSERT_NE(Window(closedLast), nullptr);
+      EXPECT_DOUBLE_EQ(form1.Zoom(), both);
+      Side(closedLast, false);
+      EXPECT_DOUBLE_EQ(form1.Zoom(), c.start);
+    }
+  }
+}
+
 // A zoom the user has chosen, by the keys or by the frame, stays whatever the report does, and comes back next time.
 TEST_P(ScreenZoomTest, ChosenZoomStaysAsChosen) {
   ui::MainWindowForm& form1 = app.Form1();
@@ -124,6 +192,22 @@ TEST_P(ScreenZoomTest, ChosenZoomStaysAsChosen) {
   Report(true);
   EXPECT_DOUBLE_EQ(form1.Zoom(), chosen);
   Report(false);
+  EXPECT_DOUBLE_EQ(form1.Zoom(), chosen);
+  EXPECT_DOUBLE_EQ(ui::ReadSetting(ui::kZoomSetting).toDouble(), chosen);
+}
+
+// A zoom chosen while the comparison stands beside the main window stays when it closes, and when the report opens.
+TEST_P(ScreenZoomTest, ZoomChosenBesideTheComparisonStays) {
+  ui::MainWindowForm& form1 = app.Form1();
+  Comparison(true);
+  ASSERT_DOUBLE_EQ(form1.Zoom(), GetParam().besideEmptyComparison);
+  form1.ZoomCommands()[1]->trigger();
+  const double chosen = form1.Zoom();
+  ASSERT_LT(chosen, GetParam().besideEmptyComparison);
+  Comparison(false);
+  EXPECT_DOUBLE_EQ(form1.Zoom(), chosen);
+  Report(true);
+  Comparison(true);
   EXPECT_DOUBLE_EQ(form1.Zoom(), chosen);
   EXPECT_DOUBLE_EQ(ui::ReadSetting(ui::kZoomSetting).toDouble(), chosen);
 }
@@ -236,11 +320,11 @@ TEST_P(ScreenZoomTest, WindowsPlacedAgainAfterAZoomStep) {
 
 // Logical sizes: at scale 2 the 1920 × 1200 screen holds 960 × 600. The offscreen windows have no title bars.
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenZoomTest,
-                         testing::Values(ScreenCase{"Projector1024x768", QSize(1024, 768), 1.0, 0.81},
-                                         ScreenCase{"Laptop1280x800", QSize(1280, 800), 1.0, 1.0},
-                                         ScreenCase{"Full1920x1080", QSize(1920, 1080), 1.0, 1.0},
-                                         ScreenCase{"Wide1920x1200", QSize(1920, 1200), 1.0, 1.0},
-                                         ScreenCase{"ScaleTwo1920x1200", QSize(960, 600), 0.99, 0.75}),
+                         testing::Values(ScreenCase{"Projector1024x768", QSize(1024, 768), 1.0, 0.8, 0.97, 1.0},
+                                         ScreenCase{"Laptop1280x800", QSize(1280, 800), 1.0, 1.0, 1.0, 1.0},
+                                         ScreenCase{"Full1920x1080", QSize(1920, 1080), 1.0, 1.0, 1.0, 1.0},
+                                         ScreenCase{"Wide1920x1200", QSize(1920, 1200), 1.0, 1.0, 1.0, 1.0},
+                                         ScreenCase{"ScaleTwo1920x1200", QSize(960, 600), 0.99, 0.75, 0.9, 0.91}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class ZoomedContentsTest : public WindowsFixture<>, public testing::WithParamInterface<double> {};

@@ -182,13 +182,13 @@ TEST_P(StatusLinesTest, PathBelowALongAccountHasTheRoomLeft) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ZoomsAndLanguages, StatusLinesTest,
-    testing::Values(LinesCase{"RussianAt100", 1, Language::kRussian},
-                    LinesCase{"RussianAtLeastStartZoom", ui::kLeastZoomBesideReport, Language::kRussian},
-                    LinesCase{"EnglishAt100", 1, Language::kEnglish},
-                    LinesCase{"EnglishAtLeastStartZoom", ui::kLeastZoomBesideReport, Language::kEnglish}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ZoomsAndLanguages, StatusLinesTest,
+                         testing::Values(LinesCase{"RussianAt100", 1, Language::kRussian},
+                                         LinesCase{"RussianAtLeastStartZoom", ui::kLeastZoomBeside, Language::kRussian},
+                                         LinesCase{"EnglishAt100", 1, Language::kEnglish},
+                                         LinesCase{"EnglishAtLeastStartZoom", ui::kLeastZoomBeside,
+                                                   Language::kEnglish}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The runner prints each text as the screen shows it, with any «…», beside the whole text.
 TEST(StatusLinesScriptTest, RunnerShowsTheTextsAsShown) {

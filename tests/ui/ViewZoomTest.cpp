@@ -50,7 +50,9 @@ class StartZoomTest : public testing::TestWithParam<StartCase> {};
 // The main window's frame at 100 % (794 × 621) and the report's (375 × 581): a screen that holds both side by side
 // keeps 100 %; a smaller one the largest whole percent at which both fit, down to 75 %.
 TEST_P(StartZoomTest, LargestZoomAtWhichBothFit) {
-  EXPECT_DOUBLE_EQ(ui::ZoomBesideReport(GetParam().available, QSize(794, 621), QSize(375, 581)), GetParam().zoom);
+  const auto report = [](double) { return QSize(375, 581); };
+  EXPECT_DOUBLE_EQ(ui::ZoomBeside(GetParam().available, QSize(794, 621), report).value_or(ui::kLeastZoomBeside),
+                   GetParam().zoom);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StartZoomTest,
@@ -59,6 +61,16 @@ INSTANTIATE_TEST_SUITE_P(Screens, StartZoomTest,
                                          StartCase{"ScaleTwoOn1920x1200", QRect(0, 0, 960, 600), 0.75},
                                          StartCase{"Short1280x600", QRect(0, 0, 1280, 600), 0.96}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A window beside the main one that zooms with it, 500 × 500 at 100 %: on 1024 × 768 the largest whole percent at
+// which the main window's 794 and the other's 500, both times the zoom, and the gap fit is 78 % (1012 px; 79 % takes
+// 1025); on 960 × 600 even 75 % takes 973 px, and there is no such zoom.
+TEST(StartZoom, BesideAWindowThatZoomsToo) {
+  const auto zooming = [](double zoom) { return QSize(500, 500) * zoom; };
+  EXPECT_EQ(ui::ZoomBeside(QRect(0, 0, 1024, 768), QSize(794, 621), zooming), 0.78);
+  EXPECT_EQ(ui::ZoomBeside(QRect(0, 0, 1920, 1200), QSize(794, 621), zooming), 1.0);
+  EXPECT_FALSE(ui::ZoomBeside(QRect(0, 0, 960, 600), QSize(794, 621), zooming));
+}
 
 TEST(StartZoom, ScreenHoldsTheWindowUpTo) {
   // 792 × 599 inside a frame of 2 × 22: on 1920 × 1200 up to (1200 − 22) / 599.

@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 #include <utility>
 
 #include "ui/common/Settings.h"
@@ -73,6 +74,9 @@ void PlaceOnScreen(QWidget& window, const MainWindowForm& main, const std::vecto
 void TakeLeastSize(QWidget& window) {
   if (!window.layout()) return;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  // A widget's change reaches only the outermost layout of its parent: the layouts nested in that one, as the
+  // comparison's row of the chart's choice, keep their old sizes until the window is shown, unless told.
+  for (QLayout* layout : window.findChildren<QLayout*>()) layout->invalidate();
   window.layout()->activate();
 }
 
@@ -135,19 +139,41 @@ void WindowSet::Start() {
   form1_->KeepOnScreen();
 }
 
-void WindowSet::FitZoomBesideReport() {
+void WindowSet::FitZoomBeside(QWidget& side) {
   // The scripted runner and the tests keep their zoom, whatever the screen.
   if (!SettingsInUse() || form1_->ZoomChosen()) return;
-  zoomBeforeReport_ = form1_->Zoom();
-  const QSize margins = form1_->frameGeometry().size() - form1_->size();
-  const double beside =
-      ZoomBesideReport(form1_->screen()->availableGeometry(), form1_->UsualSize() + margins, form4_->size() + margins);
-  if (beside < form1_->Zoom()) form1_->FitZoom(beside);
+  if (!zoomBeforeSides_) zoomBeforeSides_ = form1_->Zoom();
+  const std::optional<double> beside = ZoomFor(side);
+  if (beside && *beside < form1_->Zoom()) form1_->FitZoom(*beside);
 }
 
-void WindowSet::ZoomBackFromReport() {
-  if (zoomBeforeReport_ && !form1_->ZoomChosen()) form1_->FitZoom(*zoomBeforeReport_);
-  zoomBeforeReport_.reset();
+void WindowSet::ZoomBackFromSide(QWidget* stillOpen) {
+  // While the other one is open, the zoom stays as it is.
+  if (!zoomBeforeSides_ || (stillOpen && stillOpen->isVisible())) return;
+  if (!form1_->ZoomChosen()) form1_->FitZoom(*zoomBeforeSides_);
+  zoomBeforeSides_.reset();
+}
+
+std::optional<double> WindowSet::ZoomFor(QWidget& side) {
+  const QSize margins = form1_->frameGeometry().size() - form1_->size();
+  // The side window stands to the right of the main window where that stands: the room begins at its left edge.
+  QRect room = form1_->screen()->availableGeometry();
+  room.setLeft(std::clamp(form1_->frameGeometry().left(), room.left(), room.right()));
+  std::optional<double> beside = ui::ZoomBeside(room, form1_->UsualSize() + margins,
+                                                [&](double zoom) { return SideFrameAt(side, zoom) + margins; });
+  // Back at the zoom it shows.
+  SideFrameAt(side, form1_->Zoom());
+  // The report, which may be made smaller than its least size, takes the room the least zoom leaves; the comparison,
+  // which may not, stands where it can at the zoom it has.
+  if (!beside && !side.layout()) beside = kLeastZoomBeside;
+  return beside;
+}
+
+QSize WindowSet::SideFrameAt(QWidget& side, double zoom) {
+  if (&side != formCompare_ || !comparisonZoom_) return side.size();
+  comparisonZoom_->Apply(zoom);
+  TakeLeastSize(side);
+  return side.minimumSize();
 }
 
 ReportWindowForm& WindowSet::Report() {
@@ -155,9 +181,9 @@ ReportWindowForm& WindowSet::Report() {
     form4_ = new ReportWindowForm(icon_, *reportCommands_, sound_);
     RememberPlaceOnClose(*form4_);
     QObject::connect(form4_.data(), &QObject::destroyed, this, [this] {
-      // Half destroyed, the report is no longer one: what the zoom back places again must not reach it.
+      // Half destroyed, the window is no longer one: what the zoom back places again must not reach it.
       form4_.clear();
-      ZoomBackFromReport();
+      ZoomBackFromSide(formCompare_);
       emit ReportWindowGone();
     });
     // The comparison follows the report: each run's report, as it is written at a stop or an end, is kept and shown.
@@ -173,7 +199,7 @@ ReportWindowForm& WindowSet::Report() {
 
 void WindowSet::ShowReport() {
   ReportWindowForm& report = Report();
-  if (!report.isVisible()) FitZoomBesideReport();
+  if (!report.isVisible()) FitZoomBeside(report);
   ShowPlaced(report);
 }
 
@@ -204,12 +230,21 @@ ComparisonForm& WindowSet::Comparison() {
     formCompare_->Show(compared_);
     ZoomWith(*formCompare_, comparisonZoom_);
     RememberPlaceOnClose(*formCompare_);
+    QObject::connect(formCompare_.data(), &QObject::destroyed, this, [this] {
+      formCompare_.clear();
+      comparisonZoom_.reset();
+      ZoomBackFromSide(form4_);
+    });
     emit ComparisonCreated(*formCompare_);
   }
   return *formCompare_;
 }
 
-void WindowSet::ShowComparison() { ShowPlaced(Comparison()); }
+void WindowSet::ShowComparison() {
+  ComparisonForm& comparison = Comparison();
+  if (!comparison.isVisible()) FitZoomBeside(comparison);
+  ShowPlaced(comparison);
+}
 
 void WindowSet::CloseOthers() {
   form1Open_ = false;

@@ -77,10 +77,16 @@ class WindowSet : public QObject {
   void ComparisonCreated(ComparisonForm& form);
 
  private:
-  // While the user has chosen no zoom, the main window steps down for the report to stand beside it, and back
-  // when the report has gone.
-  void FitZoomBesideReport();
-  void ZoomBackFromReport();
+  // While the user has chosen no zoom, the main window steps down for the report or the comparison to stand beside
+  // it, and back to the zoom from before the first of them when neither is left.
+  void FitZoomBeside(QWidget& side);
+  void ZoomBackFromSide(QWidget* stillOpen);
+  // The zoom at which `side` stands beside the main window; for the comparison none where even the least zoom leaves
+  // it no room.
+  std::optional<double> ZoomFor(QWidget& side);
+  // The frame of `side` while the main window is at `zoom`: the report at its size, the comparison at the least size
+  // its layout needs at that zoom.
+  QSize SideFrameAt(QWidget& side, double zoom);
   // A modeless window shown, placed first when it is not showing (where the user left it, or else beside the main
   // window), and brought forward.
   void ShowPlaced(QWidget& window);
@@ -116,7 +122,8 @@ class WindowSet : public QObject {
   std::unique_ptr<ZoomedWidgets> aboutZoom_, calculatorZoom_, comparisonZoom_;
   const CommandActions* reportCommands_ = nullptr;
   bool form1Open_ = false;
-  std::optional<double> zoomBeforeReport_;
+  // The zoom from before the report or the comparison, whichever opened first, stepped it down.
+  std::optional<double> zoomBeforeSides_;
 };
 
 }  // namespace fazmer::ui
