@@ -139,12 +139,14 @@ void WindowSet::Start() {
   form1_->KeepOnScreen();
 }
 
-void WindowSet::FitZoomBeside(QWidget& side) {
+void WindowSet::ShowBeside(QWidget& side) {
   // The scripted runner and the tests keep their zoom, whatever the screen.
-  if (!SettingsInUse() || form1_->ZoomChosen()) return;
-  if (!zoomBeforeSides_) zoomBeforeSides_ = form1_->Zoom();
-  const std::optional<double> beside = ZoomFor(side);
-  if (beside && *beside < form1_->Zoom()) form1_->FitZoom(*beside);
+  if (!side.isVisible() && SettingsInUse() && !form1_->ZoomChosen()) {
+    if (!zoomBeforeSides_) zoomBeforeSides_ = form1_->Zoom();
+    const std::optional<double> beside = ZoomFor(side);
+    if (beside && *beside < form1_->Zoom()) form1_->FitZoom(*beside);
+  }
+  ShowPlaced(side);
 }
 
 void WindowSet::ZoomBackFromSide(QWidget* stillOpen) {
@@ -197,11 +199,7 @@ ReportWindowForm& WindowSet::Report() {
   return *form4_;
 }
 
-void WindowSet::ShowReport() {
-  ReportWindowForm& report = Report();
-  if (!report.isVisible()) FitZoomBeside(report);
-  ShowPlaced(report);
-}
+void WindowSet::ShowReport() { ShowBeside(Report()); }
 
 void WindowSet::CloseReport() { CloseNow(form4_); }
 
@@ -240,11 +238,7 @@ ComparisonForm& WindowSet::Comparison() {
   return *formCompare_;
 }
 
-void WindowSet::ShowComparison() {
-  ComparisonForm& comparison = Comparison();
-  if (!comparison.isVisible()) FitZoomBeside(comparison);
-  ShowPlaced(comparison);
-}
+void WindowSet::ShowComparison() { ShowBeside(Comparison()); }
 
 void WindowSet::CloseOthers() {
   form1Open_ = false;

@@ -78,8 +78,8 @@ class WindowSet : public QObject {
 
  private:
   // While the user has chosen no zoom, the main window steps down for the report or the comparison to stand beside
-  // it, and back to the zoom from before the first of them when neither is left.
-  void FitZoomBeside(QWidget& side);
+  // it as it opens, and back to the zoom from before the first of them when neither is left.
+  void ShowBeside(QWidget& side);
   void ZoomBackFromSide(QWidget* stillOpen);
   // The zoom at which `side` stands beside the main window; for the comparison none where even the least zoom leaves
   // it no room.
